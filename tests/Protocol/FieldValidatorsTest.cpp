@@ -1,0 +1,127 @@
+#include "Protocol/JSONStruct/HTTP/FieldValidators.h"
+
+#include "MessageTestSupport.h"
+#include "Protocol/JSONStruct/HTTP/ChannelInfo.h"
+#include "Protocol/JSONStruct/HTTP/PassThrough.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace protocoltest;
+
+TEST(CheckNotEmpty, FailsOnlyOnEmptyValuesAndClearsTheErrorFirst) {
+    std::string error = "stale";
+    EXPECT_TRUE(protocol::CheckNotEmpty(error, "name", std::string(" ")));
+    EXPECT_EQ(error, "");
+    EXPECT_FALSE(protocol::CheckNotEmpty(error, "name", std::string()));
+    EXPECT_EQ(error, "name can't be empty!");
+    EXPECT_FALSE(protocol::CheckNotEmpty(error, "ids", std::vector<int>{}));
+    EXPECT_EQ(error, "ids can't be empty!");
+    EXPECT_TRUE(protocol::CheckNotEmpty(error, "ids", std::vector<std::string>{""}));
+    EXPECT_FALSE(protocol::CheckNotEmpty(error, "list", std::vector<protocol::BatchSendData>{}));
+    EXPECT_EQ(error, "list can't be empty!");
+}
+
+TEST(CheckEnumValue, AcceptsOnlyListedValues) {
+    std::string error = "stale";
+    EXPECT_TRUE(protocol::CheckEnumValue(error, "mode", 2, {1, 2}));
+    EXPECT_EQ(error, "");
+    EXPECT_FALSE(protocol::CheckEnumValue(error, "mode", 3, {1, 2}));
+    EXPECT_EQ(error, "Unknown mode value.");
+    EXPECT_FALSE(protocol::CheckEnumValue(error, "kind", std::string("On"), {"on", "off"}));
+    EXPECT_EQ(error, "Unknown kind value.");
+}
+
+TEST(CheckRange, ReportsTheBoundThatWasCrossedAndKeepsAnEarlierErrorOnSuccess) {
+    std::string error;
+    EXPECT_FALSE(protocol::CheckRange(error, "port", 0, 1, 65535));
+    EXPECT_EQ(error, "port is lesser than 1.");
+    EXPECT_FALSE(protocol::CheckRange(error, "port", 70000, 1, 65535));
+    EXPECT_EQ(error, "port is greater than 65535.");
+    error = "earlier";
+    EXPECT_TRUE(protocol::CheckRange(error, "port", 80, 1, 65535));
+    EXPECT_EQ(error, "earlier");
+
+    const auto high = static_cast<std::int8_t>(0xE9);
+    EXPECT_FALSE(protocol::CheckRange(error, "letter", high, std::int8_t{'a'}, std::int8_t{'z'}));
+    EXPECT_EQ(error, "letter is lesser than 97.");
+    EXPECT_FALSE(protocol::CheckRange(error, "s", std::int8_t{-5}, std::int8_t{-3}, std::int8_t{3}));
+    EXPECT_EQ(error, "s is lesser than -3.");
+}
+
+TEST(CheckFormat, MatchesTheWholeLocalFormAndReportsEmptinessFirst) {
+    std::string error;
+    EXPECT_FALSE(protocol::CheckFormat(error, "alias", "", "^.{1,64}$"));
+    EXPECT_EQ(error, "alias can't be empty!");
+    EXPECT_TRUE(protocol::CheckFormat(error, "code", "12", "[0-9]+"));
+    EXPECT_FALSE(protocol::CheckFormat(error, "code", "12a", "[0-9]+"));
+    EXPECT_EQ(error, "code not match format!");
+    // Six two-byte characters are twelve bytes in code page 936; seven are too many.
+    EXPECT_TRUE(protocol::CheckFormat(error, "n", "北北北北北北", "^.{1,12}$"));
+    EXPECT_FALSE(protocol::CheckFormat(error, "n", "北北北北北北北", "^.{1,12}$"));
+}
+
+TEST(CheckInvalidChar, GivesTheMessageInTheLocalCodePage) {
+    std::string error = "earlier";
+    EXPECT_TRUE(protocol::CheckInvalidChar(error, "name", "gate 1"));
+    EXPECT_EQ(error, "earlier");
+    EXPECT_FALSE(protocol::CheckInvalidChar(error, "name", "gate/1"));
+    EXPECT_EQ(error, "name contain invalid char [/:*?\xA1\xB0<>|].");
+}
+
+TEST(CheckName, CountsTheBytesOfTheLocalForm) {
+    std::string error;
+    std::string sixteen;
+    for (int i = 0; i < 16; ++i) {
+        sixteen += "北";
+    }
+    EXPECT_TRUE(protocol::CheckName(error, "name", sixteen));
+    EXPECT_FALSE(protocol::CheckName(error, "name", sixteen + "北"));
+    EXPECT_EQ(error, "name length is greater than 32.");
+    EXPECT_FALSE(protocol::CheckName(error, "name", ""));
+    EXPECT_EQ(error, "name can't be empty!");
+    EXPECT_FALSE(protocol::CheckName(error, "name", "a|b"));
+    EXPECT_EQ(error, "name contain invalid char [/:*?\xA1\xB0<>|].");
+}
+
+TEST(PresenceValidators, LookAtTheKeysThatParsesFound) {
+    const protocol::BatchSendData parsed(ParseText(R"({"ID": "1", "inBuffer": ""})").get());
+    const protocol::BatchSendData fresh;
+    std::string error = "stale";
+    EXPECT_TRUE(protocol::CheckFieldExist(error, parsed, "id", true));
+    EXPECT_FALSE(protocol::CheckFieldExist(error, parsed, "ID", true));
+    EXPECT_EQ(error, "ID field not exist!");
+    EXPECT_FALSE(protocol::CheckFieldExist(error, parsed, "inBufferEncoding", false));
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(protocol::CheckFieldsExist(error, fresh, {}));
+    EXPECT_FALSE(protocol::CheckFieldsExist(error, parsed, {"id", "x", "y"}));
+    EXPECT_EQ(error, "x field not exist!");
+    EXPECT_TRUE(protocol::CheckAnyFieldExist(error, parsed));
+    EXPECT_FALSE(protocol::CheckAnyFieldExist(error, fresh));
+    EXPECT_EQ(error, "no field exist!");
+}
+
+TEST(ChannelExtraCheck, JudgesOnlyParsedCodes) {
+    std::string error = "stale";
+    protocol::ChannelExtra byCode;
+    byCode.fishEyeType = 9;
+    EXPECT_TRUE(byCode.Check(error));
+    EXPECT_EQ(error, "");
+
+    const protocol::ChannelExtra badFishEye(ParseText(R"({"fishEyeType": 4})").get());
+    EXPECT_FALSE(badFishEye.Check(error));
+    EXPECT_EQ(error, "Unknown fishEyeType value.");
+
+    const protocol::ChannelExtra badEye(
+        ParseText(R"({"fishEyeType": 1, "skyglintEyeInfo": {"type": 2}})").get());
+    EXPECT_FALSE(badEye.Check(error));
+    EXPECT_EQ(error, "Unknown type value.");
+
+    const protocol::ChannelExtra good(
+        ParseText(R"({"fishEyeType": 3, "skyglintEyeInfo": {"type": 1}})").get());
+    EXPECT_TRUE(good.Check(error));
+    EXPECT_EQ(std::string(good.GetNodeName()), "channelExtra");
+}
+
+} // namespace

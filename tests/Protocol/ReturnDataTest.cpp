@@ -1,0 +1,155 @@
+#include "MessageTestSupport.h"
+#include "Protocol/JSONStruct/HTTP/HTTPCommonJSONStruct.h"
+#include "Protocol/JSONStruct/HTTP/PassThrough.h"
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+#include <thread>
+
+namespace {
+
+using namespace protocoltest;
+using Corlith::Error::ErrorCode;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(ErrorCodeText, ConvertsPairsAndTolerantlyReadsTexts) {
+    struct Case {
+        const char* text;
+        ErrorCode code;
+        bool logs;
+    };
+    const Case cases[] = {
+        {"68-1", {68, 1}, false},  {"-68-1", {68, 1}, false},
+        {"68--1", {68, 1}, false}, {"68-1-", {68, 1}, false},
+        {"-5-3", {5, 3}, false},   {"7x-2", {7, 2}, false},
+        {"a-2", {0, 2}, false},    {"99999999999-1", {0, 1}, false},
+        {"68", {0, 0}, true},      {"1-2-3", {0, 0}, true},
+        {"", {0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        testsupport::LogCapture capture;
+        EXPECT_EQ(protocol::Str2ErrorCode(c.text), c.code) << c.text;
+        EXPECT_EQ(capture.Contains(std::string("Invalid return code. code: [") + c.text + "]."), c.logs)
+            << c.text;
+    }
+    EXPECT_EQ(protocol::ErrorCode2Str({0, 0}), "0-0");
+    EXPECT_EQ(protocol::ErrorCode2Str({68, 1}), "68-1");
+    EXPECT_EQ(protocol::ErrorCode2Str({-1, 5}), "-1-5");
+}
+
+TEST(ReturnData, ReadsTheEnvelopeAndItsPayload) {
+    auto payload = std::make_shared<protocol::KorvexPassThroughRsp>();
+    protocol::ReturnData envelope(payload);
+    ASSERT_TRUE(envelope.Parse(R"({"CODE": "68-4", "msg": "busy", "data": {"outBuffer": "x"}} trailing)"));
+    EXPECT_EQ(envelope.code, (ErrorCode{68, 4}));
+    EXPECT_EQ(envelope.msg, "busy");
+    EXPECT_EQ(payload->outBuffer, "x");
+
+    testsupport::LogCapture capture;
+    ASSERT_TRUE(envelope.Parse(R"({"code": 5, "msg": 3})"));
+    EXPECT_EQ(envelope.code, (ErrorCode{0, 0}));
+    EXPECT_EQ(envelope.msg, "");
+    EXPECT_TRUE(capture.Contains("Invalid return code. code: []."));
+}
+
+TEST(ReturnData, RefusesTextThatIsNotJsonAndKeepsItsMembers) {
+    protocol::ReturnData envelope;
+    envelope.msg = "kept";
+    EXPECT_FALSE(envelope.Parse(""));
+    testsupport::LogCapture capture;
+    EXPECT_FALSE(envelope.Parse(R"({"msg": "x", oops})"));
+    EXPECT_EQ(envelope.msg, "kept");
+    EXPECT_TRUE(capture.Contains(R"(Failed to cJSON_Parse( [{"msg": "x", oops}] ). Error info: [ops}].)"));
+}
+
+TEST(ReturnData, PrintsCodeMsgAndPayloadIndented) {
+    EXPECT_EQ(protocol::ReturnData().ToString(), "{\n\t\"code\":\t\"0-0\",\n\t\"msg\":\t\"\"\n}");
+    auto payload = std::make_shared<protocol::SdkPassThroughResponse>();
+    payload->outBufferBase64 = "MTI=";
+    protocol::ReturnData envelope(payload);
+    envelope.code = {68, 2};
+    const Tree printed = ParseText(envelope.ToString());
+    EXPECT_EQ(Print(printed.get()), R"({"code":"68-2","msg":"","data":{"outBufferBase64":"MTI="}})");
+}
+
+TEST(EnvelopeLogs, MaskSecretValuesAlsoWhenTheTextBreaksOffInsideOne) {
+    struct Case {
+        std::string text;
+        std::string secret;
+    };
+    const Case cases[] = {
+        {R"({"password": "hunter2", oops})", "hunter2"},
+        {R"({"a": 1, "Password":"s3cret\"still", "streamKey": "k" oops})", "still"},
+        {R"({"accessToken": "tok-123)", "tok-123"},
+        {R"({"appSecret": 98765 ])", "98765"},
+        {R"({"tokenFileContent": "abc\n", "pushSecret": "p", "verificationCode": "v1v2", x})", "v1v2"},
+    };
+    for (const Case& c : cases) {
+        testsupport::LogCapture capture;
+        EXPECT_FALSE(protocol::ReturnData().Parse(c.text));
+        EXPECT_FALSE(protocol::RJReturnData().parse(c.text));
+        EXPECT_EQ(capture.Lines().size(), 2U) << c.text;
+        EXPECT_THAT(capture.All(), Not(HasSubstr(c.secret))) << c.text;
+        EXPECT_THAT(capture.All(), HasSubstr("***")) << c.text;
+    }
+    EXPECT_EQ(protocol::MaskSecrets(R"({"password":"abc","user":"me"})"),
+              R"({"password":"***","user":"me"})");
+    EXPECT_EQ(protocol::MaskSecrets(R"({"password":"abcdef"})", 15), R"(***"})");
+}
+
+TEST(RJReturnData, MatchesNamesExactlyAndReadsOnlyObjects) {
+    protocol::RJReturnData envelope;
+    ASSERT_TRUE(envelope.parse(R"({"CODE": "68-4", "code": "64-7", "msg": "m"})"));
+    EXPECT_EQ(envelope.code, (ErrorCode{64, 7}));
+    EXPECT_EQ(envelope.msg, "m");
+    EXPECT_TRUE(envelope.parse("[1, 2]"));
+    EXPECT_FALSE(envelope.parse(""));
+    EXPECT_EQ(envelope.toString(), R"({"code":"64-7","msg":"m"})");
+}
+
+TEST(Envelopes, RefuseDeepNestingWithoutCrashing) {
+    const std::string deep(1'000'000, '[');
+    testsupport::LogCapture capture;
+    EXPECT_FALSE(protocol::ReturnData().Parse(deep));
+    EXPECT_FALSE(protocol::RJReturnData().parse(deep));
+    EXPECT_THAT(capture.All(), HasSubstr("Parsing JSON fails.[ParseErrorCode="));
+    EXPECT_EQ(capture.Lines().size(), 2U);
+}
+
+TEST(Envelopes, GiveTrueOrFalseForAnyBytes) {
+    std::mt19937 random(20261229);
+    const std::string alphabet = "{}[]\":,0123456789.-+eEtruefalsn\\ \x00\xFF\xC3password";
+    auto payload = std::make_shared<protocol::KorvexPassThroughRspData>();
+    for (int round = 0; round < 3000; ++round) {
+        std::string text(random() % 64, ' ');
+        for (char& c : text) {
+            c = alphabet[random() % alphabet.size()];
+        }
+        protocol::ReturnData envelope(payload);
+        (void)envelope.Parse(text);
+        (void)protocol::RJReturnData().parse(text);
+        (void)protocol::MaskSecrets(text, random() % (text.size() + 2));
+    }
+    SUCCEED();
+}
+
+TEST(ReturnData, ReportsTheFailurePlaceOfItsOwnCallWhileOtherThreadsParse) {
+    std::atomic<bool> stop{false};
+    std::thread noise([&stop] {
+        while (!stop) {
+            cJSON_Delete(cJSON_Parse("{\"a\": ]"));
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        testsupport::LogCapture capture;
+        EXPECT_FALSE(protocol::ReturnData().Parse(R"({"msg": tail-of-mine})"));
+        EXPECT_TRUE(capture.Contains("Error info: [tail-of-mine}]."));
+    }
+    stop = true;
+    noise.join();
+}
+
+} // namespace
