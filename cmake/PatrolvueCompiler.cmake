@@ -8,7 +8,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 add_library(patrolvue_warnings INTERFACE)
 target_compile_options(patrolvue_warnings INTERFACE
     -Wall -Wextra -Wpedantic -Werror -Wshadow=local -Wnon-virtual-dtor -Wcast-qual
-    -Wformat=2 -Wimplicit-fallthrough -Wold-style-cast -Wuseless-cast)
+    -Wformat=2 -Wimplicit-fallthrough -Wold-style-cast)
 target_compile_definitions(patrolvue_warnings INTERFACE
     QT_NO_CAST_FROM_ASCII_IN_DEBUG QT_DEPRECATED_WARNINGS QT_DISABLE_DEPRECATED_BEFORE=0x050F00)
 

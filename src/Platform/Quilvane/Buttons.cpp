@@ -1,0 +1,19 @@
+#include "Quilvane/Buttons.h"
+
+namespace Quilvane {
+
+CPushButton::CPushButton(QWidget* parent) : CPushButton(QString(), parent) {}
+
+CPushButton::CPushButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+    setObjectName(QStringLiteral("Quilvane__CPushButton"));
+    setCursor(Qt::PointingHandCursor);
+}
+
+CCommandButton::CCommandButton(QWidget* parent) : CCommandButton(QString(), parent) {}
+
+CCommandButton::CCommandButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+    setObjectName(QStringLiteral("Quilvane__CCommandButton"));
+    setCursor(Qt::PointingHandCursor);
+}
+
+} // namespace Quilvane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+class QObject;
+class QWidget;
+
+namespace Quilvane {
+
+// The top-level window of a widget, or of the nearest widget among an object's parents; null if none.
+QWidget* GetParentWindow(const QObject* object);
+
+// Between QString and the client's local code page (936). A codec name other than null picks another.
+QString ConvertToUnicode(const std::string& local, const char* codec = nullptr);
+std::string ConvertFromUnicode(const QString& text, const char* codec = nullptr);
+
+// Waits for the given time while the calling thread's events are processed. The wait goes through the
+// platform's sleep seam, so tests can scale it.
+void qWait(int milliseconds);
+
+} // namespace Quilvane

@@ -1,0 +1,136 @@
+#include "Corlith/ErrorCode.h"
+#include "Glassmoor/ErrorInfoMgr.h"
+#include "Glassmoor/InformationMgr.h"
+#include "Glassmoor/NoticeWindow.h"
+#include "Quilvane/BaseDialog.h"
+#include "Quilvane/ObjectSingleton.h"
+#include "Quilvane/WidgetUtil.h"
+#include "Win32/Win32.h"
+#include "Zorvik/Zorvik.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+class Holder : public QObject, public Quilvane::CObjectSingleton<Holder> {
+public:
+    explicit Holder(QObject* parent) : QObject(parent), Quilvane::CObjectSingleton<Holder>(parent) {}
+    QObject* Parent() const { return GetParentObject(); }
+};
+
+TEST(ObjectSingleton, CreatesOnlyWithAParentAndFollowsItsDeletion) {
+    EXPECT_EQ(Holder::Instance(), nullptr);
+    auto* owner = new QObject;
+    Holder* first = Holder::Instance(owner);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Parent(), owner);
+    EXPECT_EQ(Holder::Instance(), first);
+    EXPECT_EQ(Holder::Instance(new QObject(owner)), first);
+    delete owner;
+    EXPECT_EQ(Holder::Instance(), nullptr);
+    QObject second;
+    EXPECT_NE(Holder::Instance(&second), nullptr);
+}
+
+std::vector<unsigned int> recordedSleeps;
+void recordSleep(unsigned int milliseconds) {
+    recordedSleeps.push_back(milliseconds);
+}
+
+TEST(SleepSeam, CarriesEveryFixedWaitWhenATestInstallsIt) {
+    recordedSleeps.clear();
+    const zorvik::SleepHandler previous = zorvik::SetSleepHandler(&recordSleep);
+    Sleep(2000);
+    Zorvik_Sleep(200);
+    Quilvane::qWait(12000);
+    zorvik::SetSleepHandler(previous);
+    EXPECT_EQ(recordedSleeps, (std::vector<unsigned int>{2000, 200, 12000}));
+}
+
+TEST(DiskFreeSpace, AnswersForFoldersAndRefusesWhatIsNoFolder) {
+    QTemporaryDir folder;
+    std::uint64_t available = 0;
+    std::uint64_t total = 0;
+    EXPECT_TRUE(GetDiskFreeSpaceExW(folder.path().toStdWString().c_str(), &available, &total, nullptr));
+    EXPECT_GT(total, 0U);
+    EXPECT_LE(available, total);
+    EXPECT_FALSE(GetDiskFreeSpaceExW(L"/no/such/folder", &available, nullptr, nullptr));
+    EXPECT_EQ(available, 0U);
+}
+
+TEST(ErrorInfo, GivesASentenceForEveryPair) {
+    auto* errors = Glassmoor::CErrorInfoMgr::GetInstance();
+    Corlith::Error::SetLastError({68, 4});
+    EXPECT_EQ(errors->GetErrorInfo(), QStringLiteral("The device refused the request (status 4)."));
+    EXPECT_EQ(errors->GetErrorInfoByCode(9, 9), QStringLiteral("An unexpected error occurred (9-9)."));
+    Corlith::Error::ClearLastError();
+}
+
+std::vector<Glassmoor::CNoticeWindow*> visibleNotices() {
+    std::vector<Glassmoor::CNoticeWindow*> notices;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* notice = qobject_cast<Glassmoor::CNoticeWindow*>(widget);
+            notice != nullptr && notice->isVisible()) {
+            notices.push_back(notice);
+        }
+    }
+    return notices;
+}
+
+TEST(Notices, StackAtTheBottomRightAndCloseOneByOne) {
+    auto* notices = Glassmoor::CInformationMgr::GetInstance();
+    notices->ShowInformationAtScreenRightBottom(QStringLiteral("first <b>plain</b>"), nullptr, false, false,
+                                                false);
+    notices->ShowLastErrorInfo(QStringLiteral("disk full"), QStringLiteral("Gate 1"),
+                               QStringLiteral("Snapshot failed"), nullptr);
+    auto shown = visibleNotices();
+    ASSERT_EQ(shown.size(), 2U);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (auto* notice : shown) {
+        EXPECT_TRUE(area.contains(notice->frameGeometry())) << notice->Text().toStdString();
+        EXPECT_GT(notice->geometry().center().x(), area.center().x());
+    }
+    auto* older = shown[0]->Text().startsWith(QStringLiteral("first")) ? shown[0] : shown[1];
+    auto* newer = older == shown[0] ? shown[1] : shown[0];
+    EXPECT_LT(older->geometry().bottom(), newer->geometry().top());
+    EXPECT_EQ(newer->Title(), QStringLiteral("Snapshot failed"));
+    EXPECT_EQ(newer->Text(), QStringLiteral("Gate 1: disk full"));
+
+    newer->close();
+    QTRY_COMPARE(visibleNotices().size(), 1U);
+    older->close();
+    QTRY_COMPARE(visibleNotices().size(), 0U);
+}
+
+TEST(BaseDialog, ReConnectReplacesTheHandlersOfAButton) {
+    Quilvane::CBaseDialogWithBottom dialog;
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    const QObject unparented;
+    EXPECT_TRUE(Quilvane::CBaseDialogWithBottom::ReConnect(dialog.GetCloseBtn(), SIGNAL(clicked()), &dialog,
+                                                           SLOT(accept())));
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    dialog.show();
+    dialog.GetCloseBtn()->click();
+    EXPECT_EQ(accepted.count(), 1);
+    EXPECT_EQ(rejected.count(), 0);
+    EXPECT_EQ(Quilvane::GetParentWindow(dialog.GetCloseBtn()), &dialog);
+    EXPECT_EQ(Quilvane::GetParentWindow(&unparented), nullptr);
+}
+
+TEST(CodePage, ConvertsBetweenUnicodeAndTheLocalForm) {
+    EXPECT_EQ(Quilvane::ConvertFromUnicode(QStringLiteral("北门")), "\xB1\xB1\xC3\xC5");
+    EXPECT_EQ(Quilvane::ConvertToUnicode("\xB1\xB1\xC3\xC5"), QStringLiteral("北门"));
+}
+
+} // namespace
