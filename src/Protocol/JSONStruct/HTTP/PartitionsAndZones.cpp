@@ -45,6 +45,14 @@ const FieldTable<ZoneInfo>& ZoneInfo::Fields() {
     return table;
 }
 
+const FieldTable<PartitionZoneInfo>& PartitionZoneInfo::Fields() {
+    using M = PartitionZoneInfo;
+    static const FieldTable<M> table{
+        Field<&M::zoneList>("zoneList"),
+    };
+    return table;
+}
+
 const FieldTable<PartitionControl>& PartitionControl::Fields() {
     static const FieldTable<PartitionControl> table = CommandFields<PartitionControl>();
     return table;
@@ -98,6 +106,14 @@ const FieldTable<ZoneInfoData>& ZoneInfoData::Fields() {
     using M = ZoneInfoData;
     static const FieldTable<M> table{
         Field<&M::zoneInfo>("zoneInfo"),
+    };
+    return table;
+}
+
+const FieldTable<PartitionZoneInfoData>& PartitionZoneInfoData::Fields() {
+    using M = PartitionZoneInfoData;
+    static const FieldTable<M> table{
+        Field<&M::partitionZoneInfo>("partitionZoneInfo"),
     };
     return table;
 }

@@ -5,6 +5,7 @@
 // one shape, but each keeps a type of its own.
 
 #include "Protocol/JSONStruct/HTTP/FieldTable.h"
+#include "Protocol/JSONStruct/HTTP/ResourceRecords.h"
 
 #include <string>
 #include <vector>
@@ -28,6 +29,12 @@ struct ZoneInfo : Message<ZoneInfo, IReturnData> {
     int partitionNo = 0;
 
     PROTOCOL_MESSAGE(ZoneInfo);
+};
+
+struct PartitionZoneInfo : Message<PartitionZoneInfo, IReturnData> {
+    std::vector<Zone> zoneList;
+
+    PROTOCOL_MESSAGE(PartitionZoneInfo);
 };
 
 struct PartitionControl : Message<PartitionControl, IInboundData> {
@@ -89,6 +96,12 @@ struct ZoneInfoData : Message<ZoneInfoData, IReturnData> {
     ZoneInfo zoneInfo;
 
     PROTOCOL_MESSAGE(ZoneInfoData);
+};
+
+struct PartitionZoneInfoData : Message<PartitionZoneInfoData, IReturnData> {
+    PartitionZoneInfo partitionZoneInfo;
+
+    PROTOCOL_MESSAGE(PartitionZoneInfoData);
 };
 
 struct PartitionControlRsp : Message<PartitionControlRsp, IReturnData> {

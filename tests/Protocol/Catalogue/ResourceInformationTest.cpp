@@ -1,14 +1,24 @@
 #include "Protocol/JSONStruct/HTTP/ResourceInformation.h"
 
-#include "Protocol/MessageTestSupport.h"
+#include "CatalogueHarness.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
 using namespace protocoltest;
+using catalogue::CatalogueMessage;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
+
+INSTANTIATE_TEST_SUITE_P(ResourceInformation, CatalogueMessage,
+                         testing::Values(CATALOGUE_ENTRY(AlarmInputInfo), CATALOGUE_ENTRY(DoorInfo),
+                                         CATALOGUE_ENTRY(CardReaderInfo), CATALOGUE_ENTRY(LaneControllerInfo),
+                                         CATALOGUE_ENTRY(RelayInfo), CATALOGUE_ENTRY(AlarmInputInfoData),
+                                         CATALOGUE_ENTRY(DoorInfoData), CATALOGUE_ENTRY(CardReaderInfoData),
+                                         CATALOGUE_ENTRY(LaneControllerInfoData),
+                                         CATALOGUE_ENTRY(RelayInfoData)),
+                         catalogue::EntryName);
 
 TEST(AlarmInputInfo, HasNoGuid) {
     const protocol::AlarmInputInfo info(ParseText(R"({"guid": "g", "type": 2, "No": 4})").get());

@@ -1,14 +1,28 @@
 #include "Protocol/JSONStruct/HTTP/DeviceStatusResponse.h"
 
-#include "Protocol/MessageTestSupport.h"
+#include "CatalogueHarness.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
 using namespace protocoltest;
+using catalogue::CatalogueMessage;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
+
+INSTANTIATE_TEST_SUITE_P(
+    DeviceStatusResponse, CatalogueMessage,
+    testing::Values(CATALOGUE_ENTRY(DoorS), CATALOGUE_ENTRY(HostS), CATALOGUE_ENTRY(CardReaderS),
+                    CATALOGUE_ENTRY(AlarmOutputS), CATALOGUE_ENTRY(AlarmInputS), CATALOGUE_ENTRY(EventS),
+                    CATALOGUE_ENTRY(DoorSafeS), CATALOGUE_ENTRY(DefenceS), CATALOGUE_ENTRY(GateHostNumberS),
+                    CATALOGUE_ENTRY(GateAllS), CATALOGUE_ENTRY(GateRayS), CATALOGUE_ENTRY(GateDeviceS),
+                    CATALOGUE_ENTRY(DeviceStatusResponse)
+                        .Unrecorded({"doorState", "hostState", "cardReaderState", "alarmOutputState",
+                                     "alarmInputState", "eventState", "doorSafeState", "defenceState",
+                                     "gateHostNumberState", "gateAllState", "gateRayState",
+                                     "gateDeviceState"})),
+    catalogue::EntryName);
 
 TEST(DeviceStatusResponse, RecordsOnlyTheSupportedStatusesAsPresent) {
     protocol::DeviceStatusResponse status(

@@ -1,14 +1,23 @@
 #include "Protocol/JSONStruct/HTTP/QrCodesAndPresets.h"
 
-#include "Protocol/MessageTestSupport.h"
+#include "CatalogueHarness.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
 using namespace protocoltest;
+using catalogue::CatalogueMessage;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
+
+INSTANTIATE_TEST_SUITE_P(QrCodesAndPresets, CatalogueMessage,
+                         testing::Values(CATALOGUE_ENTRY(DeviceFailure), CATALOGUE_ENTRY(QrCodesRsp),
+                                         CATALOGUE_ENTRY(PresetInfo), CATALOGUE_ENTRY(PresetList),
+                                         CATALOGUE_ENTRY(PresetResult), CATALOGUE_ENTRY(QrCodesRspData),
+                                         CATALOGUE_ENTRY(PresetInfoListData),
+                                         CATALOGUE_ENTRY(PresetResultListData)),
+                         catalogue::EntryName);
 
 TEST(PresetInfoListData, TakesEveryChildAsOneElementAndWritesNoNodeName) {
     protocol::PresetInfoListData data(ParseText(R"({"presetInfoList": [{"guid": "a", "no": 3}, 5]})").get());

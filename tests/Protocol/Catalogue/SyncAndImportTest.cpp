@@ -1,13 +1,25 @@
 #include "Protocol/JSONStruct/HTTP/SyncAndImport.h"
 
-#include "Protocol/MessageTestSupport.h"
+#include "CatalogueHarness.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
 using namespace protocoltest;
+using catalogue::CatalogueMessage;
 using testing::ElementsAre;
+
+INSTANTIATE_TEST_SUITE_P(SyncAndImport, CatalogueMessage,
+                         testing::Values(CATALOGUE_ENTRY(SyncDevice), CATALOGUE_ENTRY(SynchronousReq),
+                                         CATALOGUE_ENTRY(DeviceSync), CATALOGUE_ENTRY(SynchronousRet),
+                                         CATALOGUE_ENTRY(DeviceExisted), CATALOGUE_ENTRY(DeviceExistedResult),
+                                         CATALOGUE_ENTRY(ImportFiles), CATALOGUE_ENTRY(PurePwdDevice),
+                                         CATALOGUE_ENTRY(PurePwdVerityEnableDeviceRsp),
+                                         CATALOGUE_ENTRY(SynchronousRetData),
+                                         CATALOGUE_ENTRY(DeviceExistedResultData),
+                                         CATALOGUE_ENTRY(PurePwdVerityEnableDeviceRspData)),
+                         catalogue::EntryName);
 
 TEST(Synchronisation, RequestAndResultNameTheMessageGuidUnderKeysOfTheirOwn) {
     const protocol::SynchronousRet result(ParseText(R"({"msgGuid": "m"})").get());

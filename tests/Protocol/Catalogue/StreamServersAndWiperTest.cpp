@@ -1,6 +1,6 @@
 #include "Protocol/JSONStruct/HTTP/StreamServersAndWiper.h"
 
-#include "Protocol/MessageTestSupport.h"
+#include "CatalogueHarness.h"
 #include "RequestCheck.h"
 
 #include <gmock/gmock.h>
@@ -8,9 +8,21 @@
 namespace {
 
 using namespace protocoltest;
+using catalogue::CatalogueMessage;
 using resourcetest::CheckCase;
 using resourcetest::ExpectChecks;
 using testing::ElementsAre;
+
+INSTANTIATE_TEST_SUITE_P(StreamServersAndWiper, CatalogueMessage,
+                         testing::Values(CATALOGUE_ENTRY(ChannlGuid), CATALOGUE_ENTRY(WiperReq),
+                                         CATALOGUE_ENTRY(WiperControlResult), CATALOGUE_ENTRY(SmsAddInfo),
+                                         CATALOGUE_ENTRY(SmsResult), CATALOGUE_ENTRY(SmsResponse),
+                                         CATALOGUE_ENTRY(SmsGuidList), CATALOGUE_ENTRY(SmsModificationReq),
+                                         CATALOGUE_ENTRY(WiperControlResultListData),
+                                         CATALOGUE_ENTRY(SmsResultListData),
+                                         CATALOGUE_ENTRY(SmsResponseListData),
+                                         CATALOGUE_ENTRY(SmsResponseData)),
+                         catalogue::EntryName);
 
 TEST(SmsModificationReq, JudgesOnlyTheFieldsItsInputHeld) {
     const std::string alias32(32, 'a');

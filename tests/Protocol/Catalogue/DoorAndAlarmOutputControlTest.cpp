@@ -1,6 +1,6 @@
 #include "Protocol/JSONStruct/HTTP/DoorAndAlarmOutputControl.h"
 
-#include "Protocol/MessageTestSupport.h"
+#include "CatalogueHarness.h"
 #include "RequestCheck.h"
 
 #include <gmock/gmock.h>
@@ -8,7 +8,17 @@
 namespace {
 
 using namespace protocoltest;
+using catalogue::CatalogueMessage;
 using resourcetest::ExpectChecks;
+
+INSTANTIATE_TEST_SUITE_P(DoorAndAlarmOutputControl, CatalogueMessage,
+                         testing::Values(CATALOGUE_ENTRY(AlarmOutputControl),
+                                         CATALOGUE_ENTRY(AcsManualCaptureParam), CATALOGUE_ENTRY(DoorControl),
+                                         CATALOGUE_ENTRY(DoorControlResult), CATALOGUE_ENTRY(DoorControlRsp),
+                                         CATALOGUE_ENTRY(DoorStatusReq), CATALOGUE_ENTRY(DoorStatus),
+                                         CATALOGUE_ENTRY(DoorStatusRsp), CATALOGUE_ENTRY(DoorControlRspData),
+                                         CATALOGUE_ENTRY(DoorStatusRspData)),
+                         catalogue::EntryName);
 
 TEST(DoorControl, ChecksCommandThenDoorsInOrder) {
     ExpectChecks<protocol::DoorControl>({

@@ -1,6 +1,6 @@
 #include "Protocol/JSONStruct/HTTP/CloudP2PAccounts.h"
 
-#include "Protocol/MessageTestSupport.h"
+#include "CatalogueHarness.h"
 
 #include <gmock/gmock.h>
 
@@ -9,6 +9,15 @@
 namespace {
 
 using namespace protocoltest;
+using catalogue::CatalogueMessage;
+
+INSTANTIATE_TEST_SUITE_P(CloudP2PAccounts, CatalogueMessage,
+                         testing::Values(CATALOGUE_ENTRY(CloudP2PConfigs),
+                                         CATALOGUE_ENTRY(CloudP2PAccountResult),
+                                         CATALOGUE_ENTRY(CloudP2PAccountInfo),
+                                         CATALOGUE_ENTRY(CloudP2PConfigsData),
+                                         CATALOGUE_ENTRY(CloudP2PAccountResultData)),
+                         catalogue::EntryName);
 
 TEST(CloudP2PAccountInfo, IsNamedWithALeadingSpace) {
     const char* name = protocol::CloudP2PAccountInfo().GetNodeName();

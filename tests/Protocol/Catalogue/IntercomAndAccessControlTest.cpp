@@ -1,6 +1,6 @@
 #include "Protocol/JSONStruct/HTTP/IntercomAndAccessControl.h"
 
-#include "Protocol/MessageTestSupport.h"
+#include "CatalogueHarness.h"
 #include "RequestCheck.h"
 
 #include <gmock/gmock.h>
@@ -8,8 +8,15 @@
 namespace {
 
 using namespace protocoltest;
+using catalogue::CatalogueMessage;
 using resourcetest::ExpectChecks;
 using testing::UnorderedElementsAre;
+
+INSTANTIATE_TEST_SUITE_P(IntercomAndAccessControl, CatalogueMessage,
+                         testing::Values(CATALOGUE_ENTRY(RoomNo), CATALOGUE_ENTRY(IntercomControl),
+                                         CATALOGUE_ENTRY(DoorModification),
+                                         CATALOGUE_ENTRY(CardReaderModification)),
+                         catalogue::EntryName);
 
 TEST(DoorModification, JudgesTheNameOnlyWhenItWasGiven) {
     const std::string name32(32, 'n');

@@ -1,6 +1,6 @@
 #include "Protocol/JSONStruct/HTTP/PartitionsAndZones.h"
 
-#include "Protocol/MessageTestSupport.h"
+#include "CatalogueHarness.h"
 #include "RequestCheck.h"
 
 #include <gmock/gmock.h>
@@ -8,8 +8,23 @@
 namespace {
 
 using namespace protocoltest;
+using catalogue::CatalogueMessage;
 using resourcetest::ExpectChecks;
 using resourcetest::kEarlierError;
+
+INSTANTIATE_TEST_SUITE_P(
+    PartitionsAndZones, CatalogueMessage,
+    testing::Values(CATALOGUE_ENTRY(PartitionInfo), CATALOGUE_ENTRY(ZoneInfo),
+                    CATALOGUE_ENTRY(PartitionZoneInfo), CATALOGUE_ENTRY(PartitionControl),
+                    CATALOGUE_ENTRY(ZoneControl), CATALOGUE_ENTRY(PartitionControlResult),
+                    CATALOGUE_ENTRY(ZoneControlResult), CATALOGUE_ENTRY(PartitionStatus),
+                    CATALOGUE_ENTRY(ZoneStatus), CATALOGUE_ENTRY(PartitionInfoData),
+                    CATALOGUE_ENTRY(ZoneInfoData), CATALOGUE_ENTRY(PartitionZoneInfoData),
+                    CATALOGUE_ENTRY(PartitionControlRsp), CATALOGUE_ENTRY(PartitionControlRspData),
+                    CATALOGUE_ENTRY(ZoneControlRsp), CATALOGUE_ENTRY(ZoneControlRspData),
+                    CATALOGUE_ENTRY(PartitionStatusRsp), CATALOGUE_ENTRY(PartitionStatusRspData),
+                    CATALOGUE_ENTRY(ZoneStatusRsp), CATALOGUE_ENTRY(ZoneStatusRspData)),
+    catalogue::EntryName);
 
 TEST(PartitionControl, ChecksCommandThenPartitionsInOrder) {
     ExpectChecks<protocol::PartitionControl>({
@@ -42,9 +57,18 @@ TEST(ZoneControl, TakesAnyCommand) {
     });
 }
 
-TEST(ZoneInfo, HasNoDetectorType) {
-    const protocol::ZoneInfo info(ParseText(R"({"detectorType": 3, "partitionNo": 2})").get());
+TEST(ZoneInfo, HasNoDetectorTypeWhereTheZonesOfAPartitionHaveOne) {
+    const protocol::ZoneInfo info(ParseText(R"({"detectorType": "smoke", "partitionNo": 2})").get());
     EXPECT_EQ(Build(info), R"({"guid":"","name":"","no":0,"online":false,"partitionNo":2})");
+
+    const protocol::PartitionZoneInfoData zones(
+        ParseText(R"({"partitionZoneInfo": {"zoneList": [{"detectorType": "smoke", "partitionNo": 2}]}})")
+            .get());
+    ASSERT_EQ(zones.partitionZoneInfo.zoneList.size(), 1U);
+    const protocol::Zone& zone = zones.partitionZoneInfo.zoneList[0];
+    EXPECT_EQ(zone.detectorType, "smoke");
+    EXPECT_EQ(zone.partitionNo, 2);
+    EXPECT_NE(Build(zone).find(R"("detectorType":"smoke")"), std::string::npos);
 }
 
 TEST(StatusLists, WriteEveryStatusTextEvenWhenAbsent) {

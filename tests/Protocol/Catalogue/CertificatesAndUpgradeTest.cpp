@@ -1,13 +1,23 @@
 #include "Protocol/JSONStruct/HTTP/CertificatesAndUpgrade.h"
 
-#include "Protocol/MessageTestSupport.h"
+#include "CatalogueHarness.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
 using namespace protocoltest;
+using catalogue::CatalogueMessage;
 using testing::UnorderedElementsAre;
+
+INSTANTIATE_TEST_SUITE_P(
+    CertificatesAndUpgrade, CatalogueMessage,
+    testing::Values(CATALOGUE_ENTRY(CertVerificationReq), CATALOGUE_ENTRY(CertVerificationResult),
+                    CATALOGUE_ENTRY(DeviceUpgradeConfig), CATALOGUE_ENTRY(RadarAttr),
+                    CATALOGUE_ENTRY(CertificationStandard), CATALOGUE_ENTRY(CertVerificationResultData),
+                    CATALOGUE_ENTRY(DeviceUpgradeConfigData), CATALOGUE_ENTRY(RadarAttrData),
+                    CATALOGUE_ENTRY(CertificationStandardData)),
+    catalogue::EntryName);
 
 TEST(DeviceUpgradeConfigData, RecordsItsKeyAndThePayloadItsOwn) {
     const protocol::DeviceUpgradeConfigData data(ParseText(R"({"deviceUpgradeConfig": {"mode": 2}})").get());

@@ -1,6 +1,6 @@
 #include "Protocol/JSONStruct/HTTP/Relays.h"
 
-#include "Protocol/MessageTestSupport.h"
+#include "CatalogueHarness.h"
 #include "RequestCheck.h"
 
 #include <gmock/gmock.h>
@@ -8,9 +8,19 @@
 namespace {
 
 using namespace protocoltest;
+using catalogue::CatalogueMessage;
 using resourcetest::ExpectChecks;
 using resourcetest::kEarlierError;
 using testing::ElementsAre;
+
+INSTANTIATE_TEST_SUITE_P(Relays, CatalogueMessage,
+                         testing::Values(CATALOGUE_ENTRY(RelayControl), CATALOGUE_ENTRY(RelayControlResult),
+                                         CATALOGUE_ENTRY(RelayStatusReq), CATALOGUE_ENTRY(RelayStatus),
+                                         CATALOGUE_ENTRY(RelayControlRsp),
+                                         CATALOGUE_ENTRY(RelayControlRspData),
+                                         CATALOGUE_ENTRY(RelayStatusRsp),
+                                         CATALOGUE_ENTRY(RelayStatusRspData)),
+                         catalogue::EntryName);
 
 TEST(RelayControl, ChecksCommandThenRelayNumbersInOrder) {
     ExpectChecks<protocol::RelayControl>({

@@ -1,13 +1,21 @@
 #include "Protocol/JSONStruct/HTTP/AlarmOutputAttributes.h"
 
-#include "Protocol/MessageTestSupport.h"
+#include "CatalogueHarness.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
 using namespace protocoltest;
+using catalogue::CatalogueMessage;
 using testing::UnorderedElementsAre;
+
+INSTANTIATE_TEST_SUITE_P(AlarmOutputAttributes, CatalogueMessage,
+                         testing::Values(CATALOGUE_ENTRY(AlarmOutputAttr),
+                                         CATALOGUE_ENTRY(AlarmOutputStatusRsp),
+                                         CATALOGUE_ENTRY(AlarmOutputAttrData),
+                                         CATALOGUE_ENTRY(AlarmOutputStatusRspData)),
+                         catalogue::EntryName);
 
 TEST(AlarmOutputAttrData, WritesThePayloadEvenWhenTheKeyIsAbsent) {
     EXPECT_EQ(Build(protocol::AlarmOutputAttrData(ParseText("{}").get())),

@@ -1,6 +1,6 @@
 #include "Protocol/JSONStruct/HTTP/RegistrationStreaming.h"
 
-#include "Protocol/MessageTestSupport.h"
+#include "CatalogueHarness.h"
 
 #include <gmock/gmock.h>
 
@@ -9,10 +9,23 @@
 namespace {
 
 using namespace protocoltest;
+using catalogue::CatalogueMessage;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
 // The keys that depart from their message's style, as a default build writes them.
+INSTANTIATE_TEST_SUITE_P(
+    RegistrationStreaming, CatalogueMessage,
+    testing::Values(CATALOGUE_ENTRY(HalvoSMSPort), CATALOGUE_ENTRY(HalvoPreview), CATALOGUE_ENTRY(PushStream),
+                    CATALOGUE_ENTRY(HalvoVoice), CATALOGUE_ENTRY(SessionIDData),
+                    CATALOGUE_ENTRY(HalvoFindRecFileParam), CATALOGUE_ENTRY(RecFileInfo),
+                    CATALOGUE_ENTRY(StreamSever), CATALOGUE_ENTRY(PlayBackbyTime),
+                    CATALOGUE_ENTRY(PlayBackbyName), CATALOGUE_ENTRY(HalvoPlayBackParam),
+                    CATALOGUE_ENTRY(HalvoPlayBackOperateParam), CATALOGUE_ENTRY(DevicePermissionData),
+                    CATALOGUE_ENTRY(DevicePermissionDataReturn), CATALOGUE_ENTRY(HalvoSMSPortData),
+                    CATALOGUE_ENTRY(HalvoRecFindResult)),
+    catalogue::EntryName);
+
 TEST(RegistrationStreaming, WritesThePeersIrregularKeys) {
     EXPECT_THAT(Keys(Own(protocol::HalvoPreview().Serialize()).get()),
                 ElementsAre("channel", "linkMode", "streamType", "strIP", "videoPort", "isDailPreview"));
