@@ -20,4 +20,8 @@ endif()
 # Applies the project's warnings to a target of ours (never to a consumer's).
 function(patrolvue_target target)
     target_link_libraries(${target} PRIVATE patrolvue_warnings)
+    # The meta-object compiler's output casts where no cast is needed; that code is generated, not ours.
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+                                PROPERTIES COMPILE_OPTIONS -Wno-useless-cast)
 endfunction()
