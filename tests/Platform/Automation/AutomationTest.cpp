@@ -15,11 +15,27 @@ namespace {
 using Automation::CellPosition;
 using Automation::CellRange;
 
-// The calling thread's OLE, joined for one test.
+// The calling thread's OLE, joined for one test, and an application started in it.
 class OleTest : public testing::Test {
 protected:
-    OleTest() { OleInitialize(nullptr); }
-    ~OleTest() override { OleUninitialize(); }
+    OleTest() {
+        OleInitialize(nullptr);
+        m_application = std::make_unique<QAxObject>(QStringLiteral("Excel.Application"));
+    }
+    ~OleTest() override {
+        m_application.reset();
+        OleUninitialize();
+    }
+
+    // The sheets of a new workbook, given a second sheet.
+    QAxObject* twoSheets() {
+        QAxObject* sheets =
+            m_application->querySubObject("Workbooks")->querySubObject("Add")->querySubObject("Worksheets");
+        sheets->dynamicCall("Add()");
+        return sheets;
+    }
+
+    std::unique_ptr<QAxObject> m_application;
 };
 
 int faultCode(const QSignalSpy& exceptions) {
@@ -39,7 +55,7 @@ TEST(CellAddress, ReadsAddressesWithinASheetOnly) {
 }
 
 TEST_F(OleTest, UnknownMembersAndWrongArgumentsRaiseTheException) {
-    QAxObject application(QStringLiteral("Excel.Application"));
+    QAxObject& application = *m_application;
     ASSERT_FALSE(application.isNull());
     QSignalSpy exceptions(&application, &QAxObject::exception);
 
@@ -59,10 +75,7 @@ TEST_F(OleTest, UnknownMembersAndWrongArgumentsRaiseTheException) {
 }
 
 TEST_F(OleTest, ObjectsOfADeletedSheetOrAQuitApplicationFailSafely) {
-    QAxObject application(QStringLiteral("Excel.Application"));
-    QAxObject* sheets =
-        application.querySubObject("Workbooks")->querySubObject("Add")->querySubObject("Worksheets");
-    sheets->dynamicCall("Add()");
+    QAxObject* sheets = twoSheets();
     QAxObject* sheet = sheets->querySubObject("Item(int)", 1);
     QAxObject* cell = sheet->querySubObject("Cells(int,int)", 1, 1);
     QSignalSpy sheetFaults(sheet, &QAxObject::exception);
@@ -82,18 +95,14 @@ TEST_F(OleTest, ObjectsOfADeletedSheetOrAQuitApplicationFailSafely) {
     EXPECT_EQ(faultCode(lastFaults), Automation::ResultException);
     EXPECT_EQ(sheets->property("Count"), QVariant(1));
 
-    application.dynamicCall("Quit()");
+    m_application->dynamicCall("Quit()");
     QSignalSpy collectionFaults(sheets, &QAxObject::exception);
     EXPECT_FALSE(sheets->property("Count").isValid());
     EXPECT_EQ(faultCode(collectionFaults), Automation::ResultDisconnected);
 }
 
 TEST_F(OleTest, SheetNamesFollowTheRulesOfWorkbookFiles) {
-    QAxObject application(QStringLiteral("Excel.Application"));
-    QAxObject* sheets =
-        application.querySubObject("Workbooks")->querySubObject("Add")->querySubObject("Worksheets");
-    sheets->dynamicCall("Add()");
-    QAxObject* sheet = sheets->querySubObject("Item(int)", 1);
+    QAxObject* sheet = twoSheets()->querySubObject("Item(int)", 1);
     QSignalSpy faults(sheet, &QAxObject::exception);
     for (const QString& wrong : {QString(), QString(32, u'x'), QStringLiteral("a/b"), QStringLiteral("[x]"),
                                  QStringLiteral("'quoted'"), QStringLiteral("SHEET1")}) {

@@ -146,22 +146,20 @@ QString QExcel::getCurrentSheetName() const {
 }
 
 void QExcel::selectSheet(const QString& name) {
-    if (!m_pSheets) {
-        return;
-    }
-    delete m_pSheet;
-    m_pSheet = m_pSheets->querySubObject("Item(const QString&)", name);
-    if (m_pSheet) {
-        m_pSheet->dynamicCall("Select()");
+    if (m_pSheets) {
+        makeCurrent(m_pSheets->querySubObject("Item(const QString&)", name));
     }
 }
 
 void QExcel::selectSheet(int index) {
-    if (!m_pSheets) {
-        return;
+    if (m_pSheets) {
+        makeCurrent(m_pSheets->querySubObject("Item(int)", index));
     }
+}
+
+void QExcel::makeCurrent(QAxObject* sheet) {
     delete m_pSheet;
-    m_pSheet = m_pSheets->querySubObject("Item(int)", index);
+    m_pSheet = sheet;
     if (m_pSheet) {
         m_pSheet->dynamicCall("Select()");
     }

@@ -54,6 +54,7 @@ private slots:
 
 private:
     void watchWorkbook();
+    void makeCurrent(QAxObject* sheet);
     void deleteFoundSheet(int index, const QString& name, bool byName);
     static void fillCells(QAxObject* cells, const QString& value, bool asText);
 
