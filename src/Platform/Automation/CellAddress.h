@@ -2,8 +2,8 @@
 
 #include <QStringView>
 
-#include <compare>
 #include <optional>
+#include <tuple>
 
 namespace Automation {
 
@@ -16,7 +16,11 @@ struct CellPosition {
     int row = 1;
     int column = 1;
 
-    friend auto operator<=>(const CellPosition&, const CellPosition&) = default;
+    friend bool operator==(const CellPosition&, const CellPosition&) = default;
+    // Row by row, so that the cells of a sheet are kept in the order files list them.
+    friend bool operator<(const CellPosition& left, const CellPosition& right) {
+        return std::tie(left.row, left.column) < std::tie(right.row, right.column);
+    }
 };
 
 // A rectangle of cells, its corners included.

@@ -16,7 +16,7 @@ namespace Automation {
 namespace {
 
 // A larger part is refused rather than inflated into memory.
-constexpr zip_uint64_t MaxPartBytes = 256u * 1024u * 1024u;
+constexpr zip_uint64_t MaxPartBytes = zip_uint64_t{256} * 1024 * 1024;
 // The number format that files know as "@".
 constexpr int TextNumberFormatId = 49;
 
@@ -184,7 +184,7 @@ private:
 
     void checkXml(const QXmlStreamReader& xml, const QString& name) const {
         if (xml.hasError()) {
-            throw NotAWorkbook{QStringLiteral("%1 is not well formed: %2").arg(name, xml.errorString())};
+            throw NotAWorkbook{QStringLiteral("%1 is not well formed (%2)").arg(name, xml.errorString())};
         }
     }
 
