@@ -296,20 +296,22 @@ TEST_F(QExcelTest, AWorkbookMadeElsewhereCanBeChangedAndSaved) {
 }
 
 TEST_F(QExcelTest, SavingOverAWorkbookThatHoldsMoreIsRefusedAndKeepsTheFile) {
-    const QString file = path(QStringLiteral("rich.xlsx"));
-    runProbe({QStringLiteral("make"), file, QStringLiteral("rich")});
-    const QByteArray before = contentOf(file);
-    {
-        QExcel excel(file);
-        ASSERT_TRUE(excel.isOpen());
-        excel.selectSheet(QStringLiteral("Events"));
-        EXPECT_EQ(excel.getCellValue(1, 1), QVariant(QStringLiteral("Gate 1")));
-        excel.setCellValue(1, 1, QStringLiteral("changed"), false);
-        QSignalSpy exceptions(&excel, &QExcel::SignalException);
-        excel.save();
-        EXPECT_EQ(exceptions.count(), 1);
+    for (const char* more : {"formula", "bold", "merged", "width", "date", "comment", "hidden"}) {
+        const QString file = path(QStringLiteral("%1.xlsx").arg(QLatin1String(more)));
+        runProbe({QStringLiteral("make"), file, QLatin1String(more)});
+        const QByteArray before = contentOf(file);
+        {
+            QExcel excel(file);
+            ASSERT_TRUE(excel.isOpen()) << more;
+            excel.selectSheet(QStringLiteral("Events"));
+            EXPECT_EQ(excel.getCellValue(1, 1), QVariant(QStringLiteral("Gate 1"))) << more;
+            excel.setCellValue(1, 1, QStringLiteral("changed"), false);
+            QSignalSpy exceptions(&excel, &QExcel::SignalException);
+            excel.save();
+            EXPECT_EQ(exceptions.count(), 1) << more;
+        }
+        EXPECT_EQ(contentOf(file), before) << more;
     }
-    EXPECT_EQ(contentOf(file), before);
 }
 
 TEST_F(QExcelTest, OleIsUninitialisedOnlyAfterItsInitialisationSucceeded) {

@@ -1,14 +1,28 @@
 """Reads or writes a workbook with an independent reader, for the workbook wrapper's tests.
 
   workbook_probe.py describe FILE    prints the sheets, cells, formats and hyperlinks as JSON
-  workbook_probe.py make FILE KIND   writes a workbook: "plain" holds values, a text cell and a link;
-                                     "rich" also holds a formula, a bold cell and merged cells
+  workbook_probe.py make FILE KIND   writes a workbook that holds values, a text cell and a link, and
+                                     for a KIND other than "plain" one thing more: see EXTRAS
 """
 import json
 import sys
 
+import datetime
+
 import openpyxl
+from openpyxl.comments import Comment
 from openpyxl.styles import Font
+
+# What a workbook may hold beyond values, the text format and links, each added to the first sheet.
+EXTRAS = {
+    "formula": lambda sheet: sheet.__setitem__("D1", "=B1*2"),
+    "bold": lambda sheet: setattr(sheet["A1"], "font", Font(bold=True)),
+    "merged": lambda sheet: sheet.merge_cells("A5:B6"),
+    "width": lambda sheet: setattr(sheet.column_dimensions["A"], "width", 30),
+    "date": lambda sheet: sheet.__setitem__("E1", datetime.date(2026, 3, 14)),
+    "comment": lambda sheet: setattr(sheet["B1"], "comment", Comment("checked", "operator")),
+    "hidden": lambda sheet: setattr(sheet.parent["Notes"], "sheet_state", "hidden"),
+}
 
 
 def describe(path):
@@ -40,11 +54,8 @@ def make(path, kind):
     first["A2"] = "picture"
     first["A2"].hyperlink = "PIC/0001.jpg"
     workbook.create_sheet("Notes")["B2"] = "second sheet"
-    if kind == "rich":
-        first["D1"] = "=B1*2"
-        first["A3"] = "bold"
-        first["A3"].font = Font(bold=True)
-        first.merge_cells("A5:B6")
+    if kind != "plain":
+        EXTRAS[kind](first)
     workbook.save(path)
 
 
