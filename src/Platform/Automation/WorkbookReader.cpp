@@ -1,9 +1,8 @@
 #include "Automation/WorkbookReader.h"
 
-#include <zip.h>
+#include "Automation/ZipArchive.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSet>
 #include <QXmlStreamReader>
 
@@ -16,7 +15,7 @@ namespace Automation {
 namespace {
 
 // A larger part is refused rather than inflated into memory.
-constexpr zip_uint64_t MaxPartBytes = zip_uint64_t{256} * 1024 * 1024;
+constexpr qint64 MaxPartBytes = qint64{256} * 1024 * 1024;
 // The number format that files know as "@".
 constexpr int TextNumberFormatId = 49;
 
@@ -54,58 +53,6 @@ struct CellFormat {
     bool text = false;
     bool plain = true;
     bool defaultFont = true;
-};
-
-class Archive {
-public:
-    explicit Archive(const QString& path) {
-        int error = 0;
-        m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
-    }
-    ~Archive() {
-        if (m_zip) {
-            zip_discard(m_zip);
-        }
-    }
-    Archive(const Archive&) = delete;
-    Archive& operator=(const Archive&) = delete;
-
-    bool isOpen() const { return m_zip != nullptr; }
-
-    QStringList entries() const {
-        QStringList names;
-        const zip_int64_t count = zip_get_num_entries(m_zip, 0);
-        for (zip_int64_t index = 0; index < count; ++index) {
-            names.append(QString::fromUtf8(zip_get_name(m_zip, static_cast<zip_uint64_t>(index), 0)));
-        }
-        return names;
-    }
-
-    bool contains(const QString& name) const {
-        return zip_name_locate(m_zip, name.toUtf8().constData(), 0) >= 0;
-    }
-
-    QByteArray read(const QString& name) const {
-        const QByteArray entry = name.toUtf8();
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat(m_zip, entry.constData(), 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
-            throw NotAWorkbook{QStringLiteral("it lacks %1").arg(name)};
-        }
-        if (stat.size > MaxPartBytes) {
-            throw NotAWorkbook{QStringLiteral("%1 is too large").arg(name)};
-        }
-        std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen(m_zip, entry.constData(), 0),
-                                                                &zip_fclose);
-        QByteArray bytes(static_cast<int>(stat.size), Qt::Uninitialized);
-        if (!file || zip_fread(file.get(), bytes.data(), stat.size) != static_cast<zip_int64_t>(stat.size)) {
-            throw NotAWorkbook{QStringLiteral("%1 cannot be read").arg(name)};
-        }
-        return bytes;
-    }
-
-private:
-    zip_t* m_zip = nullptr;
 };
 
 QString folderOf(const QString& part) {
@@ -179,7 +126,12 @@ public:
 private:
     QByteArray part(const QString& name) {
         m_readParts.insert(name);
-        return m_archive.read(name);
+        QString fault;
+        auto bytes = m_archive.read(name, MaxPartBytes, fault);
+        if (!bytes) {
+            throw NotAWorkbook{fault};
+        }
+        return *bytes;
     }
 
     void checkXml(const QXmlStreamReader& xml, const QString& name) const {
@@ -497,7 +449,7 @@ private:
         }
     }
 
-    Archive m_archive;
+    ZipArchive m_archive;
     QSet<QString> m_readParts;
     QStringList m_sharedStrings;
     std::vector<CellFormat> m_cellFormats;

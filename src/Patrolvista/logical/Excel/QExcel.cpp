@@ -32,8 +32,9 @@ QString columnName(int column) {
 
 // The last row or column of a used range, from where it starts and how many rows or columns it has.
 int lastOf(QAxObject* used, const char* start, const char* lines) {
+    const int first = used->property(start).toInt();
     const Borrowed counted(used->querySubObject(lines));
-    return counted ? used->property(start).toInt() + counted->property("Count").toInt() - 1 : 0;
+    return counted ? first + counted->property("Count").toInt() - 1 : 0;
 }
 
 } // namespace
