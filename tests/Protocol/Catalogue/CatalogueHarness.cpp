@@ -305,9 +305,10 @@ TEST_P(CatalogueMessage, EveryKeyBringsBackItsOwnValue) {
         EXPECT_EQ(LostPaths(input.get(), outcome.output.get()), entry.notReturned)
             << "pass " << pass << " input " << protocoltest::Print(input.get()) << "\noutput "
             << protocoltest::Print(outcome.output.get());
+        // A key written under another name than it is read is not read at all, so it is not recorded either.
         std::set<std::string> unrecorded;
         for (const std::string& key : TopKeys(input.get())) {
-            if (outcome.recorded.count(key) == 0) {
+            if (outcome.recorded.count(key) == 0 && entry.notReturned.count(key) == 0) {
                 unrecorded.insert(key);
             }
         }
