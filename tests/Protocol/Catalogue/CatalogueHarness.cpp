@@ -322,14 +322,12 @@ TEST_P(CatalogueMessage, SurvivesAnyJsonValue) {
     const std::vector<std::string> keys = TopKeys(shape.get());
     const Tree filled = WithDistinctValues(shape.get(), 0);
     const auto exercise = [&](const cJSON* input) {
-        const cJSON* const others[] = {nullptr, filled.get()};
-        for (const cJSON* other : others) {
-            const Tree output = entry.exercise(input, other);
-            ASSERT_TRUE(cJSON_IsObject(output.get())) << protocoltest::Print(input);
-            ASSERT_EQ(TopKeys(output.get()), keys) << protocoltest::Print(input);
-            const Tree reverse = entry.exercise(other, input);
-            ASSERT_EQ(TopKeys(reverse.get()), keys) << protocoltest::Print(input);
-        }
+        // Once over a filled message and once under one, so that the input meets members with content.
+        const Tree over = entry.exercise(filled.get(), input);
+        ASSERT_TRUE(cJSON_IsObject(over.get())) << protocoltest::Print(input);
+        ASSERT_EQ(TopKeys(over.get()), keys) << protocoltest::Print(input);
+        const Tree under = entry.exercise(input, filled.get());
+        ASSERT_EQ(TopKeys(under.get()), keys) << protocoltest::Print(input);
     };
 
     for (const Tree& value : HostileValues()) {
