@@ -173,15 +173,15 @@ template <class Msg> struct FieldSpec {
     cJSON* (*build)(const Msg&) = nullptr;
 
     constexpr FieldSpec WrittenAs(const char* name) const {
-        FieldSpec spec = *this;
-        spec.writeKey = name;
-        return spec;
+        FieldSpec row = *this;
+        row.writeKey = name;
+        return row;
     }
     constexpr FieldSpec ReadOnly() const { return WrittenAs(nullptr); }
     constexpr FieldSpec Unrecorded() const {
-        FieldSpec spec = *this;
-        spec.recorded = false;
-        return spec;
+        FieldSpec row = *this;
+        row.recorded = false;
+        return row;
     }
 };
 
