@@ -37,7 +37,8 @@ constexpr int kMinPort = 1;
 constexpr int kMaxPort = 65535;
 constexpr int kHttpPort = 80;
 constexpr int kMaxOfflineResources = 32;
-constexpr int kUpnpMappingManual = 1;
+constexpr int kUpnpMappingAuto = 0;
+constexpr int kUpnpMappingManual = 1; // the port is then given by hand
 const char* const kSerialNoPattern = "^[a-zA-Z0-9]{1,9}$";
 const char* const kVerificationCodePattern = "^.{1,12}$";
 const char* const kDeviceInfoPattern = "^.{1,64}$";
@@ -49,13 +50,14 @@ bool IsAddressMode(int addMode) {
     return addMode == AddMode::AddModeAddress || addMode == AddMode::AddModeAddressServer;
 }
 
-// A device added by serial number is named by the serial; the others need a valid alias, except a device
-// reached over several addresses, which is named after them.
+// A device added by serial number is known by its serial and verification code and needs no alias; the
+// others need a valid one, except a device given by two or more addresses.
 bool CheckSerialAndName(const DeviceAddReq& request, std::string& error) {
     if (request.addMode == AddMode::AddModeSerialNo) {
         return CheckFormat(error, "shortSerialNo", request.shortSerialNo, kSerialNoPattern) &&
                CheckFormat(error, "verificationCode", request.verificationCode, kVerificationCodePattern) &&
-               CheckEnumValue(error, "upnpMappingMode", request.upnpMappingMode, {0, kUpnpMappingManual});
+               CheckEnumValue(error, "upnpMappingMode", request.upnpMappingMode,
+                              {kUpnpMappingAuto, kUpnpMappingManual});
     }
     if (request.addMode == AddMode::AddModeAddress && request.addressList.size() >= 2) {
         return true;
