@@ -43,10 +43,6 @@ constexpr std::array kErrorTexts = {
     ErrorText{ErrorModule::kDeviceSdk, linkwright::SdkError::kInvalidChannel,
               QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device has no such channel.")},
 
-    ErrorText{ErrorModule::kDeviceStatus, DeviceStatus::kInvalidOperation,
-              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device cannot carry out this request now.")},
-    ErrorText{ErrorModule::kDeviceStatus, DeviceStatus::kInvalidContent,
-              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device found the request invalid.")},
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <charconv>
 #include <thread>
 
 namespace site {
@@ -23,7 +24,7 @@ constexpr const char* kFormatQuery = "?format=json";
 constexpr const char* kChannelCommand = "QOLT_SDKChannelToKorvex";
 constexpr const char* kPictureQuery = "/Korvex/Tvor/Picture?name=evt";
 constexpr const char* kDeviceTimeFormat = "yyyy-MM-ddThh:mm:ss";
-constexpr int kDeviceTimeLength = 19; // the time without the zone suffix, which the device ignores
+constexpr std::size_t kDeviceTimeLength = 19; // the time without the zone suffix, which the device ignores
 constexpr int kMaxResults = 500;
 constexpr int kPercent = 100;
 
@@ -43,11 +44,33 @@ DeviceReply commFailure(int code) {
     return {false, {}, {Glassmoor::ErrorModule::kCommunication, code}};
 }
 
+// The device keeps wall-clock times as they read, with no zone: taken as UTC they compare and print
+// without any conversion, and without the local zone's shared state.
+qint64 wallClockSeconds(const QDateTime& time) {
+    return QDateTime(time.date(), time.time(), Qt::UTC).toSecsSinceEpoch();
+}
+
+// "yyyy-MM-ddThh:mm:ss" and whatever zone follows, read by hand: Qt's parsers of formatted times are
+// not made for many threads at once.
 bool parseDeviceTime(const std::string& text, qint64& seconds) {
-    const QDateTime time =
-        QDateTime::fromString(QString::fromStdString(text.substr(0, kDeviceTimeLength)), kDeviceTimeFormat);
-    seconds = time.toSecsSinceEpoch();
-    return time.isValid();
+    int fields[6] = {};
+    const std::size_t starts[6] = {0, 5, 8, 11, 14, 17};
+    const std::size_t lengths[6] = {4, 2, 2, 2, 2, 2};
+    if (text.size() < kDeviceTimeLength || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+        text[13] != ':' || text[16] != ':') {
+        return false;
+    }
+    for (std::size_t i = 0; i < 6; ++i) {
+        const char* begin = text.data() + starts[i];
+        const auto [end, error] = std::from_chars(begin, begin + lengths[i], fields[i]);
+        if (error != std::errc() || end != begin + lengths[i]) {
+            return false;
+        }
+    }
+    const QDate date(fields[0], fields[1], fields[2]);
+    const QTime time(fields[3], fields[4], fields[5]);
+    seconds = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
+    return date.isValid() && time.isValid();
 }
 
 bool subTypeMatches(const std::string& filter, const std::string& subType) {
@@ -62,7 +85,7 @@ CSimulatedDevice::CSimulatedDevice(DeviceSpec spec, const std::vector<EventSpec>
     for (const EventSpec& event : events) {
         if (event.device == m_spec.id) {
             m_events.push_back(
-                {event.time.toSecsSinceEpoch(), event.channel, event.type, event.subType, event.picture});
+                {wallClockSeconds(event.time), event.channel, event.type, event.subType, event.picture});
         }
     }
     std::stable_sort(m_events.begin(), m_events.end(),
@@ -246,7 +269,8 @@ DeviceReply CSimulatedDevice::Result(const std::string& body) const {
         const Event& event = m_events[index];
         Gauntry::EventSearchAsyncResultItem& item = result.matchList.emplace_back();
         item.time =
-            QDateTime::fromSecsSinceEpoch(event.time).toString(kDeviceTimeFormat).toStdString() + "+08:00";
+            QDateTime::fromSecsSinceEpoch(event.time, Qt::UTC).toString(kDeviceTimeFormat).toStdString() +
+            "+08:00";
         item.channel = event.channel + kChannelOffset;
         item.pictureURL = event.picture.isEmpty() ? std::string() : PictureUrl(index);
         item.eventType = event.type;
