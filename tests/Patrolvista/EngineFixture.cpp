@@ -80,17 +80,17 @@ void EngineTest::InstallSite(const std::array<int, 4>& counts, int searchMs) {
                 continue;
             }
             SiteEvent event;
-            event.spec.device = kDeviceId;
-            event.spec.channel = 1 + serial % kCameraCount;
-            event.spec.time = base.addSecs(serial * 7);
-            event.spec.type = Patrolvue::kindToEventType(kind + 1);
-            event.spec.subType = kind == 0 ? "leave" : (kind == 1 ? "packGarbage" : "");
+            event.config.device = kDeviceId;
+            event.config.channel = 1 + serial % kCameraCount;
+            event.config.time = base.addSecs(serial * 7);
+            event.config.type = Patrolvue::kindToEventType(kind + 1);
+            event.config.subType = kind == 0 ? "leave" : (kind == 1 ? "packGarbage" : "");
             event.pictureSize = QSize(8 + serial % 40, 8 + serial / 40);
             QImage picture(event.pictureSize, QImage::Format_RGB32);
             picture.fill(QColor::fromHsv(serial * 37 % 360, 200, 200));
-            event.spec.picture = m_folder.filePath(QStringLiteral("event%1.jpg").arg(serial));
-            picture.save(event.spec.picture);
-            data.events.push_back(event.spec);
+            event.config.picture = m_folder.filePath(QStringLiteral("event%1.jpg").arg(serial));
+            picture.save(event.config.picture);
+            data.events.push_back(event.config);
             m_events.push_back(event);
             ++serial;
         }
@@ -123,7 +123,7 @@ std::vector<SiteEvent> EngineTest::Expected(const std::vector<int>& kinds) const
             continue;
         }
         for (const SiteEvent& event : m_events) {
-            if (Patrolvue::eventTypeToKind(event.spec.type) == kind) {
+            if (Patrolvue::eventTypeToKind(event.config.type) == kind) {
                 expected.push_back(event);
             }
         }
@@ -133,11 +133,11 @@ std::vector<SiteEvent> EngineTest::Expected(const std::vector<int>& kinds) const
 
 void EngineTest::ExpectRecordIs(const Patrolvue::tagSearchResultInfo& record, const SiteEvent& event,
                                 bool withPicture) const {
-    EXPECT_EQ(record.strTime, event.spec.time.toString(Patrolvue::kRecordTimeFormat).toStdString());
-    EXPECT_EQ(record.strEventType, event.spec.type);
-    EXPECT_EQ(record.iSearchKind, Patrolvue::eventTypeToKind(event.spec.type));
-    EXPECT_EQ(record.strSubType, event.spec.subType);
-    EXPECT_EQ(record.strCameraName, CameraName(event.spec.channel));
+    EXPECT_EQ(record.strTime, event.config.time.toString(Patrolvue::kRecordTimeFormat).toStdString());
+    EXPECT_EQ(record.strEventType, event.config.type);
+    EXPECT_EQ(record.iSearchKind, Patrolvue::eventTypeToKind(event.config.type));
+    EXPECT_EQ(record.strSubType, event.config.subType);
+    EXPECT_EQ(record.strCameraName, CameraName(event.config.channel));
     EXPECT_FALSE(record.strCameraGuid.empty());
     if (withPicture) {
         EXPECT_EQ(record.pixPicture.size(), event.pictureSize);

@@ -45,7 +45,7 @@ private:
 };
 
 struct SiteEvent {
-    site::EventSpec spec;
+    site::EventSpec config;
     QSize pictureSize; // each picture has its own size, so that a record shows whose picture it holds
 };
 

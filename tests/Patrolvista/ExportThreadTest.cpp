@@ -135,7 +135,7 @@ TEST_F(ExportTest, APictureThatCannotBeHadOrSavedKeepsItsUrlAndNoneLandsOutsideP
     ASSERT_TRUE(m_coordinator->searchWithWaitDialog());
     m_coordinator->getResults(m_records, Patrolvue::SearchKindAll, CExportThread::kMaxRecords);
     ASSERT_EQ(urls->size(), 2u);
-    QFile picture(m_events.front().spec.picture);
+    QFile picture(m_events.front().config.picture);
     ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
     const std::string jpeg = picture.readAll().toStdString();
     m_device->SetHook([=](int, const DeviceRequest& request) -> std::optional<DeviceReply> {

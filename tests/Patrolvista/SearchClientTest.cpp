@@ -62,7 +62,7 @@ TEST_F(SearchClient, ConvertsChannelsBothWaysAndReadsPagesWithTheirStatus) {
     ASSERT_TRUE(client.getTaskProgress(progress));
     EXPECT_EQ(progress.iProgress, 100);
     const auto onTwoCameras = std::count_if(m_events.begin(), m_events.end(),
-                                            [](const SiteEvent& event) { return event.spec.channel != 2; });
+                                            [](const SiteEvent& event) { return event.config.channel != 2; });
     EXPECT_EQ(progress.iAbnormal, onTwoCameras);
 
     ASSERT_TRUE(client.getSearchTaskResult(-5, 20)); // the part of a page that reaches into this kind

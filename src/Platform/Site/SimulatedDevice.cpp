@@ -79,11 +79,11 @@ bool subTypeMatches(const std::string& filter, const std::string& subType) {
 
 } // namespace
 
-CSimulatedDevice::CSimulatedDevice(DeviceSpec spec, const std::vector<EventSpec>& events,
+CSimulatedDevice::CSimulatedDevice(DeviceSpec config, const std::vector<EventSpec>& events,
                                    std::set<int> channels)
-    : m_spec(std::move(spec)), m_channels(std::move(channels)) {
+    : m_config(std::move(config)), m_channels(std::move(channels)) {
     for (const EventSpec& event : events) {
-        if (event.device == m_spec.id) {
+        if (event.device == m_config.id) {
             m_events.push_back(
                 {wallClockSeconds(event.time), event.channel, event.type, event.subType, event.picture});
         }
@@ -93,7 +93,7 @@ CSimulatedDevice::CSimulatedDevice(DeviceSpec spec, const std::vector<EventSpec>
 }
 
 std::string CSimulatedDevice::PictureUrl(std::size_t index) const {
-    return "http://" + m_spec.id + kPictureQuery + std::to_string(index);
+    return "http://" + m_config.id + kPictureQuery + std::to_string(index);
 }
 
 std::size_t CSimulatedDevice::TaskCount() const {
@@ -102,13 +102,13 @@ std::size_t CSimulatedDevice::TaskCount() const {
 }
 
 DeviceReply CSimulatedDevice::Handle(const linkwright::DeviceRequest& request) {
-    if (!m_spec.online) {
+    if (!m_config.online) {
         return commFailure(CommError::kDeviceOffline);
     }
-    if (m_spec.latencyMs > 0) {
-        const bool timesOut = request.timeoutMs > 0 && m_spec.latencyMs > request.timeoutMs;
+    if (m_config.latencyMs > 0) {
+        const bool timesOut = request.timeoutMs > 0 && m_config.latencyMs > request.timeoutMs;
         std::this_thread::sleep_for(
-            std::chrono::milliseconds(timesOut ? request.timeoutMs : m_spec.latencyMs));
+            std::chrono::milliseconds(timesOut ? request.timeoutMs : m_config.latencyMs));
         if (timesOut) {
             return commFailure(CommError::kTimedOut);
         }
@@ -165,7 +165,7 @@ DeviceReply CSimulatedDevice::HandleApi(const linkwright::DeviceRequest& request
 
 DeviceReply CSimulatedDevice::Capabilities() const {
     Gauntry::EventSearchAsyncCapability capability;
-    capability.eventTypes = m_spec.eventTypes;
+    capability.eventTypes = m_config.eventTypes;
     capability.maxResults = kMaxResults;
     return {true, capability.CreateJsonParser(), {}};
 }
@@ -178,8 +178,8 @@ DeviceReply CSimulatedDevice::Create(const std::string& body) {
         !parseDeviceTime(parsed.endTime, end)) {
         return refuse(StatusInvalidContent, "Invalid Content", "badParameters");
     }
-    if (std::find(m_spec.eventTypes.begin(), m_spec.eventTypes.end(), parsed.eventType) ==
-        m_spec.eventTypes.end()) {
+    if (std::find(m_config.eventTypes.begin(), m_config.eventTypes.end(), parsed.eventType) ==
+        m_config.eventTypes.end()) {
         return refuse(StatusInvalidContent, "Invalid Content", "eventTypeNotSupport");
     }
     std::set<int> channels;
@@ -208,12 +208,12 @@ DeviceReply CSimulatedDevice::Create(const std::string& body) {
 }
 
 int CSimulatedDevice::ProgressOf(const Task& task) const {
-    if (m_spec.searchMs <= 0) {
+    if (m_config.searchMs <= 0) {
         return kPercent;
     }
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - task.created);
-    return static_cast<int>(std::min<long long>(kPercent, elapsed.count() * kPercent / m_spec.searchMs));
+    return static_cast<int>(std::min<long long>(kPercent, elapsed.count() * kPercent / m_config.searchMs));
 }
 
 DeviceReply CSimulatedDevice::Progress(const std::string& encodedTaskId) const {
@@ -305,7 +305,7 @@ DeviceReply CSimulatedDevice::HandleSdk(const linkwright::DeviceRequest& request
 }
 
 DeviceReply CSimulatedDevice::HandleDownload(const std::string& url) const {
-    const std::string prefix = "http://" + m_spec.id + kPictureQuery;
+    const std::string prefix = "http://" + m_config.id + kPictureQuery;
     if (!url.starts_with(prefix)) {
         return commFailure(CommError::kNoSuchPicture);
     }

@@ -23,7 +23,7 @@ public:
     static constexpr int kChannelOffset = 32;
 
     // `events` may hold other devices' events; the device keeps only its own.
-    CSimulatedDevice(DeviceSpec spec, const std::vector<EventSpec>& events, std::set<int> channels);
+    CSimulatedDevice(DeviceSpec config, const std::vector<EventSpec>& events, std::set<int> channels);
 
     linkwright::DeviceReply Handle(const linkwright::DeviceRequest& request) override;
 
@@ -57,7 +57,7 @@ private:
     int ProgressOf(const Task& task) const;
     std::string ItemJson(std::uint32_t index) const;
 
-    const DeviceSpec m_spec;
+    const DeviceSpec m_config;
     const std::set<int> m_channels;
     std::vector<Event> m_events;
 

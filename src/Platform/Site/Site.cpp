@@ -21,19 +21,19 @@ void CSite::Install(const SiteData& data) {
         deviceNames[device.id] = device.name;
     }
     std::vector<Area> areas;
-    for (const AreaSpec& spec : data.areas) {
+    for (const AreaSpec& config : data.areas) {
         Area& area = areas.emplace_back();
-        area.name = spec.name;
-        for (const CameraSpec& camera : spec.cameras) {
+        area.name = config.name;
+        for (const CameraSpec& camera : config.cameras) {
             area.cameras.push_back(
-                std::make_shared<CSiteCamera>(camera, spec.name, deviceNames[camera.device]));
+                std::make_shared<CSiteCamera>(camera, config.name, deviceNames[camera.device]));
             channels[camera.device].insert(camera.channel);
         }
     }
     std::vector<std::shared_ptr<CSimulatedDevice>> devices;
-    for (const DeviceSpec& spec : data.devices) {
-        devices.push_back(std::make_shared<CSimulatedDevice>(spec, data.events, channels[spec.id]));
-        linkwright::CDeviceRegistry::Instance().Register(spec.id, devices.back());
+    for (const DeviceSpec& config : data.devices) {
+        devices.push_back(std::make_shared<CSimulatedDevice>(config, data.events, channels[config.id]));
+        linkwright::CDeviceRegistry::Instance().Register(config.id, devices.back());
     }
     std::lock_guard lock(m_mutex);
     m_deviceSpecs = data.devices;
@@ -43,8 +43,8 @@ void CSite::Install(const SiteData& data) {
 
 void CSite::Clear() {
     std::lock_guard lock(m_mutex);
-    for (const DeviceSpec& spec : m_deviceSpecs) {
-        linkwright::CDeviceRegistry::Instance().Unregister(spec.id);
+    for (const DeviceSpec& config : m_deviceSpecs) {
+        linkwright::CDeviceRegistry::Instance().Unregister(config.id);
     }
     m_deviceSpecs.clear();
     m_devices.clear();

@@ -8,7 +8,7 @@ namespace site {
 // A camera of the site as the client presents it.
 class CSiteCamera : public kestrix::ICamera {
 public:
-    CSiteCamera(const CameraSpec& spec, const std::string& areaName, const std::string& deviceName);
+    CSiteCamera(const CameraSpec& config, const std::string& areaName, const std::string& deviceName);
 
     int GetElementType() const override { return kestrix::ElementTypeCamera; }
     std::string GetElementID() const override { return m_info.szCameraID; }

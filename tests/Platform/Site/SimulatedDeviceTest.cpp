@@ -23,9 +23,9 @@ constexpr const char* kResult = "POST /Korvex/Tvor/Management/EventSearchAsync/r
 constexpr int kDaySeconds = 86000;
 
 site::CSimulatedDevice MakeDevice(int events, int searchMs) {
-    site::DeviceSpec spec;
-    spec.id = "dev-1";
-    spec.searchMs = searchMs;
+    site::DeviceSpec config;
+    config.id = "dev-1";
+    config.searchMs = searchMs;
     std::vector<site::EventSpec> list;
     const QDateTime base(QDate(2026, 3, 14), QTime(0, 0));
     for (int i = 0; i < events; ++i) {
@@ -36,7 +36,7 @@ site::CSimulatedDevice MakeDevice(int events, int searchMs) {
                         i % 4 == 0 ? "sleep" : "leave",
                         {}});
     }
-    return site::CSimulatedDevice(spec, list, {1, 2});
+    return site::CSimulatedDevice(config, list, {1, 2});
 }
 
 std::string Create(site::CSimulatedDevice& device, const std::string& type,
@@ -133,10 +133,10 @@ TEST(SimulatedDevice, ServesFourWorkersAtOnce) {
 }
 
 TEST(SimulatedDevice, HonoursTheRequestsTimeOut) {
-    site::DeviceSpec spec;
-    spec.id = "slow";
-    spec.latencyMs = 200;
-    site::CSimulatedDevice device(spec, {}, {});
+    site::DeviceSpec config;
+    config.id = "slow";
+    config.latencyMs = 200;
+    site::CSimulatedDevice device(config, {}, {});
     const DeviceReply reply =
         device.Handle({RequestKind::Api,
                        "GET /Korvex/Tvor/Management/EventSearchAsync/capabilities?format=json\r\n",
