@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <thread>
 
 namespace site {
@@ -23,7 +24,6 @@ constexpr const char* kApiRoot = "/Korvex/Tvor/Management/EventSearchAsync";
 constexpr const char* kFormatQuery = "?format=json";
 constexpr const char* kChannelCommand = "QOLT_SDKChannelToKorvex";
 constexpr const char* kPictureQuery = "/Korvex/Tvor/Picture?name=evt";
-constexpr const char* kDeviceTimeFormat = "yyyy-MM-ddThh:mm:ss";
 constexpr std::size_t kDeviceTimeLength = 19; // the time without the zone suffix, which the device ignores
 constexpr int kMaxResults = 500;
 constexpr int kPercent = 100;
@@ -71,6 +71,16 @@ bool parseDeviceTime(const std::string& text, qint64& seconds) {
     const QTime time(fields[3], fields[4], fields[5]);
     seconds = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
     return date.isValid() && time.isValid();
+}
+
+// Written by hand for the same reason as it is read so.
+std::string deviceTime(qint64 seconds) {
+    const QDateTime time = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d+08:00", time.date().year(),
+                  time.date().month(), time.date().day(), time.time().hour(), time.time().minute(),
+                  time.time().second());
+    return text;
 }
 
 bool subTypeMatches(const std::string& filter, const std::string& subType) {
@@ -268,9 +278,7 @@ DeviceReply CSimulatedDevice::Result(const std::string& body) const {
     for (const std::uint32_t index : page) {
         const Event& event = m_events[index];
         Gauntry::EventSearchAsyncResultItem& item = result.matchList.emplace_back();
-        item.time =
-            QDateTime::fromSecsSinceEpoch(event.time, Qt::UTC).toString(kDeviceTimeFormat).toStdString() +
-            "+08:00";
+        item.time = deviceTime(event.time);
         item.channel = event.channel + kChannelOffset;
         item.pictureURL = event.picture.isEmpty() ? std::string() : PictureUrl(index);
         item.eventType = event.type;
