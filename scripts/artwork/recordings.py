@@ -1,0 +1,2 @@
+def all_recordings():
+    raise NotImplementedError
