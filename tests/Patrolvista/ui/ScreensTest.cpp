@@ -2,6 +2,9 @@
 // the translations installed, at the two screen sizes that operators use, and keeps a picture of each in
 // the build folder (screens/) to be looked at. On every screen no text is an identifier, and showing it
 // prints no Qt warning.
+//
+// Other tests share the X server and put their own windows on it, so the picture is made of this test's
+// windows alone, each drawn where it stands on the screen.
 
 #include "Patrolvista/ui/DetaiCardList.h"
 #include "Patrolvista/ui/PatrolvueInterface.h"
@@ -13,12 +16,14 @@
 #include "UiFixture.h"
 #include "support/MessageCapture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
-#include <QScreen>
+#include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -56,6 +61,22 @@ QList<tagSearchResultInfo> Records(int count) {
     return records;
 }
 
+QPixmap ScreenOf(QSize size) {
+    QPixmap picture(size);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    QList<QWidget*> windows = QApplication::topLevelWidgets();
+    // Pop-ups last, as they lie above the windows that they belong to.
+    std::stable_partition(windows.begin(), windows.end(),
+                          [](const QWidget* window) { return window->windowType() != Qt::Popup; });
+    for (QWidget* window : windows) {
+        if (window->isVisible()) {
+            painter.drawPixmap(window->pos(), window->grab());
+        }
+    }
+    return picture;
+}
+
 class ScreensTest : public uitest::UiTest {
 protected:
     // Shows the screen that `build` fills at each resolution, then looks at it.
@@ -72,8 +93,7 @@ protected:
             QTest::qWait(300);
             const QStringList untranslated = uitest::UntranslatedTexts(window.get());
             EXPECT_TRUE(untranslated.isEmpty()) << screen << ": " << untranslated.join(", ").toStdString();
-            const QPixmap picture =
-                window->screen()->grabWindow(0, 0, 0, resolution.size.width(), resolution.size.height());
+            const QPixmap picture = ScreenOf(resolution.size);
             QDir().mkpath(QStringLiteral(PATROLVUE_SCREENS_DIR));
             const QString file = QStringLiteral(PATROLVUE_SCREENS_DIR "/%1-%2.png")
                                      .arg(QLatin1String(screen), QLatin1String(resolution.name));
