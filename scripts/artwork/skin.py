@@ -268,7 +268,7 @@ nimbrel--CPageController QPushButton:disabled, nimbrel--CPageController QToolBut
 #m_pWidgetDeatilBg #m_pLabelTime { color: $TEXT_DIM; font-size: 12px; }
 #m_pWidgetDeatilBg #m_pLabelType { color: $ACCENT_HI; font-size: 12px; }
 #CBlankPictureFrame { background: transparent; border: 1px dashed $LINE; border-radius: 6px; }
-#m_pDataLabel { color: $TEXT_MUTED; }
+#m_pDataLabel { color: $TEXT_DIM; }
 
 /* Export range chooser: it paints its own body; the radio buttons sit on it. */
 #CExportWidget #frame { background: transparent; border: none; }
