@@ -76,7 +76,13 @@ Quilvane--CBaseDialog #CCustomCaptureDialog { background-color: $PANEL; }
 #Glassmoor__CNoticeWindow[noticeKind="information"] { border-left-color: $ACCENT; }
 #Glassmoor__CNoticeWindow[noticeKind="success"] { border-left-color: $GOOD; }
 #Glassmoor__CNoticeWindow[noticeKind="error"] { border-left-color: $ALERT; }
-#m_pLabelNoticeTitle { color: $TEXT; font-size: 14px; font-weight: bold; }
+#m_pLabelNoticeTitle {
+    color: $TEXT; font-size: 14px; font-weight: bold; padding-left: 26px; background-repeat: no-repeat;
+    background-position: left center; background-image: url(:/skin/images/controls/notice_information.svg); }
+#Glassmoor__CNoticeWindow[noticeKind="success"] #m_pLabelNoticeTitle {
+    background-image: url(:/skin/images/controls/notice_success.svg); }
+#Glassmoor__CNoticeWindow[noticeKind="error"] #m_pLabelNoticeTitle {
+    background-image: url(:/skin/images/controls/notice_error.svg); }
 #m_pLabelNoticeText { color: $TEXT_DIM; }
 #m_pLabelNoticePicture { background-color: #000000; border: 1px solid $LINE; }
 #m_pBtnNoticeClose {
