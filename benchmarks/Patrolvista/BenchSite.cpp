@@ -15,6 +15,12 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 } // namespace
 
+void DrawOffscreen() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
+
 std::vector<QString> MakePictures(const QTemporaryDir& folder, int count) {
     std::vector<QString> paths;
     for (int i = 0; i < count; ++i) {

@@ -15,6 +15,8 @@ namespace benchsite {
 inline constexpr int kPageSize = 20;
 inline constexpr const char* kDeviceId = "bench";
 
+// Before the application: windows draw off screen unless a platform is chosen.
+void DrawOffscreen();
 std::vector<QString> MakePictures(const QTemporaryDir& folder, int count);
 // Events of the first kind, one every 0.8 s, showing the pictures in turn.
 void InstallSite(int events, const std::vector<QString>& pictures);

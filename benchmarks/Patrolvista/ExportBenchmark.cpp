@@ -44,9 +44,7 @@ double floorMs(const std::vector<QString>& pictures, const QString& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    benchsite::DrawOffscreen();
     QApplication application(argc, argv);
     QTemporaryDir folder;
     const std::vector<QString> pictures = benchsite::MakePictures(folder, kDistinctPictures);

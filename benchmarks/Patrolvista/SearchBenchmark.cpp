@@ -79,9 +79,7 @@ double decodeMs(const std::vector<QString>& pictures) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    benchsite::DrawOffscreen();
     QApplication application(argc, argv);
     QTemporaryDir folder;
     const std::vector<QString> pictures = benchsite::MakePictures(folder, benchsite::kPageSize);
