@@ -134,7 +134,7 @@ def _patroller(phase, resting):
     glow = 0.35 if resting else 0.55 + 0.45 * math.cos(2 * math.pi * phase)
     beam = "" if resting else (
         f'<path d="M{60 + look:.1f} {64 + bob:.1f} L{30 + look * 2.5:.1f} 138 L{90 + look * 2.5:.1f} 138 Z" '
-        f'fill="{ACCENT}" fill-opacity="0.16"/>')
+        'fill="url(#beam)"/>')
     shadow_rx = 26 - (0 if resting else 3 * wave)
     body = (
         f'<ellipse cx="60" cy="140" rx="{shadow_rx:.1f}" ry="5" fill="#000000" fill-opacity="0.35"/>'
@@ -153,7 +153,9 @@ def _patroller(phase, resting):
         'stroke-linecap="round"/>'
         f'<rect x="52" y="90" width="16" height="6" rx="3" fill="{ACCENT}" fill-opacity="{glow:.2f}"/>'
         '</g>')
-    return svg(ROLL_W, ROLL_H, body)
+    beam_fade = (f'<linearGradient id="beam" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{ACCENT}" '
+                 f'stop-opacity="0.45"/><stop offset="1" stop-color="{ACCENT}" stop-opacity="0"/></linearGradient>')
+    return svg(ROLL_W, ROLL_H, body, extra_defs=beam_fade)
 
 
 def rolling_picture():

@@ -3,7 +3,8 @@
 
     scripts/artwork/contact_sheet.py OUTPUT.png [SCALE] [FOLDER ...]
 
-Each image appears at its own size times SCALE (default 1), labelled with its file name. Folders are
+Each image appears at its own size times SCALE (default 1), in cells of 150 x 100 that shrink only
+what is larger, labelled with its file name. Folders are
 taken relative to resources/ (default: images and skin/images). Animated GIFs show their first frame.
 """
 
@@ -43,7 +44,7 @@ def main(argv):
         for i, path in enumerate(collect(folders)):
             args += ["-label", os.path.basename(path), rasterise(path, scale, tmp, i)]
         subprocess.run(["montage", "-background", BASE, "-fill", TEXT_DIM, "-font", "DejaVu-Sans",
-                        "-pointsize", "9", "-geometry", "+6+6", "-tile", "12x", *args, output], check=True)
+                        "-pointsize", "9", "-geometry", "150x100>+6+6", "-tile", "10x", *args, output], check=True)
 
 
 if __name__ == "__main__":

@@ -1,13 +1,12 @@
 """Still pictures: the kinds' introduction icons, the module's card icon, the empty picture of a card
 and the home page's residential-area picture."""
 
-import math
 import os
 import random
 
 import emblems
-from svgkit import (ACCENT, ACCENT_HI, ACCENT_LO, BASE, IMAGES, LINE, PAGE, PANEL, RAISED, SKIN, TEXT,
-                    TEXT_DIM, TEXT_MUTED, WARN, render, render_many, svg)
+from svgkit import (ACCENT, ACCENT_HI, ACCENT_LO, BASE, IMAGES, LINE, PANEL, SKIN, TEXT_MUTED, WARN, render,
+                    render_many, svg)
 
 KIND_FILES = {"Position": "PosiDetection.png", "Street": "StreetDetection.png",
               "Lift": "LiftDetection.png", "Access": "AccessDetection.png"}

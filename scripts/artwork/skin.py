@@ -76,7 +76,13 @@ Quilvane--CBaseDialog #CCustomCaptureDialog { background-color: $PANEL; }
 #Glassmoor__CNoticeWindow[noticeKind="information"] { border-left-color: $ACCENT; }
 #Glassmoor__CNoticeWindow[noticeKind="success"] { border-left-color: $GOOD; }
 #Glassmoor__CNoticeWindow[noticeKind="error"] { border-left-color: $ALERT; }
-#m_pLabelNoticeTitle { color: $TEXT; font-size: 14px; font-weight: bold; }
+#m_pLabelNoticeTitle {
+    color: $TEXT; font-size: 14px; font-weight: bold; padding-left: 26px; background-repeat: no-repeat;
+    background-position: left center; background-image: url(:/skin/images/controls/notice_information.svg); }
+#Glassmoor__CNoticeWindow[noticeKind="success"] #m_pLabelNoticeTitle {
+    background-image: url(:/skin/images/controls/notice_success.svg); }
+#Glassmoor__CNoticeWindow[noticeKind="error"] #m_pLabelNoticeTitle {
+    background-image: url(:/skin/images/controls/notice_error.svg); }
 #m_pLabelNoticeText { color: $TEXT_DIM; }
 #m_pLabelNoticePicture { background-color: #000000; border: 1px solid $LINE; }
 #m_pBtnNoticeClose {
@@ -268,7 +274,7 @@ nimbrel--CPageController QPushButton:disabled, nimbrel--CPageController QToolBut
 #m_pWidgetDeatilBg #m_pLabelTime { color: $TEXT_DIM; font-size: 12px; }
 #m_pWidgetDeatilBg #m_pLabelType { color: $ACCENT_HI; font-size: 12px; }
 #CBlankPictureFrame { background: transparent; border: 1px dashed $LINE; border-radius: 6px; }
-#m_pDataLabel { color: $TEXT_MUTED; }
+#m_pDataLabel { color: $TEXT_DIM; }
 
 /* Export range chooser: it paints its own body; the radio buttons sit on it. */
 #CExportWidget #frame { background: transparent; border: none; }
