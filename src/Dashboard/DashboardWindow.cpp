@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariant>
 
 namespace dashboard {
 
@@ -53,7 +54,7 @@ QWidget* CDashboardWindow::BuildCardsPage() {
     m_pCard->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_pCard->setFixedSize(kCardWidth, kCardHeight);
     m_pCard->setCursor(Qt::PointingHandCursor);
-    m_pCard->setProperty("dashboardCard", true);
+    m_pCard->setProperty("dashboardCard", QVariant(true));
     connect(m_pCard, &QToolButton::clicked, this, &CDashboardWindow::onCardClicked);
 
     auto* cards = new QHBoxLayout;

@@ -7,7 +7,8 @@
 namespace dashboard {
 
 QString CModuleLoader::DefaultModulePath() {
-    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib")).absoluteFilePath(QStringLiteral("libpatrolvue.so"));
+    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib"))
+        .absoluteFilePath(QStringLiteral("libpatrolvue.so"));
 }
 
 bool CModuleLoader::Load(const QString& path, QString& error) {
@@ -17,12 +18,16 @@ bool CModuleLoader::Load(const QString& path, QString& error) {
     }
     m_library.setFileName(path);
     if (!m_library.load()) {
-        error = QStringLiteral("the module %1 does not load: %2").arg(QDir::toNativeSeparators(path), m_library.errorString());
+        error = QStringLiteral("the module %1 does not load: %2")
+                    .arg(QDir::toNativeSeparators(path), m_library.errorString());
         return false;
     }
-    m_create = reinterpret_cast<hearthgate::CreateAIInterfaceFunction>(m_library.resolve(hearthgate::kCreateAIInterfaceSymbol));
+    m_create = reinterpret_cast<hearthgate::CreateAIInterfaceFunction>(
+        m_library.resolve(hearthgate::kCreateAIInterfaceSymbol));
     if (m_create == nullptr) {
-        error = QStringLiteral("the module %1 exports no %2").arg(QDir::toNativeSeparators(path), QString::fromLatin1(hearthgate::kCreateAIInterfaceSymbol));
+        error = QStringLiteral("the module %1 exports no %2")
+                    .arg(QDir::toNativeSeparators(path),
+                         QString::fromLatin1(hearthgate::kCreateAIInterfaceSymbol));
         return false;
     }
     return true;

@@ -1,7 +1,12 @@
 #include "Dashboard/Startup.h"
 
+#include "Site/BuiltInSite.h"
+#include "Site/Site.h"
+#include "Site/SiteFile.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -14,12 +19,15 @@ namespace dashboard {
 namespace {
 
 const char* const kVersion = PATROLVUE_VERSION;
+const char* const kDescription =
+    "Shows the dashboard of analysis modules with the Patrolvue module. Without --site it uses a\n"
+    "built-in site: a residential estate with its analysis devices, cameras and recorded events.";
 
-void configure(QCommandLineParser& parser, QCommandLineOption& siteOption) {
-    parser.setApplicationDescription(QStringLiteral(
-        "Shows the dashboard of analysis modules with the Patrolvue module. Without --site it uses a built-in\n"
-        "site of two analysis devices with their cameras and recorded events."));
-    parser.addOption(siteOption);
+// The built-in site's recordings, installed beside the program as the module is.
+QString builtInRecordings() {
+    return QDir(QCoreApplication::applicationDirPath() +
+                QStringLiteral("/../share/patrolvue/site/recordings"))
+        .absolutePath();
 }
 
 } // namespace
@@ -30,12 +38,14 @@ StartupOptions ParseOptions(int argc, char* argv[]) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
     QCommandLineParser parser;
-    QCommandLineOption siteOption(QStringLiteral("site"), QStringLiteral("Read devices, cameras and events from FILE."),
+    QCommandLineOption siteOption(QStringLiteral("site"),
+                                  QStringLiteral("Read devices, cameras and events from FILE."),
                                   QStringLiteral("FILE"));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Show this help and stop."));
-    const QCommandLineOption versionOption(QStringLiteral("version"), QStringLiteral("Show the version and stop."));
-    configure(parser, siteOption);
+    const QCommandLineOption versionOption(QStringLiteral("version"),
+                                           QStringLiteral("Show the version and stop."));
+    parser.addOption(siteOption);
     parser.addOption(helpOption);
     parser.addOption(versionOption);
 
@@ -47,7 +57,14 @@ StartupOptions ParseOptions(int argc, char* argv[]) {
         return options;
     }
     if (parser.isSet(helpOption)) {
-        std::printf("Usage: patrolvue-dashboard [--site FILE]\n\n%s\n", qUtf8Printable(parser.helpText().section(QLatin1Char('\n'), 1)));
+        // QCommandLineParser's own help text needs an application object; this runs before there is one.
+        std::printf("Usage: patrolvue-dashboard [--site FILE]\n\n%s\n\n"
+                    "Options:\n"
+                    "  --site FILE    %s\n"
+                    "  -h, --help     %s\n"
+                    "  --version      %s\n",
+                    kDescription, qUtf8Printable(siteOption.description()),
+                    qUtf8Printable(helpOption.description()), qUtf8Printable(versionOption.description()));
         options.exitNow = true;
         return options;
     }
@@ -71,6 +88,21 @@ void DescribeApplication() {
     QApplication::setApplicationName(QStringLiteral("patrolvue-dashboard"));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QApplication::setOrganizationName(QStringLiteral("Patrolvue"));
+}
+
+bool InstallSite(const QString& sitePath, QString& error) {
+    if (sitePath.isEmpty()) {
+        site::CSite::Instance().Install(site::BuiltInSite(QDateTime::currentDateTime(), builtInRecordings()));
+        return true;
+    }
+    std::string fault;
+    const std::optional<site::SiteData> data = site::LoadSiteFile(sitePath, fault);
+    if (!data) {
+        error = QString::fromStdString(fault);
+        return false;
+    }
+    site::CSite::Instance().Install(*data);
+    return true;
 }
 
 void InstallSkinAndTranslations(QApplication& application) {
