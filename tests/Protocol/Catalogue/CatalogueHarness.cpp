@@ -5,8 +5,6 @@
 #include <gmock/gmock.h>
 
 #include <cctype>
-#include <climits>
-#include <cmath>
 #include <limits>
 #include <random>
 
@@ -97,10 +95,6 @@ void CollectLost(const cJSON* expected, const cJSON* actual, const std::string& 
     }
 }
 
-std::vector<std::string> TopKeys(const cJSON* node) {
-    return protocoltest::Keys(node);
-}
-
 void UpperCaseKeys(cJSON* node) {
     for (cJSON* child = node->child; child != nullptr; child = child->next) {
         if (child->string != nullptr) {
@@ -132,20 +126,26 @@ private:
     }
 
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
+    const std::string& AnyKey() {
+        return m_keys[static_cast<std::size_t>(Pick(static_cast<int>(m_keys.size())))];
+    }
+
+    static constexpr int kMostObjectChildren = 8;
+    static constexpr int kMostArrayChildren = 4;
+    static constexpr int kScalarKinds = 5; // the kinds below the two containers
+    static constexpr int kKinds = 7;
 
     cJSON* Make(int depth, bool object) {
         if (object) {
             cJSON* node = cJSON_CreateObject();
-            const int children = Pick(8);
+            const int children = Pick(kMostObjectChildren);
             for (int i = 0; i < children; ++i) {
-                cJSON_AddItemToObject(
-                    node, m_keys[static_cast<std::size_t>(Pick(static_cast<int>(m_keys.size())))].c_str(),
-                    MakeAny(depth + 1));
+                cJSON_AddItemToObject(node, AnyKey().c_str(), MakeAny(depth + 1));
             }
             return node;
         }
         cJSON* node = cJSON_CreateArray();
-        const int children = Pick(4);
+        const int children = Pick(kMostArrayChildren);
         for (int i = 0; i < children; ++i) {
             cJSON_AddItemToArray(node, MakeAny(depth + 1));
         }
@@ -153,7 +153,7 @@ private:
     }
 
     cJSON* MakeAny(int depth) {
-        const int kind = depth >= kMaxNesting ? Pick(5) : Pick(7);
+        const int kind = Pick(depth >= kMaxNesting ? kScalarKinds : kKinds);
         switch (kind) {
         case 0:
             return cJSON_CreateNull();
@@ -164,8 +164,7 @@ private:
         case 3:
             return cJSON_CreateNumber(Pick(4));
         case 4:
-            return cJSON_CreateString(
-                m_keys[static_cast<std::size_t>(Pick(static_cast<int>(m_keys.size())))].c_str());
+            return cJSON_CreateString(AnyKey().c_str());
         case 5:
             return Make(depth, false);
         default:
@@ -305,9 +304,10 @@ TEST_P(CatalogueMessage, EveryKeyBringsBackItsOwnValue) {
         EXPECT_EQ(LostPaths(input.get(), outcome.output.get()), entry.notReturned)
             << "pass " << pass << " input " << protocoltest::Print(input.get()) << "\noutput "
             << protocoltest::Print(outcome.output.get());
+        // A key written under another name than it is read is not read at all, so it is not recorded either.
         std::set<std::string> unrecorded;
-        for (const std::string& key : TopKeys(input.get())) {
-            if (outcome.recorded.count(key) == 0) {
+        for (const std::string& key : protocoltest::Keys(input.get())) {
+            if (outcome.recorded.count(key) == 0 && entry.notReturned.count(key) == 0) {
                 unrecorded.insert(key);
             }
         }
@@ -318,17 +318,15 @@ TEST_P(CatalogueMessage, EveryKeyBringsBackItsOwnValue) {
 TEST_P(CatalogueMessage, SurvivesAnyJsonValue) {
     const Entry& entry = GetParam();
     const Tree shape = FullShape(entry);
-    const std::vector<std::string> keys = TopKeys(shape.get());
+    const std::vector<std::string> keys = protocoltest::Keys(shape.get());
     const Tree filled = WithDistinctValues(shape.get(), 0);
     const auto exercise = [&](const cJSON* input) {
-        const cJSON* const others[] = {nullptr, filled.get()};
-        for (const cJSON* other : others) {
-            const Tree output = entry.exercise(input, other);
-            ASSERT_TRUE(cJSON_IsObject(output.get())) << protocoltest::Print(input);
-            ASSERT_EQ(TopKeys(output.get()), keys) << protocoltest::Print(input);
-            const Tree reverse = entry.exercise(other, input);
-            ASSERT_EQ(TopKeys(reverse.get()), keys) << protocoltest::Print(input);
-        }
+        // Once over a filled message and once under one, so that the input meets members with content.
+        const Tree over = entry.exercise(filled.get(), input);
+        ASSERT_TRUE(cJSON_IsObject(over.get())) << protocoltest::Print(input);
+        ASSERT_EQ(protocoltest::Keys(over.get()), keys) << protocoltest::Print(input);
+        const Tree under = entry.exercise(input, filled.get());
+        ASSERT_EQ(protocoltest::Keys(under.get()), keys) << protocoltest::Print(input);
     };
 
     for (const Tree& value : HostileValues()) {

@@ -45,8 +45,7 @@ const FieldTable<CloudP2PConfigsData>& CloudP2PConfigsData::Fields() {
 const FieldTable<CloudP2PAccountResultData>& CloudP2PAccountResultData::Fields() {
     using M = CloudP2PAccountResultData;
     static const FieldTable<M> table{
-        Field<&M::cloudP2PAccountResult>(
-            "CloudP2PAccountResult"), // capital first letter, unlike the configuration wrapper
+        Field<&M::cloudP2PAccountResult>("CloudP2PAccountResult"), // capital C, unlike the settings
     };
     return table;
 }
