@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>InTheInspectionYUgWUCTBbR</source>
-        <translation>Inspecting</translation>
+        <translation>Running</translation>
     </message>
     <message>
         <source>UndoMerge</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>CheckTheDetailsggJBcsrn</source>
-        <translation>View details</translation>
+        <translation>Details</translation>
     </message>
 </context>
 <context>

@@ -60,13 +60,13 @@ public:
     void ExpectIdle(bool detailsEnabled) const {
         EXPECT_EQ(SearchButton()->text(), QStringLiteral("Start"));
         EXPECT_TRUE(SearchButton()->isEnabled());
-        EXPECT_EQ(SecondButton()->text(), QStringLiteral("View details"));
+        EXPECT_EQ(SecondButton()->text(), QStringLiteral("Details"));
         EXPECT_EQ(SecondButton()->isEnabled(), detailsEnabled);
         EXPECT_TRUE(Devices()->isEnabled());
         EXPECT_TRUE(DateEdit()->isEnabled());
     }
     void ExpectSearching() const {
-        EXPECT_EQ(SearchButton()->text(), QStringLiteral("Inspecting..."));
+        EXPECT_EQ(SearchButton()->text(), QStringLiteral("Running..."));
         EXPECT_FALSE(SearchButton()->isEnabled());
         EXPECT_EQ(SecondButton()->text(), QStringLiteral("Cancel"));
         EXPECT_TRUE(SecondButton()->isEnabled());

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -68,11 +69,19 @@ TEST_F(HomeScreensTest, TheHomePageAfterAnInspection) {
     });
 }
 
-TEST_F(HomeScreensTest, TheExportChooserAndItsProgress) {
-    uitest::LookAt("export", [](QWidget* window) {
-        window->setStyleSheet(QStringLiteral("#PatrolvueDlg { background-color: #111821; }"));
-        auto* button = new QPushButton(QStringLiteral("Export"), window);
-        button->move(600, 100);
+// The detail page's export button, as the skin draws it.
+QWidget* AddExportButton(QWidget* window) {
+    window->setStyleSheet(QStringLiteral("#PatrolvueDlg { background-color: #111821; }"));
+    auto* button = new QToolButton(window);
+    button->setObjectName(QStringLiteral("m_pToolExport"));
+    button->setText(QStringLiteral("Export"));
+    button->move(600, 100);
+    return button;
+}
+
+TEST_F(HomeScreensTest, TheExportRangeChooser) {
+    uitest::LookAt("export-chooser", [](QWidget* window) {
+        QWidget* button = AddExportButton(window);
         auto* flow = new Patrolvue::CExportFlow(window);
         window->show();
         Patrolvue::CExportExcelWidget* chooser = flow->exportWidget();
@@ -80,10 +89,19 @@ TEST_F(HomeScreensTest, TheExportChooserAndItsProgress) {
         chooser->rebuildRangeButtons();
         chooser->move(button->mapToGlobal(QPoint(0, Patrolvue::CExportFlow::kChooserDrop)));
         chooser->show();
+    });
+}
+
+TEST_F(HomeScreensTest, TheExportProgress) {
+    uitest::LookAt("export-progress", [](QWidget* window) {
+        AddExportButton(window);
+        auto* flow = new Patrolvue::CExportFlow(window);
+        window->show();
         Quilvane::ProgressDialogWithClose* dialog = flow->progressDialog();
+        dialog->setCloseBtnVisible(true);
         dialog->setText(Patrolvue::CExportFlow::tr("Exporting"));
         dialog->setProgressValue(40);
-        dialog->move(window->mapToGlobal(QPoint(900, 400)));
+        dialog->move(window->mapToGlobal(QPoint(600, 400)));
         dialog->show();
     });
 }
