@@ -51,7 +51,7 @@
     <name>Patrolvue::CSearchHomeDlg</name>
     <message>
         <source>HelloTheIntelligentRDqIfKcNF</source>
-        <translation>Hello, the smart inspection is ready. Choose a device and a start time to begin.</translation>
+        <translation>Hello! Choose a device and a start time to begin the inspection.</translation>
     </message>
     <message>
         <source>NoDeviceSelected</source>
