@@ -32,6 +32,31 @@ constexpr int kExportWaitMs = 20000;
 // "/ExportInfo", the time text and ".xlsx" after the folder.
 constexpr int kWorkbookNameLength = 35;
 
+// Notes each time the dialog is shown, with its text then; polling could miss a dialog that is open only
+// for a moment.
+class ShowSpy : public QObject {
+public:
+    explicit ShowSpy(Quilvane::ProgressDialogWithClose* dialog) : m_pDialog(dialog) {
+        dialog->installEventFilter(this);
+    }
+    ~ShowSpy() override { m_pDialog->removeEventFilter(this); }
+    ShowSpy(const ShowSpy&) = delete;
+    ShowSpy& operator=(const ShowSpy&) = delete;
+    const QStringList& Texts() const { return m_texts; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_pDialog && event->type() == QEvent::Show) {
+            m_texts << m_pDialog->text();
+        }
+        return false;
+    }
+
+private:
+    Quilvane::ProgressDialogWithClose* m_pDialog;
+    QStringList m_texts;
+};
+
 struct Blocks {
     int total;
     QStringList labels;
@@ -126,12 +151,10 @@ TEST_F(ExportFlowTest, ChooserOpensUnderItsButtonAndExportsTheChosenBlock) {
     buttons.front()->setChecked(true);
 
     AnswerFolderDialog(m_target);
-    bool dialogShown = false;
-    When([this] { return Dialog()->isVisible(); },
-         [&] { dialogShown = Dialog()->text() == QStringLiteral("Exporting…"); });
+    const ShowSpy shown(Dialog());
     QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("m_pExport")), Qt::LeftButton);
 
-    EXPECT_TRUE(dialogShown);
+    EXPECT_EQ(shown.Texts(), QStringList{QStringLiteral("Exporting…")});
     EXPECT_FALSE(Dialog()->isVisible());
     EXPECT_EQ(uitest::UntranslatedTexts(Dialog()), QStringList());
     EXPECT_EQ(Notices(), QStringList{SuccessNotice()});
@@ -323,16 +346,11 @@ TEST_F(ExportFlowTest, AClearedPageExportsNothing) {
                              m_flow->abandon();
                          });
     AnswerFolderDialog(m_target);
-    bool progressShown = false;
-    When([this] { return Dialog()->isVisible(); },
-         [&, this] {
-             progressShown = true;
-             Dialog()->accept();
-         });
+    const ShowSpy shown(Dialog());
     m_flow->exportExcel(0, 3);
     QObject::disconnect(once);
     EXPECT_TRUE(waited);
-    EXPECT_FALSE(progressShown);
+    EXPECT_TRUE(shown.Texts().isEmpty());
     EXPECT_TRUE(Workbooks(m_target).isEmpty());
     EXPECT_TRUE(Notices().isEmpty()) << Notices().join('\n').toStdString();
 }

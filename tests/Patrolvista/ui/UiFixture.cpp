@@ -9,11 +9,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
+#include <QPainter>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <memory>
 
 namespace uitest {
@@ -26,6 +27,22 @@ struct Resolution {
     QSize size;
 };
 const Resolution kResolutions[] = {{"1920x1080", {1920, 1080}}, {"1600x1000", {1600, 1000}}};
+
+QPixmap ScreenOf(QSize size) {
+    QPixmap picture(size);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    QList<QWidget*> windows = QApplication::topLevelWidgets();
+    // Pop-ups last, as they lie above the windows that they belong to.
+    std::stable_partition(windows.begin(), windows.end(),
+                          [](const QWidget* window) { return window->windowType() != Qt::Popup; });
+    for (QWidget* window : windows) {
+        if (window->isVisible()) {
+            painter.drawPixmap(window->pos(), window->grab());
+        }
+    }
+    return picture;
+}
 } // namespace
 
 void InstallTranslationsAndSkin() {
@@ -124,8 +141,7 @@ void LookAt(const char* screen, const std::function<void(QWidget*)>& build) {
         QTest::qWait(300);
         const QStringList untranslated = UntranslatedTexts(window.get());
         EXPECT_TRUE(untranslated.isEmpty()) << screen << ": " << untranslated.join(", ").toStdString();
-        const QPixmap picture =
-            window->screen()->grabWindow(0, 0, 0, resolution.size.width(), resolution.size.height());
+        const QPixmap picture = ScreenOf(resolution.size);
         QDir().mkpath(QStringLiteral(PATROLVUE_SCREENS_DIR));
         const QString file = QStringLiteral(PATROLVUE_SCREENS_DIR "/%1-%2.png")
                                  .arg(QLatin1String(screen), QLatin1String(resolution.name));
