@@ -54,7 +54,7 @@ TEST_F(HomeScreensTest, TheHomePageDuringAnInspection) {
         Patrolvue::CSearchHomeDlg* page = AddPage(window);
         window->show();
         Start(page);
-        QTRY_VERIFY_WITH_TIMEOUT(!Headline(page).contains(QStringLiteral(" 0 ")), kSearchWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!Headline(page).endsWith(QStringLiteral(": 0")), kSearchWaitMs);
     });
 }
 
