@@ -85,7 +85,7 @@ bool CExportExcelWidget::getExportRange(int& start, int& count) const {
 QPainterPath CExportExcelWidget::arrowPath() {
     QPainterPath arrow;
     arrow.moveTo(kArrowLeft, kArrowHeight);
-    arrow.lineTo((kArrowLeft + kArrowRight) / 2, 0);
+    arrow.lineTo((kArrowLeft + kArrowRight) / 2.0, 0);
     arrow.lineTo(kArrowRight, kArrowHeight);
     arrow.closeSubpath();
     return arrow;
