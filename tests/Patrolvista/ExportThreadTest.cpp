@@ -156,6 +156,54 @@ TEST_F(ExportTest, APictureThatCannotBeHadOrSavedKeepsItsUrlAndNoneLandsOutsideP
     ExpectWorkbook(path, 7, {false, true, true, true});
 }
 
+// Fails, then cancels, the first, the second, ... download of an export until it gets through untouched.
+// A failed download keeps its URL and the export succeeds; a cancel leaves the rows so far. Either way
+// the next export works.
+TEST_F(ExportTest, EveryDownloadFailedOrCancelledGivesATrueOutcome) {
+    for (const bool cancel : {false, true}) {
+        bool reached = true;
+        for (int n = 1; reached; ++n) {
+            SCOPED_TRACE(testing::Message() << (cancel ? "cancel" : "failure") << " at download " << n);
+            CExportThread worker;
+            const QString path = m_folder.filePath(QStringLiteral("loop%1-%2.xlsx").arg(cancel).arg(n));
+            worker.setExportParam(kDeviceId, path);
+            auto hit = std::make_shared<std::atomic<bool>>(false);
+            m_device->SetHook([&worker, n, hit, cancel](int number,
+                                                        const DeviceRequest&) -> std::optional<DeviceReply> {
+                if (number != n) {
+                    return std::nullopt;
+                }
+                *hit = true;
+                if (cancel) {
+                    worker.stopExport();
+                    return std::nullopt;
+                }
+                return DeviceReply{
+                    false, {}, {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kTimedOut}};
+            });
+            QSignalSpy done(&worker, &QThread::finished);
+            worker.start();
+            ASSERT_TRUE(done.wait(30000));
+            m_device->SetHook({});
+            reached = *hit;
+            // A stop during the last download comes after the last look at the flag: the export is done.
+            const bool tooLate = cancel && n == static_cast<int>(m_records.size());
+            if (!reached || !cancel || tooLate) {
+                EXPECT_EQ(worker.getExportState(), Patrolvue::ExportState::ExportSucceeded);
+                std::vector<bool> urls(static_cast<std::size_t>(m_records.size()), false);
+                if (reached && !cancel) {
+                    urls[static_cast<std::size_t>(n - 1)] = true;
+                }
+                ExpectWorkbook(path, static_cast<int>(m_records.size()), urls);
+            } else {
+                EXPECT_EQ(worker.getExportState(), Patrolvue::ExportState::ExportCancelled);
+                ExpectWorkbook(path, n);
+            }
+        }
+    }
+    EXPECT_EQ(Export(m_folder.filePath("after.xlsx")), Patrolvue::ExportState::ExportSucceeded);
+}
+
 TEST_F(ExportTest, AnUnwritableWorkbookFailsBeforeTheFirstRow) {
     ASSERT_TRUE(QDir(m_folder.path()).mkdir("taken.xlsx")); // a folder where the file should go
     m_device->SetHook({});

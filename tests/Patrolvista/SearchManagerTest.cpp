@@ -1,9 +1,12 @@
 #include "Patrolvista/logical/SearchLogical/SearchManager.h"
 
 #include "EngineFixture.h"
+#include "Gauntry/EventSearchAsync.h"
 #include "Glassmoor/ErrorTexts.h"
 #include "Linkwright/CommError.h"
 #include "Quilvane/WaitWatcher.h"
+#include "Site/SimulatedDevice.h"
+#include "Site/Site.h"
 
 #include <QDialog>
 #include <QSignalSpy>
@@ -11,6 +14,7 @@
 #include <QTimer>
 
 #include <condition_variable>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -232,6 +236,56 @@ TEST_F(SearchManagerTest, ReportsOfACancelledSearchDoNotCountForTheNextOne) {
     EXPECT_FALSE(failed);
     EXPECT_FALSE(cancelled);
     EXPECT_EQ(m_coordinator->getTotalCount(), 7 + 9);
+}
+
+TEST_F(SearchManagerTest, ACancelledWorkerFetchesNoFurtherPicture) {
+    InstallSite({5, 0, 0, 0}, 0);
+    AddConditions({1, 2, 3, 4});
+    ASSERT_TRUE(m_coordinator->searchAndLoadWithWaitDialog());
+    auto downloads = std::make_shared<std::atomic<int>>(0);
+    m_device->SetHook([this, downloads](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (request.kind == linkwright::RequestKind::Download && ++*downloads == 1) {
+            CancelFromDevice();
+        }
+        return std::nullopt;
+    });
+    m_coordinator->setPage(0, kPageSize, Patrolvue::SearchKindAll, true);
+    EXPECT_FALSE(m_coordinator->searchWithWaitDialog());
+    // The worker may still be finishing; its end is what counts.
+    m_device->SetHook({});
+    m_coordinator->setPage(0, kPageSize, Patrolvue::SearchKindAll, false);
+    ASSERT_TRUE(m_coordinator->searchWithWaitDialog());
+    EXPECT_EQ(*downloads, 1);
+}
+
+TEST_F(SearchManagerTest, CountsBelowZeroCountAsZeroAndTheirSumDoesNotOverflow) {
+    InstallSite({1, 1, 1, 1}, 0);
+    auto inner = site::CSite::Instance().Device(kDeviceId);
+    auto creates = std::make_shared<std::atomic<int>>(0);
+    m_device->SetHook([inner](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (!request.line.starts_with("GET /Korvex/Tvor/Management/EventSearchAsync/progress/")) {
+            return std::nullopt;
+        }
+        DeviceReply reply = inner->Handle(request);
+        Gauntry::EventSearchAsyncProgress progress(reply.body);
+        // The device's task ids count up from 1 in the order the kinds created them; any order will do.
+        progress.matchCount =
+            request.line.find("%231") != std::string::npos ? -7 : std::numeric_limits<int>::max();
+        reply.body = progress.CreateJsonParser();
+        return reply;
+    });
+    QSignalSpy progress(m_coordinator, &CSearchManager::signalProgressChange);
+    QSignalSpy finished(m_coordinator, &CSearchManager::signalSearchFinished);
+    AddConditions({1, 2, 3, 4});
+    m_coordinator->startAllThreads();
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_EQ(m_coordinator->getTotalCount(), std::numeric_limits<int>::max());
+    bool sawZero = false;
+    for (const QList<QVariant>& report : progress) {
+        EXPECT_GE(report.at(2).toInt(), 0);
+        sawZero = sawZero || report.at(2).toInt() == 0;
+    }
+    EXPECT_TRUE(sawZero);
 }
 
 TEST_F(SearchManagerTest, AfterACancelledPageLoadTheNextLoadGivesRecords) {

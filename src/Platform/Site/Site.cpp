@@ -3,6 +3,7 @@
 #include "Linkwright/DeviceRegistry.h"
 #include "Site/SimulatedDevice.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -23,6 +24,7 @@ void CSite::Install(const SiteData& data) {
     std::vector<Area> areas;
     for (const AreaSpec& config : data.areas) {
         Area& area = areas.emplace_back();
+        area.id = std::to_string(areas.size());
         area.name = config.name;
         for (const CameraSpec& camera : config.cameras) {
             area.cameras.push_back(
@@ -35,20 +37,72 @@ void CSite::Install(const SiteData& data) {
         devices.push_back(std::make_shared<CSimulatedDevice>(config, data.events, channels[config.id]));
         linkwright::CDeviceRegistry::Instance().Register(config.id, devices.back());
     }
-    std::lock_guard lock(m_mutex);
-    m_deviceSpecs = data.devices;
-    m_devices = std::move(devices);
-    m_areas = std::move(areas);
+    {
+        std::lock_guard lock(m_mutex);
+        m_deviceSpecs = data.devices;
+        m_devices = std::move(devices);
+        m_areas = std::move(areas);
+    }
+    Notify({SiteChange::Replaced, {}, {}});
 }
 
 void CSite::Clear() {
-    std::lock_guard lock(m_mutex);
-    for (const DeviceSpec& config : m_deviceSpecs) {
-        linkwright::CDeviceRegistry::Instance().Unregister(config.id);
+    {
+        std::lock_guard lock(m_mutex);
+        for (const DeviceSpec& config : m_deviceSpecs) {
+            linkwright::CDeviceRegistry::Instance().Unregister(config.id);
+        }
+        m_deviceSpecs.clear();
+        m_devices.clear();
+        m_areas.clear();
     }
-    m_deviceSpecs.clear();
-    m_devices.clear();
-    m_areas.clear();
+    Notify({SiteChange::Replaced, {}, {}});
+}
+
+void CSite::Notify(const SiteChange& change) {
+    m_observers.NotifyObservers([&change](ISiteObserver& observer) { observer.OnSiteChanged(change); });
+}
+
+bool CSite::AddCamera(const std::string& areaId, const CameraSpec& camera) {
+    std::string elementId;
+    {
+        std::lock_guard lock(m_mutex);
+        auto area =
+            std::find_if(m_areas.begin(), m_areas.end(), [&](const Area& each) { return each.id == areaId; });
+        if (area == m_areas.end()) {
+            return false;
+        }
+        std::string deviceName;
+        for (const DeviceSpec& device : m_deviceSpecs) {
+            if (device.id == camera.device) {
+                deviceName = device.name;
+            }
+        }
+        area->cameras.push_back(std::make_shared<CSiteCamera>(camera, area->name, deviceName));
+        elementId = area->cameras.back()->GetElementID();
+    }
+    Notify({SiteChange::CameraAdded, areaId, elementId});
+    return true;
+}
+
+bool CSite::RemoveCamera(const std::string& elementId) {
+    std::string areaId;
+    {
+        std::lock_guard lock(m_mutex);
+        for (Area& area : m_areas) {
+            const auto erased = std::erase_if(
+                area.cameras, [&](const auto& camera) { return camera->GetElementID() == elementId; });
+            if (erased > 0) {
+                areaId = area.id;
+                break;
+            }
+        }
+    }
+    if (areaId.empty()) {
+        return false;
+    }
+    Notify({SiteChange::CameraRemoved, areaId, elementId});
+    return true;
 }
 
 std::shared_ptr<CSimulatedDevice> CSite::Device(const std::string& deviceId) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corlith/ObserverableWrap.h"
 #include "Site/SiteCamera.h"
 #include "Site/SiteData.h"
 
@@ -12,11 +13,26 @@ namespace site {
 
 class CSimulatedDevice;
 
+// What changed in the site; told on the thread that changed it, without the site's lock held.
+struct SiteChange {
+    enum Kind { Replaced, CameraAdded, CameraRemoved };
+    Kind kind = Replaced;
+    std::string areaId;
+    std::string elementId;
+};
+
+class ISiteObserver {
+public:
+    virtual ~ISiteObserver() = default;
+    virtual void OnSiteChanged(const SiteChange& change) = 0;
+};
+
 // The site that the platform stands on: its devices registered with the communication layer, and its
 // areas and cameras for the client's look-ups. Safe from any thread.
 class CSite {
 public:
     struct Area {
+        std::string id; // a decimal number, from 1 in the order of the site
         std::string name;
         std::vector<std::shared_ptr<CSiteCamera>> cameras;
     };
@@ -33,13 +49,22 @@ public:
     std::shared_ptr<CSiteCamera> FindCamera(const std::string& deviceId, int channel) const;
     std::shared_ptr<CSiteCamera> FindCameraByGuid(const std::string& guid) const;
 
+    // A camera joins or leaves an area while the client runs; false when the area or camera is unknown.
+    bool AddCamera(const std::string& areaId, const CameraSpec& camera);
+    bool RemoveCamera(const std::string& elementId);
+
+    void RegisterObserver(ISiteObserver* observer) { m_observers.RegisterObserver(observer); }
+    void UnregisterObserver(ISiteObserver* observer) { m_observers.UnregisterObserver(observer); }
+
 private:
     CSite() = default;
+    void Notify(const SiteChange& change);
 
     mutable std::mutex m_mutex;
     std::vector<DeviceSpec> m_deviceSpecs;
     std::vector<std::shared_ptr<CSimulatedDevice>> m_devices;
     std::vector<Area> m_areas;
+    Corlith::CObserverableWrap<ISiteObserver> m_observers;
 };
 
 } // namespace site
