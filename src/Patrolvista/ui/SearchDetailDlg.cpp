@@ -9,6 +9,7 @@
 #include "Patrolvista/logical/SearchLogical/SearchManager.h"
 #include "Patrolvista/logical/SearchLogical/ShareDataMgr.h"
 #include "Patrolvista/ui/EventOpener.h"
+#include "Patrolvista/ui/ExportFlow.h"
 #include "Patrolvista/ui/PageType.h"
 #include "Patrolvista/ui/SearchSteps.h"
 #include "ui_SearchDetailDlg.h"
@@ -49,6 +50,9 @@ QCheckBox* CSearchDetailDlg::kindBox(int kind) const {
 }
 
 void CSearchDetailDlg::initUi() {
+    if (m_pExportFlow == nullptr) {
+        m_pExportFlow = new CExportFlow(this);
+    }
     auto* delegate = new nimbrel::CAITreeViewWithRightPixmapDelegate(m_pUi->m_pTreeDevice, true);
     m_pUi->m_pTreeDevice->setItemDelegate(delegate);
     if (m_pCameraModel == nullptr) {
@@ -79,6 +83,7 @@ void CSearchDetailDlg::initConnections() {
     connect(m_pUi->m_pFrameResult, &CDetaiCardList::signalPicClickedWithIndex, this,
             &CSearchDetailDlg::onBtnMoreClicked);
     connect(m_pUi->m_pBtnFilter, &QPushButton::clicked, this, &CSearchDetailDlg::onBtnFilterClicked);
+    connect(m_pUi->m_pToolExport, &QToolButton::clicked, this, &CSearchDetailDlg::onBtnExportClicked);
     connect(m_pCameraModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             &CSearchDetailDlg::onRowsAboutToBeRemoved);
 }
@@ -118,6 +123,7 @@ void CSearchDetailDlg::onBtnFilterClicked() {
     }
     clearResults();
     m_strFilterDeviceId = deviceId;
+    m_pExportFlow->setDeviceId(deviceId);
     CSearchManager::Instance()->reset();
     startFilterSearch(deviceId, channels);
 }
@@ -230,6 +236,10 @@ void CSearchDetailDlg::requestPage(uint uPage) {
     refreshCurrentPage();
 }
 
+void CSearchDetailDlg::onBtnExportClicked() {
+    m_pExportFlow->openChooser(m_pUi->m_pToolExport);
+}
+
 void CSearchDetailDlg::onBtnMoreClicked(int iIndex) {
     m_pEventOpener->open(m_listPageRecords, iIndex);
 }
@@ -237,6 +247,8 @@ void CSearchDetailDlg::onBtnMoreClicked(int iIndex) {
 void CSearchDetailDlg::clearResults() {
     ++m_iClearCount;
     m_strFilterDeviceId.clear();
+    m_pExportFlow->abandon();
+    m_pExportFlow->setDeviceId({});
     m_listPageRecords.clear();
     m_pUi->m_pFrameResult->clearAll();
     m_pUi->m_pLabelAbnormal->setText(tr("CodetectedAnomalyVDPgpzbF") + QStringLiteral(" : 0"));

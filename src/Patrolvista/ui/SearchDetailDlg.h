@@ -21,6 +21,7 @@ namespace Patrolvue {
 
 class CCheckCameraModel;
 class CEventOpener;
+class CExportFlow;
 
 // The detail page: the events of the chosen kinds on the checked cameras of one device, twenty to a
 // page in four rows of five cards. A card opens its event; the export bar exports a range of them.
@@ -52,6 +53,7 @@ private slots:
     void onBtnMoreClicked(int iIndex);
     void onChangePage(uint uPage);
     void onBtnFilterClicked();
+    void onBtnExportClicked();
     void onRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
 
 private:
@@ -73,6 +75,7 @@ private:
 
     std::unique_ptr<Ui::SearchDetailDlg> m_pUi;
     CEventOpener* m_pEventOpener = nullptr;
+    CExportFlow* m_pExportFlow = nullptr;
     CCheckCameraModel* m_pCameraModel = nullptr;
     QList<tagSearchResultInfo> m_listPageRecords;
     std::string m_strFilterDeviceId;
