@@ -11,11 +11,15 @@ namespace {
 
 std::mutex messagesMutex;
 QStringList messages;
+QStringList warnings;
 QtMessageHandler previousHandler = nullptr;
 
-void collect(QtMsgType, const QMessageLogContext&, const QString& message) {
+void collect(QtMsgType type, const QMessageLogContext&, const QString& message) {
     std::lock_guard lock(messagesMutex);
     messages.append(message);
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        warnings.append(message);
+    }
 }
 
 } // namespace
@@ -23,6 +27,7 @@ void collect(QtMsgType, const QMessageLogContext&, const QString& message) {
 MessageCapture::MessageCapture() {
     std::lock_guard lock(messagesMutex);
     messages.clear();
+    warnings.clear();
     previousHandler = qInstallMessageHandler(&collect);
 }
 
@@ -33,6 +38,11 @@ MessageCapture::~MessageCapture() {
 QStringList MessageCapture::Messages() const {
     std::lock_guard lock(messagesMutex);
     return messages;
+}
+
+QStringList MessageCapture::Warnings() const {
+    std::lock_guard lock(messagesMutex);
+    return warnings;
 }
 
 bool MessageCapture::Contains(const QString& text) const {

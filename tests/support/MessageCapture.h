@@ -15,6 +15,8 @@ public:
     MessageCapture& operator=(const MessageCapture&) = delete;
 
     QStringList Messages() const;
+    // Only the warnings and worse, without debug and information lines.
+    QStringList Warnings() const;
     bool Contains(const QString& text) const;
 };
 

@@ -215,12 +215,9 @@ void CDetaiCardList::updateContentHeight() {
         m_pInnerWidget->setMinimumHeight(0);
         return;
     }
-    // Every row counts, a last row that is not full as well, so that the scroll bar reaches it.
-    const auto count = static_cast<int>(m_listCards.size());
-    const int rows = (count + m_iColumns - 1) / m_iColumns;
-    const QMargins margins = m_pFlowLayout->contentsMargins();
-    m_pInnerWidget->setMinimumHeight(rows * m_iCardHeight + (rows - 1) * m_iSpacing + margins.top() +
-                                     margins.bottom());
+    // Every row that the cards take at the width they have, a last row that is not full as well, so that
+    // the scroll bar reaches it.
+    m_pInnerWidget->setMinimumHeight(m_pFlowLayout->heightForWidth(m_pScrollArea->viewport()->width()));
 }
 
 void CDetaiCardList::restoreScrollPosition() {

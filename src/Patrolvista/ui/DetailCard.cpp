@@ -108,13 +108,16 @@ void CDetailCard::paintPicture() {
 }
 
 void CDetailCard::updateTexts() {
-    const int width = m_pUi->m_pWidgetDeatilBg->width() - kTextMargins;
+    // The card's own width is known before its layout has placed the labels.
+    const int width = this->width() - kTextMargins;
     setFittedText(m_pUi->m_pLabelCamera, m_strCamera, width);
     setFittedText(m_pUi->m_pLabelTime, m_strTime, width);
     setFittedText(m_pUi->m_pLabelType, m_strType, width);
 }
 
 void CDetailCard::setFittedText(QLabel* label, const QString& text, int width) {
+    // Measured in the skin's font for the label.
+    label->ensurePolished();
     // Before the first layout the width is not known yet.
     const QString fitted = width > 0 ? label->fontMetrics().elidedText(text, Qt::ElideRight, width) : text;
     label->setText(fitted);

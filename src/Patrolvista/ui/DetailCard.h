@@ -47,7 +47,8 @@ private:
     static void setFittedText(QLabel* label, const QString& text, int width);
 
     static constexpr const char* kEmptyPicture = ":/Image/Images/Patrolvista/Image/empty_picture.png";
-    static constexpr int kTextMargins = 12;
+    // Across the card: its border of 1 on each side and the text rows' margins of 6 on each side.
+    static constexpr int kTextMargins = 14;
 
     std::unique_ptr<Ui::DetailCard> m_pUi;
     tagSearchResultInfo m_record;

@@ -90,7 +90,9 @@ void CProgressWidget::onFrameChanged(int iFrame) {
         return;
     }
     if (iFrame >= kProgressShownFrame && m_pLabelProgress->isHidden()) {
-        const QRect area = m_pUi->m_pLabelGIF->rect();
+        // In the tile's coordinates, where the per-cent label lives, so that it stays on the animation
+        // whatever room the tile's layout gives the animation.
+        const QRect area(m_pUi->m_pLabelGIF->mapTo(this, QPoint(0, 0)), m_pUi->m_pLabelGIF->size());
         m_pLabelProgress->move(area.x() + (area.width() - m_pLabelProgress->width()) / 2,
                                area.y() + area.height() - m_pLabelProgress->height() - kProgressBottomGap);
         m_pLabelProgress->show();
