@@ -64,11 +64,14 @@ TEST_F(ResultPageTest, ShowsTheFirstFourOfEachKindOncePerSearch) {
     EXPECT_EQ(m_device->Count(), requests) << "a second entry after one search loads nothing";
     ExpectRows({3, 4, 0, 1});
 
-    RunSearch({0, 0, 2, 0});
+    // A new search of the street kind alone.
+    m_coordinator->reset();
+    m_coordinator->addSearchCondition(Condition(Patrolvue::SearchKindStreet));
+    ASSERT_TRUE(m_coordinator->searchAndLoadWithWaitDialog());
     m_page->m_bNeedRefresh = true;
     m_page->initPage(Patrolvue::HomePage);
-    ExpectRows({0, 0, 2, 0});
-    EXPECT_EQ(Label("m_pLabelAbnormal"), QStringLiteral("Anomalies found : 2"));
+    ExpectRows({0, 4, 0, 0});
+    EXPECT_EQ(Label("m_pLabelAbnormal"), QStringLiteral("Anomalies found : 6"));
 }
 
 TEST_F(ResultPageTest, AClickedCardOpensItsEventWithATenSecondClip) {
