@@ -111,6 +111,8 @@ void CSearchResultDlg::initPage(int /*iFromPage*/) {
     }
     m_bNeedRefresh = false;
     clearCards();
+    // The areas open, so that the operator sees which cameras were inspected.
+    m_pUi->m_pTreeDevice->expandAll();
     QString start;
     QString end;
     shared->getSearchTime(start, end);
