@@ -5,9 +5,11 @@
 #include "Patrolvista/logical/SearchLogical/ShareDataMgr.h"
 #include "Patrolvista/ui/DetaiCardList.h"
 #include "Patrolvista/ui/DetailCard.h"
+#include "Patrolvista/ui/EventOpener.h"
 #include "Patrolvista/ui/PageType.h"
 #include "Patrolvista/ui/SearchResultDlg.h"
 
+#include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -159,6 +161,24 @@ TEST_F(ResultPageTest, ClearingEmptiesTheRowsAndTheCountButKeepsTheTime) {
     ExpectRows({0, 0, 0, 0});
     EXPECT_TRUE(Label("m_pLabelAbnormal").isEmpty());
     EXPECT_EQ(Label("m_pLabelTime"), QStringLiteral("Searched at : ") + pagestest::kSearchEnd);
+}
+
+TEST(EventClip, RunsFiveSecondsEitherSideOfTheEventAndIsNoneWhenTheTimeDoesNotParse) {
+    const QDateTime noon(QDate(2022, 1, 5), QTime(12, 0));
+    struct Case {
+        const char* time;
+        bool clip;
+    };
+    for (const Case& c : {Case{"2022-01-05 12:00:00", true}, Case{"2022-01-05 12:00", false},
+                          Case{"2022/01/05 12:00:00", false}, Case{"", false}}) {
+        qint64 start = -1;
+        qint64 stop = -1;
+        EXPECT_EQ(Patrolvue::CEventOpener::clipRange(c.time, start, stop), c.clip) << c.time;
+        if (c.clip) {
+            EXPECT_EQ(start, noon.toSecsSinceEpoch() - 5);
+            EXPECT_EQ(stop, noon.toSecsSinceEpoch() + 5);
+        }
+    }
 }
 
 } // namespace
