@@ -4,7 +4,6 @@
 #include "Glassmoor/InformationMgr.h"
 #include "Glassmoor/ModelRoles.h"
 #include "Kestrix/Element.h"
-#include "Nimbrel/AITreeViewDelegate.h"
 #include "Patrolvista/logical/CheckCameraModel.h"
 #include "Patrolvista/logical/SearchLogical/SearchManager.h"
 #include "Patrolvista/logical/SearchLogical/ShareDataMgr.h"
@@ -14,14 +13,10 @@
 #include "Patrolvista/ui/SearchSteps.h"
 #include "ui_SearchDetailDlg.h"
 
-#include <QHeaderView>
-
 namespace Patrolvue {
 
 namespace {
-constexpr const char* kReturnIcon = ":/Image/Images/Patrolvista/Image/return.svg";
 constexpr const char* kExportIcon = ":/Image/Images/Patrolvista/Image/export.svg";
-constexpr int kReturnIconSize = 21;
 constexpr int kExportIconSize = 20;
 } // namespace
 
@@ -53,24 +48,15 @@ void CSearchDetailDlg::initUi() {
     if (m_pExportFlow == nullptr) {
         m_pExportFlow = new CExportFlow(this);
     }
-    auto* delegate = new nimbrel::CAITreeViewWithRightPixmapDelegate(m_pUi->m_pTreeDevice, true);
-    m_pUi->m_pTreeDevice->setItemDelegate(delegate);
     if (m_pCameraModel == nullptr) {
         m_pCameraModel = new CCheckCameraModel(this, kCheckLimit);
     }
-    m_pUi->m_pTreeDevice->setModel(m_pCameraModel);
-    m_pCameraModel->setHeaderData(0, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter),
-                                  Qt::TextAlignmentRole);
-    m_pUi->m_pTreeDevice->header()->hide();
-    delegate->m_bHoverHighlight = false;
+    setUpCameraTree(m_pUi->m_pTreeDevice, m_pCameraModel);
     if (m_pEventOpener == nullptr) {
         m_pEventOpener = new CEventOpener(this, m_pCameraModel);
     }
     m_pUi->m_pFrameResult->setLayoutMode(CDetaiCardList::LayoutModePlain, kPageRows, kPageColumns);
-    m_pUi->m_pBtnBack->setIcon(QIcon(QString::fromLatin1(kReturnIcon)));
-    m_pUi->m_pBtnBack->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_pUi->m_pBtnBack->setIconSize(QSize(kReturnIconSize, kReturnIconSize));
-    m_pUi->m_pBtnBack->setToolTip(tr("Return"));
+    setUpBackButton(m_pUi->m_pBtnBack, tr("Return"));
     m_pUi->m_pToolExport->setIcon(QIcon(QString::fromLatin1(kExportIcon)));
     m_pUi->m_pToolExport->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_pUi->m_pToolExport->setIconSize(QSize(kExportIconSize, kExportIconSize));
@@ -89,14 +75,11 @@ void CSearchDetailDlg::initConnections() {
 }
 
 void CSearchDetailDlg::initPage(int /*iFromPage*/) {
-    CSearchManager* coordinator = CSearchManager::Instance();
+    stopHomeFollowingSearches();
     CShareDataMgr* shared = CShareDataMgr::Instance();
-    if (coordinator == nullptr || shared == nullptr) {
+    if (CSearchManager::Instance() == nullptr || shared == nullptr) {
         return;
     }
-    // The home page no longer follows the searches that this page starts.
-    disconnect(coordinator, &CSearchManager::signalProgressChange, nullptr, nullptr);
-    disconnect(coordinator, &CSearchManager::signalSearchFinished, nullptr, nullptr);
     // Nothing of the last visit stays: a filter refused below must not leave its results to export.
     clearResults();
     const int selected = shared->getSelectedKind();

@@ -1,6 +1,5 @@
 #include "Patrolvista/ui/SearchResultDlg.h"
 
-#include "Nimbrel/AITreeViewDelegate.h"
 #include "Patrolvista/logical/CameraModel.h"
 #include "Patrolvista/logical/SearchLogical/SearchManager.h"
 #include "Patrolvista/logical/SearchLogical/ShareDataMgr.h"
@@ -11,14 +10,7 @@
 #include "Patrolvista/ui/TypeIntroductionCard.h"
 #include "ui_SearchResultDlg.h"
 
-#include <QHeaderView>
-
 namespace Patrolvue {
-
-namespace {
-constexpr const char* kReturnIcon = ":/Image/Images/Patrolvista/Image/return.svg";
-constexpr int kReturnIconSize = 21;
-} // namespace
 
 CSearchResultDlg::CSearchResultDlg(QWidget* parent)
     : QWidget(parent), m_pUi(std::make_unique<Ui::SearchResultDlg>()) {
@@ -60,16 +52,10 @@ CTypeIntroductionCard* CSearchResultDlg::introOf(int kind) const {
 }
 
 void CSearchResultDlg::initUi() {
-    auto* delegate = new nimbrel::CAITreeViewWithRightPixmapDelegate(m_pUi->m_pTreeDevice, true);
-    m_pUi->m_pTreeDevice->setItemDelegate(delegate);
     if (m_pCameraModel == nullptr) {
         m_pCameraModel = new CCameraModel(this, false);
     }
-    m_pUi->m_pTreeDevice->setModel(m_pCameraModel);
-    m_pCameraModel->setHeaderData(0, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter),
-                                  Qt::TextAlignmentRole);
-    m_pUi->m_pTreeDevice->header()->hide();
-    delegate->m_bHoverHighlight = false;
+    setUpCameraTree(m_pUi->m_pTreeDevice, m_pCameraModel);
     for (int kind = kLastSearchKind; kind >= kFirstSearchKind; --kind) {
         introOf(kind)->setSearchKind(kind);
     }
@@ -79,10 +65,7 @@ void CSearchResultDlg::initUi() {
     if (m_pEventOpener == nullptr) {
         m_pEventOpener = new CEventOpener(this, m_pCameraModel);
     }
-    m_pUi->m_pBtnBack->setIcon(QIcon(QString::fromLatin1(kReturnIcon)));
-    m_pUi->m_pBtnBack->setIconSize(QSize(kReturnIconSize, kReturnIconSize));
-    m_pUi->m_pBtnBack->setText(QString());
-    m_pUi->m_pBtnBack->setToolTip(tr("Return"));
+    setUpBackButton(m_pUi->m_pBtnBack, tr("Return"));
 }
 
 void CSearchResultDlg::initConnections() {
@@ -98,14 +81,12 @@ void CSearchResultDlg::initConnections() {
 }
 
 void CSearchResultDlg::initPage(int /*iFromPage*/) {
+    stopHomeFollowingSearches();
     CSearchManager* coordinator = CSearchManager::Instance();
     CShareDataMgr* shared = CShareDataMgr::Instance();
     if (coordinator == nullptr || shared == nullptr) {
         return;
     }
-    // The home page connects them again when it is shown.
-    disconnect(coordinator, &CSearchManager::signalProgressChange, nullptr, nullptr);
-    disconnect(coordinator, &CSearchManager::signalSearchFinished, nullptr, nullptr);
     if (!m_bNeedRefresh) {
         return;
     }

@@ -1,14 +1,24 @@
 #include "Patrolvista/ui/SearchSteps.h"
 
 #include "Gauntry/EventSearchAsync.h"
+#include "Nimbrel/AITreeViewDelegate.h"
 #include "Patrolvista/logical/SearchLogical/EventSearchAsyncByKorvex.h"
 #include "Patrolvista/logical/SearchLogical/SearchManager.h"
 
 #include <QDateTime>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QToolButton>
+#include <QTreeView>
 
 #include <algorithm>
 
 namespace Patrolvue {
+
+namespace {
+constexpr const char* kReturnIcon = ":/Image/Images/Patrolvista/Image/return.svg";
+constexpr int kReturnIconSize = 21;
+} // namespace
 
 CapabilityCheck checkSearchCapability(const std::string& deviceId) {
     Gauntry::EventSearchAsyncCapability capability;
@@ -56,6 +66,35 @@ bool waitGaveRecords(bool waitSucceeded) {
     }
     const CSearchManager* coordinator = CSearchManager::Instance();
     return coordinator != nullptr && coordinator->isPictureFailure();
+}
+
+void stopHomeFollowingSearches() {
+    CSearchManager* coordinator = CSearchManager::Instance();
+    if (coordinator == nullptr) {
+        return;
+    }
+    QObject::disconnect(coordinator, &CSearchManager::signalProgressChange, nullptr, nullptr);
+    QObject::disconnect(coordinator, &CSearchManager::signalSearchFinished, nullptr, nullptr);
+}
+
+void setUpCameraTree(QTreeView* view, QStandardItemModel* model) {
+    auto* delegate = new nimbrel::CAITreeViewWithRightPixmapDelegate(view, true);
+    view->setItemDelegate(delegate);
+    view->setModel(model);
+    model->setHeaderData(0, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    view->header()->hide();
+    // The tree is for reading and checking; a row lit under the mouse would suggest it opens something.
+    delegate->m_bHoverHighlight = false;
+}
+
+void setUpBackButton(QAbstractButton* button, const QString& toolTip) {
+    button->setIcon(QIcon(QString::fromLatin1(kReturnIcon)));
+    button->setIconSize(QSize(kReturnIconSize, kReturnIconSize));
+    button->setText(QString());
+    if (auto* tool = qobject_cast<QToolButton*>(button)) {
+        tool->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
+    button->setToolTip(toolTip);
 }
 
 } // namespace Patrolvue

@@ -1,7 +1,7 @@
 #pragma once
 
 // The steps that the search pages take alike: the capability test of a device, the conditions of a
-// search, and reading the outcome of a wait for records.
+// search, reading the outcome of a wait for records, and setting up their camera tree and back button.
 
 #include "Patrolvista/logical/SearchLogical/SearchDefine.h"
 
@@ -9,6 +9,10 @@
 
 #include <string>
 #include <vector>
+
+class QAbstractButton;
+class QStandardItemModel;
+class QTreeView;
 
 namespace Patrolvue {
 
@@ -33,5 +37,14 @@ tagSearchCondition makeSearchCondition(const std::string& deviceId, const std::s
 // Whether the coordinator holds records to show after a wait that returned `waitSucceeded`. A wait
 // that failed only on pictures has them, without those pictures; the coordinator has already said so.
 bool waitGaveRecords(bool waitSucceeded);
+
+// Entering a page of results: the home page no longer follows the coordinator's searches, which this
+// page starts from now on. The home page connects again when it is shown.
+void stopHomeFollowingSearches();
+
+// The camera tree of a page: the toolkit's delegate, the model, names aligned left, no header.
+void setUpCameraTree(QTreeView* view, QStandardItemModel* model);
+// The back button of a page: the return icon alone, with the tool tip.
+void setUpBackButton(QAbstractButton* button, const QString& toolTip);
 
 } // namespace Patrolvue

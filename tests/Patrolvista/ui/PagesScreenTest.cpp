@@ -11,48 +11,27 @@
 #include "UiFixture.h"
 #include "support/MessageCapture.h"
 
-#include <QDir>
 #include <QGridLayout>
-#include <QScreen>
-#include <QTest>
 
 #include <functional>
 
 namespace {
-
-struct Resolution {
-    const char* name;
-    QSize size;
-};
-const Resolution kResolutions[] = {{"1920x1080", {1920, 1080}}, {"1600x1000", {1600, 1000}}};
 
 class PagesScreenTest : public pagestest::PagesTest {
 protected:
     // Shows the page that `make` builds in a window of each size, enters it, and looks at it.
     void Look(const char* screen, const std::function<QWidget*(QWidget*)>& make,
               const std::function<void(QWidget*)>& enter) {
-        for (const Resolution& resolution : kResolutions) {
+        for (const uitest::Resolution& resolution : uitest::kResolutions) {
             const testsupport::MessageCapture messages;
-            m_window->setWindowFlags(Qt::FramelessWindowHint);
-            m_window->setObjectName(QStringLiteral("PatrolvueDlg"));
-            m_window->setAttribute(Qt::WA_StyledBackground);
-            m_window->setGeometry(QRect(QPoint(0, 0), resolution.size));
+            uitest::PrepareScreenWindow(m_window.get(), resolution);
             auto* layout = new QGridLayout(m_window.get());
             layout->setContentsMargins(0, 0, 0, 0);
             QWidget* page = make(m_window.get());
             layout->addWidget(page);
             m_window->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
             enter(page);
-            QTest::qWait(300);
-            const QStringList untranslated = uitest::UntranslatedTexts(m_window.get());
-            EXPECT_TRUE(untranslated.isEmpty()) << screen << ": " << untranslated.join(", ").toStdString();
-            const QPixmap picture =
-                m_window->screen()->grabWindow(0, 0, 0, resolution.size.width(), resolution.size.height());
-            QDir().mkpath(QStringLiteral(PATROLVUE_SCREENS_DIR));
-            const QString file = QStringLiteral(PATROLVUE_SCREENS_DIR "/%1-%2.png")
-                                     .arg(QLatin1String(screen), QLatin1String(resolution.name));
-            EXPECT_TRUE(picture.save(file)) << file.toStdString();
+            uitest::LookAtScreen(m_window.get(), screen, resolution);
             EXPECT_TRUE(messages.Warnings().isEmpty()) << messages.Warnings().join('\n').toStdString();
             EXPECT_TRUE(TakeNotices().isEmpty());
             delete page;

@@ -13,10 +13,8 @@
 #include "UiFixture.h"
 #include "support/MessageCapture.h"
 
-#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -25,12 +23,6 @@
 namespace {
 
 using Patrolvue::tagSearchResultInfo;
-
-struct Resolution {
-    const char* name;
-    QSize size;
-};
-const Resolution kResolutions[] = {{"1920x1080", {1920, 1080}}, {"1600x1000", {1600, 1000}}};
 
 QList<tagSearchResultInfo> Records(int count) {
     const char* subTypes[] = {"dustbinOverflow", "illegalParkingofNon-MotorVehicle", "leave", "", ""};
@@ -60,24 +52,13 @@ class ScreensTest : public uitest::UiTest {
 protected:
     // Shows the screen that `build` fills at each resolution, then looks at it.
     void Look(const char* screen, const std::function<void(QWidget*)>& build) {
-        for (const Resolution& resolution : kResolutions) {
+        for (const uitest::Resolution& resolution : uitest::kResolutions) {
             const testsupport::MessageCapture messages;
-            auto window = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
-            window->setObjectName(QStringLiteral("PatrolvueDlg"));
-            window->setAttribute(Qt::WA_StyledBackground);
-            window->setGeometry(QRect(QPoint(0, 0), resolution.size));
+            auto window = std::make_unique<QWidget>();
+            uitest::PrepareScreenWindow(window.get(), resolution);
             build(window.get());
             window->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-            QTest::qWait(300);
-            const QStringList untranslated = uitest::UntranslatedTexts(window.get());
-            EXPECT_TRUE(untranslated.isEmpty()) << screen << ": " << untranslated.join(", ").toStdString();
-            const QPixmap picture =
-                window->screen()->grabWindow(0, 0, 0, resolution.size.width(), resolution.size.height());
-            QDir().mkpath(QStringLiteral(PATROLVUE_SCREENS_DIR));
-            const QString file = QStringLiteral(PATROLVUE_SCREENS_DIR "/%1-%2.png")
-                                     .arg(QLatin1String(screen), QLatin1String(resolution.name));
-            EXPECT_TRUE(picture.save(file)) << file.toStdString();
+            uitest::LookAtScreen(window.get(), screen, resolution);
             EXPECT_TRUE(messages.Warnings().isEmpty()) << messages.Warnings().join('\n').toStdString();
         }
     }

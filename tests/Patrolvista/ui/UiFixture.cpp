@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -97,6 +99,27 @@ QStringList UntranslatedTexts(const QWidget* root) {
         }
     }
     return untranslated;
+}
+
+void PrepareScreenWindow(QWidget* window, const Resolution& resolution) {
+    window->setWindowFlags(Qt::FramelessWindowHint);
+    window->setObjectName(QStringLiteral("PatrolvueDlg"));
+    window->setAttribute(Qt::WA_StyledBackground);
+    window->setGeometry(QRect(QPoint(0, 0), resolution.size));
+}
+
+void LookAtScreen(QWidget* window, const char* screen, const Resolution& resolution) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // Animations and delayed layouts settle first.
+    QTest::qWait(300);
+    const QStringList untranslated = UntranslatedTexts(window);
+    EXPECT_TRUE(untranslated.isEmpty()) << screen << ": " << untranslated.join(", ").toStdString();
+    const QPixmap picture =
+        window->screen()->grabWindow(0, 0, 0, resolution.size.width(), resolution.size.height());
+    QDir().mkpath(QStringLiteral(PATROLVUE_SCREENS_DIR));
+    const QString file = QStringLiteral(PATROLVUE_SCREENS_DIR "/%1-%2.png")
+                             .arg(QLatin1String(screen), QLatin1String(resolution.name));
+    EXPECT_TRUE(picture.save(file)) << file.toStdString();
 }
 
 } // namespace uitest

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <array>
 
 class QWidget;
 
@@ -24,6 +27,21 @@ QStringList VisibleTexts(const QWidget* root);
 
 // The texts of the tree that are identifiers.
 QStringList UntranslatedTexts(const QWidget* root);
+
+struct Resolution {
+    const char* name;
+    QSize size;
+};
+// The two screen sizes that operators use.
+inline constexpr std::array<Resolution, 2> kResolutions{
+    {{"1920x1080", {1920, 1080}}, {"1600x1000", {1600, 1000}}}};
+
+// Makes a window a whole screen of the resolution, frameless at the top left, styled as the module's
+// frame.
+void PrepareScreenWindow(QWidget* window, const Resolution& resolution);
+// Looks at a shown screen window as an operator would: no text of it is an identifier, and a picture of
+// the screen goes to the build folder's screens/<screen>-<resolution>.png to be looked at.
+void LookAtScreen(QWidget* window, const char* screen, const Resolution& resolution);
 
 class UiTest : public ::testing::Test {
 protected:
