@@ -138,7 +138,7 @@ TEST_F(DetailPageTest, ACardOpensTheRecordOfThePageOnScreen) {
     pagestest::CRecordingPopup* popup = PopupOf(m_page);
     ASSERT_NE(popup, nullptr);
     ClickCard(Cards(), 7, popup);
-    const enginetest::SiteEvent& event = Expected({Patrolvue::SearchKindStreet}).at(26);
+    const enginetest::SiteEvent event = Expected({Patrolvue::SearchKindStreet}).at(26);
     EXPECT_EQ(popup->info.strTime, event.config.time.toString(Patrolvue::kRecordTimeFormat).toStdString());
     EXPECT_EQ(popup->cameraName, CameraName(event.config.channel));
     EXPECT_EQ(popup->start, event.config.time.toSecsSinceEpoch() - 5);

@@ -83,7 +83,7 @@ TEST_F(ResultPageTest, AClickedCardOpensItsEventWithATenSecondClip) {
     pagestest::CRecordingPopup* popup = PopupOf(m_page);
     ASSERT_NE(popup, nullptr);
     ClickCard(Cards(Patrolvue::SearchKindStreet), 3, popup);
-    const enginetest::SiteEvent& event = Expected({Patrolvue::SearchKindStreet}).at(2);
+    const enginetest::SiteEvent event = Expected({Patrolvue::SearchKindStreet}).at(2);
     EXPECT_EQ(popup->execs, 1);
     EXPECT_TRUE(popup->modalInExec);
     EXPECT_EQ(popup->info.strTime, event.config.time.toString(Patrolvue::kRecordTimeFormat).toStdString());
