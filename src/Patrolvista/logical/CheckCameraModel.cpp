@@ -27,7 +27,7 @@ void CCheckCameraModel::initHeader(uint limit) {
 }
 
 QVariant CCheckCameraModel::data(const QModelIndex& index, int role) const {
-    const QVariant value = CCameraModel::data(index, role);
+    QVariant value = CCameraModel::data(index, role);
     if (role == Qt::CheckStateRole && !value.isValid()) {
         return Qt::Unchecked;
     }

@@ -215,9 +215,9 @@ void CDetaiCardList::updateContentHeight() {
         m_pInnerWidget->setMinimumHeight(0);
         return;
     }
-    // Every row that the cards take at the width they have, a last row that is not full as well, so that
-    // the scroll bar reaches it.
-    m_pInnerWidget->setMinimumHeight(m_pFlowLayout->heightForWidth(m_pScrollArea->viewport()->width()));
+    // Every row that the cards take at the width that they were sized for, a last row that is not full as
+    // well, so that the scroll bar reaches it.
+    m_pInnerWidget->setMinimumHeight(m_pFlowLayout->heightForWidth(width()));
 }
 
 void CDetaiCardList::restoreScrollPosition() {

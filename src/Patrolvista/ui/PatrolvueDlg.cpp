@@ -14,8 +14,14 @@ namespace Patrolvue {
 CPatrolvueDlg::CPatrolvueDlg(QWidget* parent) : QWidget(parent), m_pUi(std::make_unique<Ui::PatrolvueDlg>()) {
     m_pUi->setupUi(this);
     // Made before the pages, so that every page finds them.
-    m_pSearchManager = Quilvane::CObjectSingleton<CSearchManager>::Instance(this);
-    m_pShareDataMgr = Quilvane::CObjectSingleton<CShareDataMgr>::Instance(this);
+    // A dialog that finds them made by another dialog uses them but leaves them to their owner.
+    if (auto* manager = Quilvane::CObjectSingleton<CSearchManager>::Instance(this);
+        manager->parent() == this) {
+        m_pSearchManager = manager;
+    }
+    if (auto* shared = Quilvane::CObjectSingleton<CShareDataMgr>::Instance(this); shared->parent() == this) {
+        m_pShareDataMgr = shared;
+    }
     initPages();
     initConnections();
 }

@@ -50,7 +50,7 @@ private:
     CSearchDetailDlg* m_pDetailDlg = nullptr;
     QVBoxLayout* m_pPageLayout = nullptr;
     int m_iCurrentPage = NoPage;
-    // The two engine objects that this dialog made; their Qt parent is the dialog.
+    // The two engine objects, when this dialog made them; their Qt parent is the dialog.
     QPointer<CSearchManager> m_pSearchManager;
     QPointer<CShareDataMgr> m_pShareDataMgr;
 };

@@ -1,9 +1,9 @@
 #include "Patrolvista/ui/ProgressWidget.h"
 
+#include "Quilvane/WidgetUtil.h"
 #include "ui_ProgressWidget.h"
 
 #include <QMovie>
-#include <QStyle>
 
 namespace Patrolvue {
 
@@ -15,11 +15,6 @@ const QString kZeroCountHtml = QStringLiteral(
 const QString kFoundCountHtml = QStringLiteral(
     "<font style='font-family: \"Microsoft YaHei\"; font-size:18px; color:#FF441F; letter-spacing: 0;'> %1 "
     "</font>");
-
-void repolish(QWidget* widget) {
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-}
 } // namespace
 
 CProgressWidget::CProgressWidget(QWidget* parent)
@@ -41,7 +36,7 @@ void CProgressWidget::resetDisplay() {
     setCount(kZeroCountHtml, 0);
     m_pLabelProgress->hide();
     m_pLabelProgress->setText(QStringLiteral("0 %"));
-    repolish(m_pUi->m_pLabelTitle);
+    Quilvane::Repolish(m_pUi->m_pLabelTitle);
 }
 
 void CProgressWidget::setCount(const QString& countHtml, int count) {
@@ -116,7 +111,7 @@ void CProgressWidget::setProgress(const tagProgressInfo& info) {
 
 void CProgressWidget::showAbnormalTitle() {
     m_pUi->m_pLabelTitle->setObjectName(QStringLiteral("m_pLabelTitleAbnormal"));
-    repolish(m_pUi->m_pLabelTitle);
+    Quilvane::Repolish(m_pUi->m_pLabelTitle);
     m_pUi->m_pLabelTip->show();
 }
 

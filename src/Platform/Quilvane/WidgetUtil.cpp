@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPolygon>
 #include <QScreen>
+#include <QStyle>
 #include <QTextCodec>
 #include <QThread>
 #include <QWidget>
@@ -51,6 +52,11 @@ QRect GetAvailableGeometry(const QRect& rect, const QWidget* widget) {
     moved.moveLeft(std::clamp(moved.left(), available.left(), available.right() - moved.width() + 1));
     moved.moveTop(std::clamp(moved.top(), available.top(), available.bottom() - moved.height() + 1));
     return moved;
+}
+
+void Repolish(QWidget* widget) {
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
 }
 
 QRegion RoundedRect(const QRect& rect, int radius) {

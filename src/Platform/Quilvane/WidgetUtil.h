@@ -18,6 +18,10 @@ QWidget* GetParentWindow(const QObject* object);
 // screen that holds most of it (or the widget's screen when it lies on none).
 QRect GetAvailableGeometry(const QRect& rect, const QWidget* widget);
 
+// Has the widget's style take it anew, after a change of its object name has changed the style sheet's
+// rules that select it.
+void Repolish(QWidget* widget);
+
 // The region of a rectangle with corners rounded to the given radius, for a window's mask.
 QRegion RoundedRect(const QRect& rect, int radius);
 

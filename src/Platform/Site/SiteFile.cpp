@@ -221,7 +221,7 @@ private:
     }
 
     std::string KnownDevice(const ObjectReader& reader) {
-        const std::string device = reader.Text("device", true, false);
+        std::string device = reader.Text("device", true, false);
         if (!m_channels.contains(device)) {
             throw Fault(reader.PlaceOf("device"), QStringLiteral("names no device of the site"));
         }

@@ -72,6 +72,20 @@ TEST_F(CardListTest, CardsShareTheListByRowsAndColumns) {
     }
 }
 
+TEST_F(CardListTest, AFullRowFitsWithoutAScrollBar) {
+    for (const int mode : {CDetaiCardList::LayoutModePlain, CDetaiCardList::LayoutModeFramed}) {
+        m_list = std::make_unique<CDetaiCardList>(nullptr);
+        m_list->setLayoutMode(mode, 1, 4);
+        m_list->addCards({Record(1), Record(2), Record(3), Record(4)});
+        Show({1000, 300});
+        QApplication::processEvents();
+        for (const CDetailCard* card : Cards()) {
+            EXPECT_EQ(card->y(), Cards().first()->y()) << mode;
+        }
+        EXPECT_EQ(m_list->findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0) << mode;
+    }
+}
+
 TEST_F(CardListTest, AResizeByOnePixelBothWaysIsIgnored) {
     Show({1000, 300});
     m_list->addCard(Record(1));

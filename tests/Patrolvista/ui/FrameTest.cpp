@@ -138,6 +138,19 @@ TEST_F(PageHostTest, FramesTheDialogAndMakesTheEngineObjectsBeforeThePages) {
     EXPECT_EQ(CShareDataMgr::Instance(), nullptr);
 }
 
+TEST_F(PageHostTest, ASecondHostSharesTheEngineObjectsAndLeavesThemToTheFirst) {
+    QPointer<CSearchManager> coordinator(CSearchManager::Instance());
+    QPointer<CShareDataMgr> shared(CShareDataMgr::Instance());
+    {
+        QWidget window;
+        Patrolvue::CPatrolvue second(&window);
+        EXPECT_EQ(CSearchManager::Instance(), coordinator);
+    }
+    EXPECT_FALSE(coordinator.isNull());
+    EXPECT_FALSE(shared.isNull());
+    EXPECT_EQ(coordinator->parent(), m_dialog);
+}
+
 TEST_F(PageHostTest, SwitchesAsThePagesAskAndEntersAPageOnlyWhenItChanges) {
     EXPECT_TRUE(m_result->m_bNeedRefresh);
     emit m_home->signalChangePage(Patrolvue::ResultPage);

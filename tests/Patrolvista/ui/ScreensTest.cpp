@@ -2,6 +2,9 @@
 // the translations installed, at the two screen sizes that operators use, and keeps a picture of each in
 // the build folder (screens/) to be looked at. On every screen no text is an identifier, and showing it
 // prints no Qt warning.
+//
+// Other tests share the X server and put their own windows on it, so the picture is made of this test's
+// windows alone, each drawn where it stands on the screen.
 
 #include "Patrolvista/ui/DetaiCardList.h"
 #include "Patrolvista/ui/PatrolvueInterface.h"

@@ -7,10 +7,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
+#include <QPainter>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace uitest {
 
@@ -101,6 +103,25 @@ QStringList UntranslatedTexts(const QWidget* root) {
     return untranslated;
 }
 
+namespace {
+// The screen as the windows on it draw themselves, pop-ups above the windows that they belong to.
+QPixmap ScreenOf(QSize size) {
+    QPixmap picture(size);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    QList<QWidget*> windows = QApplication::topLevelWidgets();
+    // Pop-ups last, as they lie above the windows that they belong to.
+    std::stable_partition(windows.begin(), windows.end(),
+                          [](const QWidget* window) { return window->windowType() != Qt::Popup; });
+    for (QWidget* window : windows) {
+        if (window->isVisible()) {
+            painter.drawPixmap(window->pos(), window->grab());
+        }
+    }
+    return picture;
+}
+} // namespace
+
 void PrepareScreenWindow(QWidget* window, const Resolution& resolution) {
     window->setWindowFlags(Qt::FramelessWindowHint);
     window->setObjectName(QStringLiteral("PatrolvueDlg"));
@@ -114,8 +135,7 @@ void LookAtScreen(QWidget* window, const char* screen, const Resolution& resolut
     QTest::qWait(300);
     const QStringList untranslated = UntranslatedTexts(window);
     EXPECT_TRUE(untranslated.isEmpty()) << screen << ": " << untranslated.join(", ").toStdString();
-    const QPixmap picture =
-        window->screen()->grabWindow(0, 0, 0, resolution.size.width(), resolution.size.height());
+    const QPixmap picture = ScreenOf(resolution.size);
     QDir().mkpath(QStringLiteral(PATROLVUE_SCREENS_DIR));
     const QString file = QStringLiteral(PATROLVUE_SCREENS_DIR "/%1-%2.png")
                              .arg(QLatin1String(screen), QLatin1String(resolution.name));

@@ -98,6 +98,7 @@ int CSearchManager::addSearchCondition(const tagSearchCondition& condition) {
 std::vector<int> CSearchManager::addSearchConditions(const std::vector<tagSearchCondition>& conditions) {
     reset();
     std::vector<int> kinds;
+    kinds.reserve(conditions.size());
     for (const tagSearchCondition& condition : conditions) {
         kinds.push_back(addSearchCondition(condition));
     }

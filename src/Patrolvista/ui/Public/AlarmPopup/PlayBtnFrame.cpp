@@ -4,10 +4,10 @@
 #include "Patrolvista/ui/Public/AlarmPopup/VolumeWidget.h"
 #include "Quilvane/Buttons.h"
 #include "Quilvane/Label.h"
+#include "Quilvane/WidgetUtil.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QStyle>
 
 #include <array>
 
@@ -19,11 +19,6 @@ constexpr int kEdgeStretch = 8;
 constexpr int kButtonStretch = 24;
 constexpr int kGapStretch = 70;
 constexpr int kMidStretch = 184;
-
-void repolish(QWidget* widget) {
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-}
 } // namespace
 
 CPlayBtnFrame::CPlayBtnFrame(QWidget* parent) : QWidget(parent) {
@@ -238,7 +233,7 @@ void CPlayBtnFrame::updateMaxBtnLook(bool bMax) {
     }
     m_pBtnMax->setObjectName(bMax ? QStringLiteral("m_pBtnRestore") : QStringLiteral("m_pBtnEnlarge"));
     m_pBtnMax->setToolTip(bMax ? tr("Restore") : tr("Zoom-in"));
-    repolish(m_pBtnMax);
+    Quilvane::Repolish(m_pBtnMax);
 }
 
 void CPlayBtnFrame::setSoundOpened(bool bOpen) {
@@ -254,7 +249,7 @@ void CPlayBtnFrame::setSoundOpened(bool bOpen) {
 }
 
 void CPlayBtnFrame::repolishVolumeButton() {
-    repolish(m_pBtnVolumnCtrl);
+    Quilvane::Repolish(m_pBtnVolumnCtrl);
     update();
 }
 

@@ -6,7 +6,6 @@
 
 #include <QMouseEvent>
 #include <QSignalBlocker>
-#include <QStyle>
 
 namespace Patrolvue {
 
@@ -71,8 +70,7 @@ void CVolumeWidget::updateSoundState() {
     QToolButton* button = m_pUi->m_pVolumnBtn;
     button->setObjectName(m_bSoundOpened ? QStringLiteral("m_pBtnVolumnOpen")
                                          : QStringLiteral("m_pBtnVolumnClose"));
-    style()->unpolish(button);
-    style()->polish(button);
+    Quilvane::Repolish(button);
     m_pUi->m_pVolumeSlider->setEnabled(m_bSoundOpened);
     update();
 }
