@@ -51,7 +51,7 @@
     <name>Patrolvue::CSearchHomeDlg</name>
     <message>
         <source>HelloTheIntelligentRDqIfKcNF</source>
-        <translation>Hello, the smart inspection is ready. Choose a device and a start time to begin.</translation>
+        <translation>Hello! Choose a device and a start time to begin the inspection.</translation>
     </message>
     <message>
         <source>NoDeviceSelected</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>InTheInspectionYUgWUCTBbR</source>
-        <translation>Inspecting</translation>
+        <translation>Running</translation>
     </message>
     <message>
         <source>UndoMerge</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>CheckTheDetailsggJBcsrn</source>
-        <translation>View details</translation>
+        <translation>Details</translation>
     </message>
 </context>
 <context>

@@ -58,7 +58,8 @@ std::string EngineTest::CameraName(int channel) {
     return "Camera " + std::to_string(channel);
 }
 
-void EngineTest::InstallSite(const std::array<int, 4>& counts, int searchMs) {
+void EngineTest::InstallSite(const std::array<int, 4>& counts, int searchMs,
+                             const std::function<void(site::SiteData&)>& adjust) {
     site::SiteData data;
     site::DeviceSpec device;
     device.id = kDeviceId;
@@ -94,6 +95,9 @@ void EngineTest::InstallSite(const std::array<int, 4>& counts, int searchMs) {
             m_events.push_back(event);
             ++serial;
         }
+    }
+    if (adjust) {
+        adjust(data);
     }
     site::CSite::Instance().Install(data);
     m_device = std::make_shared<CScriptedDevice>(linkwright::CDeviceRegistry::Instance().Find(kDeviceId));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QPainterPath>
+#include <QRectF>
 #include <QWidget>
 
 #include <memory>
@@ -36,9 +38,12 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void removeRangeButtons();
+    static QPainterPath arrowPath();
+    QRectF bodyRect() const;
 
     // The body starts below the arrow, which stands kArrowHeight high between kArrowLeft and kArrowRight.
     static constexpr int kArrowHeight = 10;

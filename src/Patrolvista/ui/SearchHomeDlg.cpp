@@ -62,6 +62,7 @@ void CSearchHomeDlg::initUi() {
     // The headline's figures are markup of our own; every sentence around them is escaped.
     m_pUi->m_pLabelDefult->setTextFormat(Qt::RichText);
     m_pUi->m_pLabelDefult->setAlignment(Qt::AlignCenter);
+    m_pUi->m_pLabelDefult->setWordWrap(true);
     setPlainHeadline(tr("HelloTheIntelligentRDqIfKcNF"));
     m_pUi->m_pBtnCancel->setFocusPolicy(Qt::NoFocus);
     showIdleButtons();

@@ -9,54 +9,38 @@
 #include "Patrolvista/ui/SearchDetailDlg.h"
 #include "Patrolvista/ui/SearchResultDlg.h"
 #include "UiFixture.h"
-#include "support/MessageCapture.h"
 
 #include <QGridLayout>
-
-#include <functional>
 
 namespace {
 
 class PagesScreenTest : public pagestest::PagesTest {
 protected:
-    // Shows the page that `make` builds in a window of each size, enters it, and looks at it.
-    void Look(const char* screen, const std::function<QWidget*(QWidget*)>& make,
-              const std::function<void(QWidget*)>& enter) {
-        for (const uitest::Resolution& resolution : uitest::kResolutions) {
-            const testsupport::MessageCapture messages;
-            uitest::PrepareScreenWindow(m_window.get(), resolution);
-            auto* layout = new QGridLayout(m_window.get());
-            layout->setContentsMargins(0, 0, 0, 0);
-            QWidget* page = make(m_window.get());
-            layout->addWidget(page);
-            m_window->show();
-            enter(page);
-            uitest::LookAtScreen(m_window.get(), screen, resolution);
-            EXPECT_TRUE(messages.Warnings().isEmpty()) << messages.Warnings().join('\n').toStdString();
-            EXPECT_TRUE(TakeNotices().isEmpty());
-            delete page;
-            delete layout;
-        }
+    // The page fills the screen window, as it fills the module's frame.
+    template <typename Page> static Page* Fill(QWidget* window) {
+        auto* layout = new QGridLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* page = new Page(window);
+        layout->addWidget(page);
+        return page;
     }
 };
 
 TEST_F(PagesScreenTest, TheResultOverviewPage) {
     RunSearch({3, 7, 0, 2});
-    Look(
-        "result", [](QWidget* window) { return new Patrolvue::CSearchResultDlg(window); },
-        [](QWidget* page) {
-            static_cast<Patrolvue::CSearchResultDlg*>(page)->initPage(Patrolvue::HomePage);
-        });
+    uitest::LookAt("result", [this](QWidget* window) {
+        Fill<Patrolvue::CSearchResultDlg>(window)->initPage(Patrolvue::HomePage);
+    });
+    EXPECT_TRUE(TakeNotices().isEmpty());
 }
 
 TEST_F(PagesScreenTest, TheDetailPage) {
     RunSearch({3, 27, 0, 2});
     m_shared->setSelectedKind(Patrolvue::SearchKindStreet);
-    Look(
-        "detail", [](QWidget* window) { return new Patrolvue::CSearchDetailDlg(window); },
-        [](QWidget* page) {
-            static_cast<Patrolvue::CSearchDetailDlg*>(page)->initPage(Patrolvue::ResultPage);
-        });
+    uitest::LookAt("detail", [this](QWidget* window) {
+        Fill<Patrolvue::CSearchDetailDlg>(window)->initPage(Patrolvue::ResultPage);
+    });
+    EXPECT_TRUE(TakeNotices().isEmpty());
 }
 
 } // namespace

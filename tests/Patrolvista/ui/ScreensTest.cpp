@@ -14,7 +14,6 @@
 #include "Patrolvista/ui/Public/AlarmPopup/VolumeButton.h"
 #include "Patrolvista/ui/TypeIntroductionCard.h"
 #include "UiFixture.h"
-#include "support/MessageCapture.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -55,15 +54,7 @@ class ScreensTest : public uitest::UiTest {
 protected:
     // Shows the screen that `build` fills at each resolution, then looks at it.
     void Look(const char* screen, const std::function<void(QWidget*)>& build) {
-        for (const uitest::Resolution& resolution : uitest::kResolutions) {
-            const testsupport::MessageCapture messages;
-            auto window = std::make_unique<QWidget>();
-            uitest::PrepareScreenWindow(window.get(), resolution);
-            build(window.get());
-            window->show();
-            uitest::LookAtScreen(window.get(), screen, resolution);
-            EXPECT_TRUE(messages.Warnings().isEmpty()) << messages.Warnings().join('\n').toStdString();
-        }
+        uitest::LookAt(screen, build);
     }
 };
 

@@ -6,11 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
-#include <QSize>
 #include <QString>
 #include <QStringList>
 
-#include <array>
+#include <functional>
 
 class QWidget;
 
@@ -28,20 +27,10 @@ QStringList VisibleTexts(const QWidget* root);
 // The texts of the tree that are identifiers.
 QStringList UntranslatedTexts(const QWidget* root);
 
-struct Resolution {
-    const char* name;
-    QSize size;
-};
-// The two screen sizes that operators use.
-inline constexpr std::array<Resolution, 2> kResolutions{
-    {{"1920x1080", {1920, 1080}}, {"1600x1000", {1600, 1000}}}};
-
-// Makes a window a whole screen of the resolution, frameless at the top left, styled as the module's
-// frame.
-void PrepareScreenWindow(QWidget* window, const Resolution& resolution);
-// Looks at a shown screen window as an operator would: no text of it is an identifier, and a picture of
-// the screen goes to the build folder's screens/<screen>-<resolution>.png to be looked at.
-void LookAtScreen(QWidget* window, const char* screen, const Resolution& resolution);
+// Shows the screen that `build` fills in a frameless window at each resolution that operators use,
+// keeps a picture of it in the build folder (screens/) to be looked at, and checks that no text is an
+// identifier and that showing it printed no Qt warning.
+void LookAt(const char* screen, const std::function<void(QWidget*)>& build);
 
 class UiTest : public ::testing::Test {
 protected:
