@@ -193,8 +193,8 @@ protected:
         data.devices[1].eventTypes = {"leavePosition", "cityManagement", "takingElevatorDetection"};
         site::AreaSpec& area = data.areas.emplace_back();
         area.name = "Courtyard";
-        area.cameras.push_back({"Gate A", "dev A", 1, {}});
         area.cameras.push_back({"Gate B", "dev B", 1, {}});
+        area.cameras.push_back({"Gate A", "dev A", 1, {}});
         site::CSite::Instance().Install(data);
         m_shared->setSearchTime(QString::fromLatin1(pagestest::kSearchStart),
                                 QString::fromLatin1(pagestest::kSearchEnd));
@@ -227,6 +227,22 @@ TEST_F(TwoDevicePageTest, CamerasOfTwoDevicesAndADeviceWithoutAllKindsAreRefused
               QStringList{QStringLiteral("This device does not support all four event kinds.")});
     ExpectEmptied();
     EXPECT_EQ(Count(), QStringLiteral("Anomalies found : 0"));
+}
+
+TEST_F(TwoDevicePageTest, EveryRowThatGoesAtOnceIsLookedAt) {
+    InstallTwoDevices();
+    m_shared->setDeviceId("dev A");
+    m_page->initPage(Patrolvue::ResultPage);
+    ASSERT_TRUE(ExportBarShown());
+    QSignalSpy removed(m_page, &CSearchDetailDlg::signalDeviceRemoved);
+    // Gate B goes first, then Gate A of the searched device, in one removal.
+    const QModelIndex area = Cameras()->index(0, 0);
+    ASSERT_EQ(Cameras()->rowCount(area), 2);
+    ASSERT_EQ(Cameras()->index(1, 0, area).data(Glassmoor::ModelRole::kDeviceId).toString(),
+              QStringLiteral("dev A"));
+    Cameras()->removeRows(0, 2, area);
+    EXPECT_EQ(removed.size(), 1);
+    EXPECT_FALSE(ExportBarShown());
 }
 
 TEST_F(DetailPageTest, RemovingTheDeviceWhileItsEventIsOpenClosesThePopupAndEmptiesThePage) {
