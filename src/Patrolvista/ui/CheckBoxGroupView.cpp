@@ -44,6 +44,17 @@ void CCheckBoxGroupView::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+bool CCheckBoxGroupView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    // This view checks rows itself on a click; were the delegate to toggle a checkable row too, one click
+    // would toggle it twice and change nothing.
+    if (event != nullptr &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+         event->type() == QEvent::MouseButtonDblClick)) {
+        return false;
+    }
+    return nimbrel::CAIExpandTreeView::edit(index, trigger, event);
+}
+
 void CCheckBoxGroupView::clickSelection() {
     const QModelIndexList selected =
         selectionModel() != nullptr ? selectionModel()->selectedIndexes() : QModelIndexList();

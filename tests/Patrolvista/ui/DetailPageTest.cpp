@@ -18,6 +18,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItem>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -301,6 +304,13 @@ protected:
                           offset.isNull() ? rect.center() : rect.topLeft() + offset);
     }
     int Checked() const { return m_model->getCheckedCameras().size(); }
+    QRect IndicatorOf(const QModelIndex& index) const {
+        QStyleOptionViewItem option;
+        option.initFrom(m_view);
+        option.rect = m_view->visualRect(index);
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        return m_view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, m_view);
+    }
 
     Patrolvue::CCheckCameraModel* m_model = nullptr;
     Patrolvue::CCheckBoxGroupView* m_view = nullptr;
@@ -308,7 +318,10 @@ protected:
 
 TEST_F(CameraTreeTest, AClickTogglesACameraUpToTheLimitAndAnAreaOnlyAtItsCheckBox) {
     QSignalSpy clicks(m_view, &Patrolvue::CCheckBoxGroupView::SignalSendModelIndex);
-    Click(Camera(0));
+    // A row that the client marks checkable still toggles once a click.
+    m_model->itemFromIndex(Camera(0))->setCheckable(true);
+    Click(Camera(0), IndicatorOf(Camera(0)).center() - m_view->visualRect(Camera(0)).topLeft());
+    EXPECT_EQ(Camera(0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
     Click(Camera(1));
     EXPECT_EQ(Checked(), 2);
     Click(Camera(2));
