@@ -70,6 +70,16 @@ Quilvane--CToolPushButton:pressed, QToolButton:pressed { background-color: $BASE
 Quilvane--CBaseDialog #CCustomCaptureDialog { background-color: $PANEL; }
 #m_pBottomWidget { background-color: $PANEL; border-top: 1px solid $LINE; }
 
+/* ---- The dashboard that hosts the module ------------------------------------------------------- */
+#DashboardTitle { color: $TEXT; font-size: 20px; font-weight: bold; }
+QToolButton[dashboardCard="true"] {
+    color: $TEXT; background-color: $PANEL; border: 1px solid $LINE; border-radius: 6px;
+    padding: 18px 8px 14px 8px; font-size: 15px; }
+QToolButton[dashboardCard="true"]:hover { background-color: $RAISED; border-color: $ACCENT; }
+QToolButton[dashboardCard="true"]:pressed { background-color: $BASE; }
+#DashboardModuleHeader { background-color: $PANEL; border-bottom: 1px solid $LINE; }
+#DashboardModuleTitle { color: $TEXT; font-size: 15px; font-weight: bold; }
+
 /* ---- Notices at the screen corner --------------------------------------------------------------- */
 #Glassmoor__CNoticeWindow {
     background-color: $RAISED; border: 1px solid $LINE; border-left: 4px solid $ACCENT; }
