@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>InTheProcessOfInspecjBxkNHn</source>
-        <translation>Inspecting… %1 anomalies found so far</translation>
+        <translation>Inspecting… anomalies found so far: %1</translation>
     </message>
     <message>
         <source>InTheInspectionYUgWUCTBbR</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>TheInspectionWasCompUArOnQhA</source>
-        <translation>The inspection is complete: %1 anomalies found</translation>
+        <translation>The inspection is complete. Anomalies found: %1</translation>
     </message>
     <message>
         <source>CancelledSuccess</source>

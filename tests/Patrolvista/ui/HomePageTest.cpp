@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -177,9 +178,23 @@ TEST_F(HomePageTest, InspectionRunsThroughToTheDetails) {
             return std::nullopt;
         });
     OpenPage();
-    QStringList headlines;
+    // Each report with the sum over the kinds that the headline should show then.
+    struct Shown {
+        int sum;
+        QString text;
+        QString toolTip;
+    };
+    std::vector<Shown> shown;
+    std::map<int, int> found;
     QObject::connect(m_coordinator, &Patrolvue::CSearchManager::signalProgressChange, m_page,
-                     [&] { headlines << Headline()->text() + QStringLiteral("|") + Headline()->toolTip(); });
+                     [&](int kind, int, int abnormal) {
+                         found[kind] = abnormal;
+                         int sum = 0;
+                         for (const auto& [k, count] : found) {
+                             sum += count;
+                         }
+                         shown.push_back({sum, Headline()->text(), Headline()->toolTip()});
+                     });
     QSignalSpy restarted(m_page, &CSearchHomeDlg::signalReSearch);
     QSignalSpy changed(m_page, &CSearchHomeDlg::signalChangePage);
 
@@ -187,7 +202,7 @@ TEST_F(HomePageTest, InspectionRunsThroughToTheDetails) {
     QTest::mouseClick(SearchButton(), Qt::LeftButton);
     EXPECT_EQ(restarted.count(), 1);
     ExpectSearching();
-    EXPECT_EQ(Headline()->toolTip(), QStringLiteral("Inspecting… 0 anomalies found so far"));
+    EXPECT_EQ(Headline()->toolTip(), QStringLiteral("Inspecting… anomalies found so far: 0"));
     QString start;
     QString end;
     Patrolvue::CShareDataMgr::Instance()->getSearchTime(start, end);
@@ -198,19 +213,17 @@ TEST_F(HomePageTest, InspectionRunsThroughToTheDetails) {
     QTRY_VERIFY_WITH_TIMEOUT(SearchEnded(), kSearchWaitMs);
     ExpectIdle(true);
     EXPECT_TRUE(Notices().isEmpty()) << Notices().join('\n').toStdString();
-    EXPECT_EQ(Headline()->toolTip(), QStringLiteral("The inspection is complete: 7 anomalies found"));
+    EXPECT_EQ(Headline()->toolTip(), QStringLiteral("The inspection is complete. Anomalies found: 7"));
     EXPECT_TRUE(Headline()->text().contains(kBlue) && Headline()->text().contains(QStringLiteral("> 7 <")));
 
     // Blue while nothing was found, red from the first anomaly on, with the sum over the kinds.
-    ASSERT_FALSE(headlines.isEmpty());
-    bool anyFound = false;
-    for (const QString& headline : headlines) {
-        const bool red = headline.contains(kRed);
-        anyFound = anyFound || red;
-        EXPECT_EQ(red, !headline.endsWith(QStringLiteral("Inspecting… 0 anomalies found so far")))
-            << headline.toStdString();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_GT(shown.back().sum, 0);
+    for (const Shown& report : shown) {
+        EXPECT_EQ(report.toolTip, QStringLiteral("Inspecting… anomalies found so far: %1").arg(report.sum));
+        EXPECT_EQ(report.text.contains(kRed), report.sum > 0) << report.text.toStdString();
+        EXPECT_EQ(report.text.contains(kBlue), report.sum == 0) << report.text.toStdString();
     }
-    EXPECT_TRUE(anyFound);
 
     {
         std::lock_guard lock(*createdMutex);
@@ -269,7 +282,7 @@ TEST_F(HomePageTest, CancelStopsTheInspection) {
     ExpectSearching();
     QTRY_VERIFY_WITH_TIMEOUT(SearchEnded(), kSearchWaitMs);
     ExpectIdle(true);
-    EXPECT_EQ(Headline()->toolTip(), QStringLiteral("The inspection is complete: 8 anomalies found"));
+    EXPECT_EQ(Headline()->toolTip(), QStringLiteral("The inspection is complete. Anomalies found: 8"));
 }
 
 TEST_F(HomePageTest, RemovingTheDeviceDuringTheInspectionKeepsCancel) {
@@ -291,7 +304,7 @@ TEST_F(HomePageTest, ShowsNoIdentifier) {
     EXPECT_EQ(uitest::UntranslatedTexts(m_page), QStringList());
     QTRY_VERIFY_WITH_TIMEOUT(SearchEnded(), kSearchWaitMs);
     EXPECT_EQ(uitest::UntranslatedTexts(m_page), QStringList());
-    EXPECT_EQ(Headline()->toolTip(), QStringLiteral("The inspection is complete: 4 anomalies found"));
+    EXPECT_EQ(Headline()->toolTip(), QStringLiteral("The inspection is complete. Anomalies found: 4"));
 }
 
 } // namespace

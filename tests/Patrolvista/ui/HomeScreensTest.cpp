@@ -8,6 +8,8 @@
 #include "Patrolvista/ui/PageType.h"
 #include "Patrolvista/ui/SearchHomeDlg.h"
 #include "Quilvane/ProgressDialogWithClose.h"
+#include "Site/BuiltInSite.h"
+#include "Site/Site.h"
 
 #include <QDateTimeEdit>
 #include <QGridLayout>
@@ -54,7 +56,7 @@ TEST_F(HomeScreensTest, TheHomePageDuringAnInspection) {
         Patrolvue::CSearchHomeDlg* page = AddPage(window);
         window->show();
         Start(page);
-        QTRY_VERIFY_WITH_TIMEOUT(!Headline(page).contains(QStringLiteral(" 0 ")), kSearchWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!Headline(page).endsWith(QStringLiteral(": 0")), kSearchWaitMs);
     });
 }
 
@@ -66,6 +68,24 @@ TEST_F(HomeScreensTest, TheHomePageAfterAnInspection) {
         Start(page);
         QTRY_VERIFY_WITH_TIMEOUT(page->findChild<QPushButton*>(QStringLiteral("m_pBtnSearch"))->isEnabled(),
                                  kSearchWaitMs);
+    });
+}
+
+// As an operator first meets it: the built-in site, the first device and today since midnight, as the
+// page offers them.
+TEST_F(HomeScreensTest, TheHomePageOnTheBuiltInSite) {
+    site::CSite::Instance().Install(site::BuiltInSite(QDateTime::currentDateTime(), m_folder.path()));
+    uitest::LookAt("home-built-in-site", [](QWidget* window) {
+        auto* layout = new QGridLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* page = new Patrolvue::CSearchHomeDlg(window);
+        layout->addWidget(page);
+        page->connectSearchManager(Patrolvue::NoPage);
+        window->show();
+        Start(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->findChild<QPushButton*>(QStringLiteral("m_pBtnSearch"))->isEnabled(),
+                                 kSearchWaitMs);
+        EXPECT_TRUE(Headline(page).startsWith(QStringLiteral("The inspection is complete.")));
     });
 }
 
