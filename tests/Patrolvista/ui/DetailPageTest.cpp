@@ -25,6 +25,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <atomic>
+#include <memory>
+
 namespace {
 
 using linkwright::DeviceReply;
@@ -133,6 +136,25 @@ TEST_F(DetailPageTest, PagesThroughTheEventsAndAFailedChangeKeepsThePageOnScreen
     EXPECT_EQ(TakeNotices().size(), 1);
     EXPECT_EQ(CardTimes(), times) << "the old cards stay";
     EXPECT_EQ(Pager()->GetCurrentPage(), 3u) << "and so does their number";
+}
+
+TEST_F(DetailPageTest, AfterAPictureFailureThePageShowsItsRecordsAndCanExportThem) {
+    RunSearch({0, 0, 7, 0});
+    m_shared->setSelectedKind(Patrolvue::SearchKindLift);
+    auto downloads = std::make_shared<std::atomic<int>>(0);
+    m_device->SetHook([downloads](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (request.kind == linkwright::RequestKind::Download && ++*downloads == 2) {
+            return DeviceReply{
+                false, {}, {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kNoSuchPicture}};
+        }
+        return std::nullopt;
+    });
+    m_page->initPage(Patrolvue::ResultPage);
+    EXPECT_EQ(TakeNotices(), QStringList{QStringLiteral("Some event pictures could not be downloaded.")});
+    EXPECT_EQ(CardCount(Cards()), 7);
+    EXPECT_EQ(Pager()->GetPageCount(), 1);
+    EXPECT_TRUE(ExportBarShown());
+    EXPECT_TRUE(m_page->findChild<QToolButton*>(QStringLiteral("m_pToolExport"))->isVisibleTo(m_page));
 }
 
 TEST_F(DetailPageTest, ACardOpensTheRecordOfThePageOnScreen) {

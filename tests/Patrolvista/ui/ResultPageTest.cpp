@@ -139,19 +139,33 @@ TEST_F(ResultPageTest, AfterAPictureFailureTheRowsShowTheRecordsWithoutThatPictu
 
 TEST_F(ResultPageTest, AfterADeviceFailureOrACancelTheNextEntryLoadsAgain) {
     RunSearch({2, 2, 2, 2});
-    m_device->SetHook([](int number, const DeviceRequest&) -> std::optional<DeviceReply> {
-        if (number == 1) {
+    Patrolvue::CSearchManager* coordinator = m_coordinator;
+    const std::vector<std::pair<const char*, QString>> endings = {
+        {"device failure", QStringLiteral("The device is offline.")},
+        {"cancel", QStringLiteral("The search was cancelled.")}};
+    for (const auto& [ending, notice] : endings) {
+        const bool cancel = std::string(ending) == "cancel";
+        m_device->SetHook([coordinator, cancel](int number,
+                                                const DeviceRequest&) -> std::optional<DeviceReply> {
+            if (number != 1) {
+                return std::nullopt;
+            }
+            if (cancel) {
+                // As the wait dialog's close button does, while the load is under way.
+                QMetaObject::invokeMethod(coordinator, "onCancelSearch", Qt::BlockingQueuedConnection);
+                return std::nullopt;
+            }
             return DeviceReply{
                 false, {}, {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kDeviceOffline}};
-        }
-        return std::nullopt;
-    });
-    m_page->initPage(Patrolvue::HomePage);
-    EXPECT_EQ(TakeNotices().size(), 1);
-    ExpectRows({0, 0, 0, 0});
-    m_device->SetHook({});
-    m_page->initPage(Patrolvue::DetailPage);
-    ExpectRows({2, 2, 2, 2});
+        });
+        m_page->initPage(Patrolvue::HomePage);
+        EXPECT_EQ(TakeNotices(), QStringList{notice}) << ending;
+        ExpectRows({0, 0, 0, 0});
+        m_device->SetHook({});
+        m_page->initPage(Patrolvue::DetailPage);
+        ExpectRows({2, 2, 2, 2});
+        m_page->m_bNeedRefresh = true;
+    }
 }
 
 TEST_F(ResultPageTest, ClearingEmptiesTheRowsAndTheCountButKeepsTheTime) {
