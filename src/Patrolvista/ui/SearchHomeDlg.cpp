@@ -1,14 +1,13 @@
 #include "Patrolvista/ui/SearchHomeDlg.h"
 
-#include "Gauntry/EventSearchAsync.h"
 #include "Glassmoor/ErrorInfoMgr.h"
 #include "Glassmoor/IDeviceManagerModel.h"
 #include "Glassmoor/InformationMgr.h"
 #include "Glassmoor/ModelRoles.h"
-#include "Patrolvista/logical/SearchLogical/EventSearchAsyncByKorvex.h"
 #include "Patrolvista/logical/SearchLogical/SearchManager.h"
 #include "Patrolvista/logical/SearchLogical/ShareDataMgr.h"
 #include "Patrolvista/ui/PageType.h"
+#include "Patrolvista/ui/SearchSteps.h"
 #include "Quilvane/SortFilterModel.h"
 #include "Quilvane/WidgetUtil.h"
 #include "Tessarine/DeviceManagerDelegate.h"
@@ -16,19 +15,12 @@
 
 #include <QDateTime>
 
-#include <algorithm>
-#include <array>
-
 namespace Patrolvue {
 
 namespace {
 
 // The device types that can run the inspection.
 constexpr const char* kSearchableDeviceTypes = "^0$|^2$|^101$|^104$";
-
-// The event keywords that the device must offer, one for each kind.
-constexpr std::array<const char*, 4> kRequiredEventTypes = {"cityManagement", "takingElevatorDetection",
-                                                            "fireEscapeDetection", "leavePosition"};
 
 const QString kBlueZero = QStringLiteral(
     "<font style='font-family: \"Microsoft YaHei\"; font-size:30px; color:#00B2FF; letter-spacing: 1.67px; "
@@ -121,19 +113,15 @@ bool CSearchHomeDlg::checkSearchStart(const std::string& deviceId, const QDateTi
         showNotice(tr("NoDeviceSelected"), parent);
         return false;
     }
-    Gauntry::EventSearchAsyncCapability capability;
-    if (!getEventSearchCapability(capability, deviceId)) {
+    switch (checkSearchCapability(deviceId)) {
+    case CapabilityCheck::Supported:
+        break;
+    case CapabilityCheck::RequestFailed:
         showNotice(tr("FailedToObtainCapacitySet") +
                        Quilvane::CUiSingleton<Glassmoor::CErrorInfoMgr>::GetInstance()->GetErrorInfo(),
                    parent);
         return false;
-    }
-    const std::vector<std::string>& offered = capability.eventTypes;
-    const bool supported =
-        std::all_of(kRequiredEventTypes.begin(), kRequiredEventTypes.end(), [&](const char* type) {
-            return std::find(offered.begin(), offered.end(), type) != offered.end();
-        });
-    if (!supported) {
+    case CapabilityCheck::NotSupported:
         showNotice(tr("DeviceNotSupported"), parent);
         return false;
     }
@@ -161,20 +149,11 @@ void CSearchHomeDlg::startSearch(const std::string& deviceId, const QDateTime& s
                                                    {SearchKindStreet, m_pUi->m_pWidgetStreet},
                                                    {SearchKindLift, m_pUi->m_pWidgetLift},
                                                    {SearchKindAccess, m_pUi->m_pWidgetAccess}};
+    const std::string deviceStart = start.toString(kDeviceTimeFormat).toStdString();
+    const std::string deviceEnd = now.toString(kDeviceTimeFormat).toStdString();
     for (const auto& [kind, tile] : tiles) {
-        tagSearchCondition condition;
-        condition.strDeviceId = deviceId;
-        condition.strStartTime = start.toString(kDeviceTimeFormat).toStdString();
-        condition.strEndTime = now.toString(kDeviceTimeFormat).toStdString();
-        condition.iSearchKind = kind;
-        if (kind == SearchKindPosition) {
-            condition.strLeavePositionSubType = kAllSubTypes;
-        }
-        if (kind == SearchKindStreet) {
-            condition.strCityManagementSubType = kAllSubTypes;
-        }
-        condition.bSearchPhase = true;
-        coordinator->addSearchCondition(condition);
+        // No channels: the whole device.
+        coordinator->addSearchCondition(makeSearchCondition(deviceId, deviceStart, deviceEnd, {}, kind));
         m_mapProgressWidgets[kind] = tile;
     }
 
