@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "Glassmoor/InformationMgr.h"
 #include "Linkwright/DeviceRegistry.h"
 #include "Site/SimulatedDevice.h"
 #include "Site/Site.h"
@@ -43,8 +44,12 @@ void CScriptedDevice::SetHook(Hook hook) {
     m_count = 0;
 }
 
+constexpr int kTestNoticeLifetimeMs = 10 * 60 * 1000;
+
 void EngineTest::SetUp() {
     zorvik::SetSleepHandler(&scaledSleep);
+    // Tests read the notices on screen; on a loaded machine a test may outlast a notice's usual life.
+    Glassmoor::CInformationMgr::GetInstance()->SetNoticeLifetime(kTestNoticeLifetimeMs);
     ASSERT_TRUE(m_folder.isValid());
 }
 

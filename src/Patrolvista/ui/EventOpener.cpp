@@ -21,7 +21,8 @@ void CEventOpener::open(const QList<tagSearchResultInfo>& records, int number) {
     if (m_pPopup == nullptr || m_pPopupWidget.isNull() || number < 1 || number > records.size()) {
         return;
     }
-    const tagSearchResultInfo record = records.at(number - 1);
+    // A copy: the records may change before the deferred opening runs.
+    tagSearchResultInfo record = records.at(number - 1);
     const int ticket = ++m_iPending;
     const kestrix::ElementPtr element = findCamera(record.strCameraGuid);
     m_strPendingDevice = element != nullptr ? element->GetDeviceID() : std::string();
@@ -81,7 +82,7 @@ kestrix::ElementPtr CEventOpener::findCamera(const std::string& cameraId) const 
                                               .data(Glassmoor::ModelRole::kElementId)
                                               .toString()
                                               .toStdString();
-            const kestrix::ElementPtr element = m_pCameras->FindElementByElementID(elementId);
+            kestrix::ElementPtr element = m_pCameras->FindElementByElementID(elementId);
             const auto* camera = dynamic_cast<const kestrix::ICamera*>(element.get());
             if (camera != nullptr && camera->GetCameraGUID() == cameraId) {
                 return element;
