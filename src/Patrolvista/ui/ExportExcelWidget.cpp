@@ -1,7 +1,7 @@
 #include "Patrolvista/ui/ExportExcelWidget.h"
 
 #include "Quilvane/ColorManager.h"
-#include "Tessarine/ConfigManager.h"
+#include "Tessarine/ConfigMgr.h"
 #include "ui_ExportExcelWidget.h"
 
 #include <QButtonGroup>
@@ -25,7 +25,7 @@ CExportExcelWidget::CExportExcelWidget(QWidget* parent)
     m_pUi->m_pExportFrame->setLayout(m_pRadioLayout);
     connect(m_pUi->m_pExport, &QPushButton::clicked, this, &CExportExcelWidget::signalExportClicked);
 
-    const int skin = Quilvane::CUiSingleton<tessarine::CConfigManager>::GetInstance()->GetSkinType();
+    const int skin = Corlith::CSingleton<tessarine::CConfigMgr>::Instance().getSkinType();
     Quilvane::CColorManager* colors = Quilvane::CUiSingleton<Quilvane::CColorManager>::GetInstance();
     m_pUi->m_pRangeLabel->setStyleSheet(QStringLiteral("QLabel{color:") +
                                         colors->getVehicleExportLabelColor(skin) + QStringLiteral("}"));

@@ -303,6 +303,14 @@ void CSearchManager::onSingleSearchFinished(int iThreadID) {
     }
 }
 
+void CSearchManager::runSearchWorker() {
+    waitUntilFinished();
+}
+
+void CSearchManager::runSearchAndLoadWorker() {
+    waitUntilFinished();
+}
+
 void CSearchManager::waitUntilFinished() {
     std::unique_lock lock(m_waitMutex);
     while (!m_bFinished) {
@@ -338,8 +346,8 @@ bool CSearchManager::runWait(bool loadAfterSearch) {
     QPointer<CSearchManager> self(this);
     QWidget* window = Quilvane::GetParentWindow(GetParentObject());
     Quilvane::CUiSingleton<Quilvane::CWaitWatcher>::GetInstance()->RunTask(
-        this, [this] { waitUntilFinished(); }, SLOT(onCancelSearch()), window, kWaitAnimation,
-        tr("Searching"));
+        this, [this, loadAfterSearch] { loadAfterSearch ? runSearchAndLoadWorker() : runSearchWorker(); },
+        SLOT(onCancelSearch()), window, kWaitAnimation, tr("Searching"));
     if (!self) {
         return false;
     }

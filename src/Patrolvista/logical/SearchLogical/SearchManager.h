@@ -68,7 +68,11 @@ private:
     void startRun(bool newOutcome);
     void endWait();
     bool runWait(bool loadAfterSearch);
-    // The pool task: returns once the wait has ended, looking at least every kPollIntervalMs.
+    // The pool tasks of the two waits. The workers are started on the GUI thread before either runs, so
+    // that no cancel is lost; a task only waits, and wakes as soon as the wait has ended.
+    void runSearchWorker();
+    void runSearchAndLoadWorker();
+    // Returns once the wait has ended, looking at least every kPollIntervalMs.
     void waitUntilFinished();
     bool reportOutcome();
     int countOf(int kind) const;

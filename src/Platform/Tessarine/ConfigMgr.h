@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quilvane/ObjectSingleton.h"
+#include "Corlith/Singleton.h"
 
 #include <QObject>
 
@@ -8,10 +8,11 @@
 
 namespace tessarine {
 
-// The client's configuration, as far as modules read it: the skin that the client wears.
-class CConfigManager : public QObject, public Quilvane::CUiSingleton<CConfigManager> {
+// The client's configuration, as far as modules read it: the skin that the client wears. Reached through
+// Corlith::CSingleton.
+class CConfigMgr : public QObject {
     Q_OBJECT
-    friend class Quilvane::CUiSingleton<CConfigManager>;
+    friend class Corlith::CSingleton<CConfigMgr>;
 
 public:
     enum SkinType : int {
@@ -19,15 +20,15 @@ public:
         SkinLight = 1,
     };
 
-    int GetSkinType() const { return m_iSkinType; }
+    int getSkinType() const { return m_iSkinType; }
     // The host sets the skin; modules that follow it hear of the change.
-    void SetSkinType(int skinType);
+    void setSkinType(int skinType);
 
 signals:
     void signalSkinTypeChanged(int skinType);
 
 private:
-    CConfigManager() = default;
+    CConfigMgr() = default;
 
     std::atomic<int> m_iSkinType{SkinDark};
 };

@@ -1,8 +1,8 @@
-#include "Tessarine/ConfigManager.h"
+#include "Tessarine/ConfigMgr.h"
 
 namespace tessarine {
 
-void CConfigManager::SetSkinType(int skinType) {
+void CConfigMgr::setSkinType(int skinType) {
     if (m_iSkinType.exchange(skinType) != skinType) {
         emit signalSkinTypeChanged(skinType);
     }
