@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace testsupport {
+
+// Recordings made at test time: H.264 in MP4, each picture showing its number as a bar code of
+// kBarCount black and white bars across the picture: a white bar that marks the code, then the number's
+// bits, most significant first.
+struct VideoSpec {
+    int width = 320;
+    int height = 180;
+    int framesPerSecond = 25;
+    int frameCount = 100;
+    int keyInterval = 25;
+};
+
+inline constexpr int kBarCount = 11;
+
+// Writes the recording; false when it cannot be encoded.
+bool WriteTestVideo(const QString& path, const VideoSpec& spec);
+
+// The number that a picture of such a recording shows, read from the middle row of `picture` (the
+// recording scaled to fill it); -1 when the picture is not mostly black and white bars.
+int ReadFrameNumber(const QImage& picture);
+
+} // namespace testsupport
