@@ -103,7 +103,8 @@ bool WriteTestVideo(const QString& path, const VideoSpec& spec) {
         written = av_frame_make_writable(frame) == 0;
         DrawNumber(frame, number);
         frame->pts = number;
-        written = written && avcodec_send_frame(encoder, frame) == 0 && Drain(encoder, output, stream, packet);
+        written =
+            written && avcodec_send_frame(encoder, frame) == 0 && Drain(encoder, output, stream, packet);
     }
     if (written) {
         written = avcodec_send_frame(encoder, nullptr) == 0 && Drain(encoder, output, stream, packet) &&

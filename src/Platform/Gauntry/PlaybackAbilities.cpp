@@ -81,8 +81,8 @@ void ChannelInputAbility::SetAnswer(long login, int channel, std::optional<Chann
     setAnswer(login, channel, std::move(answer));
 }
 
-bool ChannelInfoAbility::GetChannelInfoAbility(ChannelInfoAbility& ability, int& error, long login, int channel,
-                                               const std::string&) {
+bool ChannelInfoAbility::GetChannelInfoAbility(ChannelInfoAbility& ability, int& error, long login,
+                                               int channel, const std::string&) {
     return getAnswer(ability, error, login, channel);
 }
 void ChannelInfoAbility::SetAnswer(long login, int channel, std::optional<ChannelInfoAbility> answer) {
@@ -106,7 +106,8 @@ void ConfigCapXML::SetDeviceStreamKey(long login, std::optional<std::string> key
     }
 }
 
-bool ConfigCapXML::SetCheckInfoCfg(const CheckInfoCfg& config, ResponseStatus& status, int& error, long login) {
+bool ConfigCapXML::SetCheckInfoCfg(const CheckInfoCfg& config, ResponseStatus& status, int& error,
+                                   long login) {
     std::string key;
     {
         std::lock_guard lock(answersMutex);

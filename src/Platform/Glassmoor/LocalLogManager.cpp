@@ -20,8 +20,9 @@ std::vector<CLocalLogManager::Entry>& entries() {
 
 void CLocalLogManager::writeOperationLog(int type, const std::string& deviceId, int deviceCategory,
                                          const std::string& cameraId, const std::string& cameraName,
-                                         int elementType, const std::string& cameraGuid, const std::string& first,
-                                         const std::string& second, const std::string& third) {
+                                         int elementType, const std::string& cameraGuid,
+                                         const std::string& first, const std::string& second,
+                                         const std::string& third) {
     writeOperationLogWithTime(QDateTime::currentSecsSinceEpoch(), type, deviceId, deviceCategory, cameraId,
                               cameraName, elementType, cameraGuid, first, second, third);
 }
@@ -34,8 +35,8 @@ void CLocalLogManager::writeOperationLogWithTime(std::int64_t time, int type, co
     CORLITH_LOG_INFO("OperationLog", "operation %d on camera %s of device %s", type, cameraName.c_str(),
                      deviceId.c_str());
     std::lock_guard lock(entriesMutex);
-    entries().push_back(Entry{type, time, deviceId, deviceCategory, cameraId, cameraName, elementType, cameraGuid,
-                              first, second, third});
+    entries().push_back(Entry{type, time, deviceId, deviceCategory, cameraId, cameraName, elementType,
+                              cameraGuid, first, second, third});
 }
 
 std::vector<CLocalLogManager::Entry> CLocalLogManager::GetEntries() {

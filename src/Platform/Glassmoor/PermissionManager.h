@@ -24,8 +24,8 @@ public:
 
     // True when the user holds `right` on the resource. A refusal with `showNoPrivilegeWay` 1 is shown
     // as a notice near `parent`.
-    bool verityResPermission(int resourceType, int right, const std::string& resourceId, int showNoPrivilegeWay,
-                             QWidget* parent) const;
+    bool verityResPermission(int resourceType, int right, const std::string& resourceId,
+                             int showNoPrivilegeWay, QWidget* parent) const;
 
     void SetRight(int resourceType, int right, const std::string& resourceId, bool granted);
     void GrantAll();

@@ -495,7 +495,10 @@ QString CBasePlayback::SavePath(const char* extension) const {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
     QString path = QStringLiteral("%1/%2_%3.%4").arg(folder, base, stamp, QLatin1String(extension));
     for (int counter = 1; QFile::exists(path); ++counter) {
-        path = QStringLiteral("%1/%2_%3_%4.%5").arg(folder, base, stamp).arg(counter).arg(QLatin1String(extension));
+        path = QStringLiteral("%1/%2_%3_%4.%5")
+                   .arg(folder, base, stamp)
+                   .arg(counter)
+                   .arg(QLatin1String(extension));
     }
     return path;
 }
@@ -751,13 +754,14 @@ void CBasePlayback::RunSession(std::unique_lock<std::mutex>& lock) {
             return;
         }
         const double rate = Rate(m_speed);
-        const double ahead =
-            session.reverse ? session.anchorClock - session.pendingClock : session.pendingClock - session.anchorClock;
+        const double ahead = session.reverse ? session.anchorClock - session.pendingClock
+                                             : session.pendingClock - session.anchorClock;
         const auto due = session.anchorWall + std::chrono::duration_cast<Clock::duration>(
                                                   std::chrono::duration<double>(std::max(0.0, ahead) / rate));
         lock.lock();
         if (!stepping && !session.presentNow && Clock::now() < due) {
-            if (m_wake.wait_until(lock, due, [this] { return m_request.dirty || !m_notifications.empty(); })) {
+            if (m_wake.wait_until(lock, due,
+                                  [this] { return m_request.dirty || !m_notifications.empty(); })) {
                 continue;
             }
         }
@@ -1009,8 +1013,8 @@ bool CBasePlayback::Present(Session& session) {
     }
     const auto now = Clock::now();
     const double rate = Rate(m_speed);
-    const double behind =
-        session.reverse ? session.anchorClock - session.pendingClock : session.pendingClock - session.anchorClock;
+    const double behind = session.reverse ? session.anchorClock - session.pendingClock
+                                          : session.pendingClock - session.anchorClock;
     const auto due = session.anchorWall + std::chrono::duration_cast<Clock::duration>(
                                               std::chrono::duration<double>(std::max(0.0, behind) / rate));
     const bool late = now - due > std::chrono::duration<double>(session.reader->FrameInterval());
@@ -1109,7 +1113,8 @@ void CBasePlayback::EndSession(Session& session, int code, const Corlith::Error:
     if (byItself && m_surface != nullptr) {
         // Nothing shows once a playback has ended; the GUI thread takes the pictures off.
         CVideoSurface* surface = m_surface.get();
-        QMetaObject::invokeMethod(surface, [surface] { surface->Hide(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            surface, [surface] { surface->Hide(); }, Qt::QueuedConnection);
     }
     if (m_soundOpen.exchange(false)) {
         std::lock_guard soundLock(m_soundMutex);

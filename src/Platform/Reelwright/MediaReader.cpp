@@ -84,7 +84,8 @@ bool CMediaReader::OpenDecoders(Corlith::Error::ErrorCode& error) {
     m_soundFrame = av_frame_alloc();
     m_shown = av_frame_alloc();
     m_packet = av_packet_alloc();
-    if (m_videoDecoder == nullptr || m_frame == nullptr || m_soundFrame == nullptr || m_shown == nullptr || m_packet == nullptr) {
+    if (m_videoDecoder == nullptr || m_frame == nullptr || m_soundFrame == nullptr || m_shown == nullptr ||
+        m_packet == nullptr) {
         return false;
     }
     if (video->avg_frame_rate.num > 0 && video->avg_frame_rate.den > 0) {
@@ -146,8 +147,9 @@ CMediaReader::Read CMediaReader::NextFrame() {
         const int received = avcodec_receive_frame(m_videoDecoder, m_frame);
         if (received == 0) {
             const int64_t start = video->start_time != AV_NOPTS_VALUE ? video->start_time : 0;
-            const int64_t pts = m_frame->best_effort_timestamp != AV_NOPTS_VALUE ? m_frame->best_effort_timestamp
-                                                                                 : m_frame->pts;
+            const int64_t pts = m_frame->best_effort_timestamp != AV_NOPTS_VALUE
+                                    ? m_frame->best_effort_timestamp
+                                    : m_frame->pts;
             m_frameSeconds = ToSeconds(pts - start, video->time_base);
             return Read::Frame;
         }

@@ -13,8 +13,8 @@ int SHAEncrypt(TargeInfo& target, const SourceInfo& source, int mode) {
     if (mode != kModeSha256) {
         return 0;
     }
-    const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(source.szText),
-                                                       QCryptographicHash::Sha256);
+    const QByteArray digest =
+        QCryptographicHash::hash(QByteArray::fromStdString(source.szText), QCryptographicHash::Sha256);
     target.szText = digest.toHex().toStdString();
     return 1;
 }

@@ -3,7 +3,8 @@
 namespace Reelwright {
 
 CPlaybackFile* CSmartSearchPlaybackFile::CreatePlaybackFile(const kestrix::ICamera* camera,
-                                                            const std::int64_t& start, const std::int64_t& stop) {
+                                                            const std::int64_t& start,
+                                                            const std::int64_t& stop) {
     if (camera == nullptr || stop <= start) {
         return nullptr;
     }

@@ -75,8 +75,8 @@ std::unique_ptr<CSoundOutput> CSoundOutput::Open(int sampleRate, Corlith::Error:
     }
     std::unique_ptr<CSoundOutput> sound(new CSoundOutput);
     sound->m_output = new QAudioOutput(device, format, sound.get());
-    sound->m_buffer = new CSoundBuffer(static_cast<qint64>(sampleRate) * kChannels * 2 * kBufferedSeconds,
-                                       sound.get());
+    sound->m_buffer =
+        new CSoundBuffer(static_cast<qint64>(sampleRate) * kChannels * 2 * kBufferedSeconds, sound.get());
     sound->m_output->start(sound->m_buffer);
     if (sound->m_output->error() != QAudio::NoError) {
         error = {Glassmoor::ErrorModule::kPlaybackEngine, EngineError::kNoSoundDevice};

@@ -104,9 +104,10 @@ protected:
     // The number that the play window shows now.
     int Shown() const {
         const QPoint origin = m_window.mapToGlobal(QPoint(0, 0));
-        const QImage grabbed = QGuiApplication::primaryScreen()
-                                   ->grabWindow(0, origin.x(), origin.y(), m_window.width(), m_window.height())
-                                   .toImage();
+        const QImage grabbed =
+            QGuiApplication::primaryScreen()
+                ->grabWindow(0, origin.x(), origin.y(), m_window.width(), m_window.height())
+                .toImage();
         return testsupport::ReadFrameNumber(grabbed);
     }
 
@@ -215,7 +216,8 @@ TEST_F(EngineTest, RefusesAMissingOrDamagedRecordingWithItsReason) {
         EXPECT_FALSE(m_engine.StartSequencePlayback(From(-1), true));
         const Corlith::Error::ErrorCode error = Corlith::Error::GetLastError();
         EXPECT_EQ(error, (Corlith::Error::ErrorCode{Glassmoor::ErrorModule::kPlaybackEngine, test.code}));
-        EXPECT_FALSE(Glassmoor::CErrorInfoMgr::GetInstance()->GetErrorInfo().contains(QStringLiteral("unexpected")));
+        EXPECT_FALSE(
+            Glassmoor::CErrorInfoMgr::GetInstance()->GetErrorInfo().contains(QStringLiteral("unexpected")));
         EXPECT_FALSE(m_engine.IsPlaybacking());
     }
 }
