@@ -26,7 +26,8 @@ void DrawNumber(AVFrame* frame, int number) {
         uint8_t* row = frame->data[0] + y * frame->linesize[0];
         for (int x = 0; x < frame->width; ++x) {
             const int bar = x * kBarCount / frame->width;
-            const bool set = bar == 0 || ((number >> (kBarCount - 1 - bar)) & 1) != 0;
+            const bool set =
+                bar == 0 || (bar < kBarCount - 1 && ((number >> (kBarCount - 2 - bar)) & 1) != 0);
             row[x] = static_cast<uint8_t>(set ? kWhite : kBlack);
         }
     }
@@ -57,7 +58,7 @@ bool Drain(AVCodecContext* encoder, AVFormatContext* output, AVStream* stream, A
 
 } // namespace
 
-bool WriteTestVideo(const QString& path, const VideoSpec& spec) {
+bool WriteTestVideo(const QString& path, const VideoSpec& format) {
     av_log_set_level(AV_LOG_ERROR);
     const QByteArray file = QFile::encodeName(path);
     AVFormatContext* output = nullptr;
@@ -71,12 +72,12 @@ bool WriteTestVideo(const QString& path, const VideoSpec& spec) {
     AVPacket* packet = av_packet_alloc();
     bool written = stream != nullptr && encoder != nullptr && frame != nullptr && packet != nullptr;
     if (written) {
-        encoder->width = spec.width;
-        encoder->height = spec.height;
+        encoder->width = format.width;
+        encoder->height = format.height;
         encoder->pix_fmt = AV_PIX_FMT_YUV420P;
-        encoder->time_base = AVRational{1, spec.framesPerSecond};
-        encoder->framerate = AVRational{spec.framesPerSecond, 1};
-        encoder->gop_size = spec.keyInterval;
+        encoder->time_base = AVRational{1, format.framesPerSecond};
+        encoder->framerate = AVRational{format.framesPerSecond, 1};
+        encoder->gop_size = format.keyInterval;
         encoder->max_b_frames = 0;
         if ((output->oformat->flags & AVFMT_GLOBALHEADER) != 0) {
             encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
@@ -95,11 +96,11 @@ bool WriteTestVideo(const QString& path, const VideoSpec& spec) {
     }
     if (written) {
         frame->format = AV_PIX_FMT_YUV420P;
-        frame->width = spec.width;
-        frame->height = spec.height;
+        frame->width = format.width;
+        frame->height = format.height;
         written = av_frame_get_buffer(frame, 0) == 0;
     }
-    for (int number = 0; written && number < spec.frameCount; ++number) {
+    for (int number = 0; written && number < format.frameCount; ++number) {
         written = av_frame_make_writable(frame) == 0;
         DrawNumber(frame, number);
         frame->pts = number;
@@ -133,10 +134,12 @@ int ReadFrameNumber(const QImage& picture) {
             return -1;
         }
         const bool set = grey > kGreyThreshold;
-        if (bar == 0 && !set) {
+        if ((bar == 0 && !set) || (bar == kBarCount - 1 && set)) {
             return -1;
         }
-        number = bar == 0 ? 0 : (number << 1) | (set ? 1 : 0);
+        if (bar > 0 && bar < kBarCount - 1) {
+            number = (number << 1) | (set ? 1 : 0);
+        }
     }
     return number;
 }

@@ -6,8 +6,8 @@
 namespace testsupport {
 
 // Recordings made at test time: H.264 in MP4, each picture showing its number as a bar code of
-// kBarCount black and white bars across the picture: a white bar that marks the code, then the number's
-// bits, most significant first.
+// kBarCount black and white bars across the picture: a white bar, the number's ten bits (most
+// significant first) and a black bar, so that a plain surface never reads as a number.
 struct VideoSpec {
     int width = 320;
     int height = 180;
@@ -16,10 +16,10 @@ struct VideoSpec {
     int keyInterval = 25;
 };
 
-inline constexpr int kBarCount = 11;
+inline constexpr int kBarCount = 12;
 
 // Writes the recording; false when it cannot be encoded.
-bool WriteTestVideo(const QString& path, const VideoSpec& spec);
+bool WriteTestVideo(const QString& path, const VideoSpec& format);
 
 // The number that a picture of such a recording shows, read from the middle row of `picture` (the
 // recording scaled to fill it); -1 when the picture is not mostly black and white bars.

@@ -42,14 +42,17 @@ CVideoSurface::~CVideoSurface() {
         if (shown.host) {
             shown.host->removeEventFilter(this);
         }
-        delete shown.window;
+        delete shown.window.data();
     }
 }
 
 bool CVideoSurface::AddWindow(unsigned int id, WId handle) {
     QWidget* host = QWidget::find(handle);
-    if (host == nullptr || host->windowHandle() == nullptr || m_windows.contains(id)) {
-        return host != nullptr && m_windows.contains(id);
+    if (host == nullptr || host->windowHandle() == nullptr) {
+        return false;
+    }
+    if (m_windows.contains(id)) {
+        return m_windows.value(id).host == host;
     }
     auto* window = new CRenderWindow(this, host->windowHandle());
     {
@@ -65,7 +68,9 @@ bool CVideoSurface::AddWindow(unsigned int id, WId handle) {
 
 void CVideoSurface::Hide() {
     for (const Shown& shown : std::as_const(m_windows)) {
-        shown.window->hide();
+        if (shown.window) {
+            shown.window->hide();
+        }
     }
 }
 
@@ -98,7 +103,9 @@ void CVideoSurface::SetRegion(const QRectF& region) {
         this,
         [this, region] {
             for (const Shown& shown : std::as_const(m_windows)) {
-                shown.window->SetRegion(region);
+                if (shown.window) {
+                    shown.window->SetRegion(region);
+                }
             }
             Repaint();
         },
@@ -114,7 +121,7 @@ bool CVideoSurface::eventFilter(QObject* watched, QEvent* event) {
 
 void CVideoSurface::Follow(QWidget* host) {
     for (const Shown& shown : std::as_const(m_windows)) {
-        if (shown.host == host) {
+        if (shown.host == host && shown.window) {
             shown.window->setGeometry(QRect(QPoint(0, 0), host->size()));
         }
     }
@@ -124,7 +131,9 @@ void CVideoSurface::Follow(QWidget* host) {
 void CVideoSurface::UpdateBounds() {
     QSize bounds;
     for (const Shown& shown : std::as_const(m_windows)) {
-        bounds = bounds.expandedTo(shown.window->size() * shown.window->devicePixelRatio());
+        if (shown.window) {
+            bounds = bounds.expandedTo(shown.window->size() * shown.window->devicePixelRatio());
+        }
     }
     m_boundsWidth = bounds.width();
     m_boundsHeight = bounds.height();
@@ -133,7 +142,7 @@ void CVideoSurface::UpdateBounds() {
 void CVideoSurface::Repaint() {
     m_repaintPending = false;
     for (const Shown& shown : std::as_const(m_windows)) {
-        if (shown.window->isVisible()) {
+        if (shown.window && shown.window->isVisible()) {
             shown.window->update();
         }
     }

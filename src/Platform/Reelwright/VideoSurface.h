@@ -24,7 +24,8 @@ public:
     CVideoSurface();
     ~CVideoSurface() override;
 
-    // Shows the playback over the widget with that native handle; false when there is no such widget.
+    // Shows the playback over the widget with that native handle under `id`; false when there is no such
+    // widget or the id shows another one.
     bool AddWindow(unsigned int id, WId handle);
     // Takes the pictures off every window.
     void Hide();
@@ -46,7 +47,8 @@ private:
 
     struct Shown {
         QPointer<QWidget> host;
-        CRenderWindow* window = nullptr;
+        // The window goes with the host's native window when the host is destroyed first.
+        QPointer<CRenderWindow> window;
     };
     QMap<unsigned int, Shown> m_windows;
     mutable std::mutex m_mutex;
