@@ -19,8 +19,6 @@
 
 // The controller's life cycle, binding and the helpers that its other parts share.
 
-Q_DECLARE_METATYPE(time_t)
-
 namespace Reelpane {
 
 namespace {

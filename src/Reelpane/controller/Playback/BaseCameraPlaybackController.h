@@ -268,3 +268,5 @@ private:
 };
 
 } // namespace Reelpane
+
+Q_DECLARE_METATYPE(std::string)
