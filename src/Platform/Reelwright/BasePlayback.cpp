@@ -900,6 +900,8 @@ bool CBasePlayback::Position(Session& session, double clock) {
     session.presentNow = true;
     session.anchorWall = Clock::now();
     session.anchorClock = session.pendingClock;
+    // The found picture is about to show, so a change of pace anchors on it.
+    session.shownClock = session.pendingClock;
     return true;
 }
 

@@ -145,6 +145,14 @@ TEST_F(EngineTest, PlaysItsSpanAtTheClockTimeAndReportsTheEnd) {
     EXPECT_EQ(m_recorder.Last(Reelwright::NotifyStarted).struCameraInfo.szDisplayName, "Gate 1");
 }
 
+TEST_F(EngineTest, TakesAChangeOfPaceBeforeItsFirstPicture) {
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 2));
+    ASSERT_TRUE(m_engine.StartSequencePlayback(From(-1), true));
+    ASSERT_TRUE(m_engine.SetSpeedTo(3));
+    EXPECT_TRUE(m_recorder.WaitFor(Reelwright::NotifyCompleted, 5000));
+    EXPECT_TRUE(m_recorder.Has(Reelwright::NotifySpeedChanged));
+}
+
 TEST_F(EngineTest, PausesStepsAndJumpsToTheRightPicture) {
     ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 8));
     ASSERT_TRUE(m_engine.StartSequencePlayback(From(kRecordingStart + 2), true));
