@@ -99,14 +99,7 @@ protected:
     }
 
     // The number that the play window shows now; -1 when it shows no picture of the recording.
-    int Shown() const {
-        const QPoint origin = m_window->mapToGlobal(QPoint(0, 0));
-        const QImage grabbed =
-            QGuiApplication::primaryScreen()
-                ->grabWindow(0, origin.x(), origin.y(), m_window->width(), m_window->height())
-                .toImage();
-        return testsupport::ReadFrameNumber(grabbed);
-    }
+    int Shown() const { return testsupport::ReadShownNumber(*m_window); }
 
     bool Shows(int number) const {
         return QTest::qWaitFor([&] { return Shown() == number; }, 3000);

@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 
 #include <cstring>
 
@@ -142,6 +145,13 @@ int ReadFrameNumber(const QImage& picture) {
         }
     }
     return number;
+}
+
+int ReadShownNumber(const QWidget& widget) {
+    const QPoint origin = widget.mapToGlobal(QPoint(0, 0));
+    return ReadFrameNumber(QGuiApplication::primaryScreen()
+                               ->grabWindow(0, origin.x(), origin.y(), widget.width(), widget.height())
+                               .toImage());
 }
 
 } // namespace testsupport

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+class QWidget;
+
 namespace testsupport {
 
 // Recordings made at test time: H.264 in MP4, each picture showing its number as a bar code of
@@ -24,5 +26,9 @@ bool WriteTestVideo(const QString& path, const VideoSpec& format);
 // The number that a picture of such a recording shows, read from the middle row of `picture` (the
 // recording scaled to fill it); -1 when the picture is not mostly black and white bars.
 int ReadFrameNumber(const QImage& picture);
+
+// The number that a widget shows on the screen now, grabbed from the screen, where the playback's own
+// window lies over the widget.
+int ReadShownNumber(const QWidget& widget);
 
 } // namespace testsupport

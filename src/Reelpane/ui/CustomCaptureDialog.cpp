@@ -32,12 +32,6 @@ QString FormText(const char* text) {
     return QCoreApplication::translate("CCustomCaptureDialog", text);
 }
 
-// The name after the last "\" or "/".
-QString FileNameOf(const QString& path) {
-    const int cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return path.mid(cut + 1);
-}
-
 // The longest start of `name` that takes at most `bytes` in the local code page, cut between characters.
 QString CutToBytes(const QString& name, int bytes) {
     QString cut;
@@ -188,7 +182,7 @@ void CCustomCaptureDialog::OnOKBtnClicked() {
     std::string recorded;
     if (IFileRecorder* recorder = PlaybackServiceRegistry::Instance().GetFileRecorder()) {
         recorded = recorder->RecordPicture(m_struCamera.szCameraGUID, m_struCamera.szDeviceID,
-                                           FileNameOf(newPath).toStdString(), path,
+                                           IFileRecorder::FileNameOf(path), path,
                                            QDateTime::currentSecsSinceEpoch());
     }
     Glassmoor::CLocalLogManager::writeOperationLog(

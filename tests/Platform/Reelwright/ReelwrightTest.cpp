@@ -102,14 +102,7 @@ protected:
     }
 
     // The number that the play window shows now.
-    int Shown() const {
-        const QPoint origin = m_window.mapToGlobal(QPoint(0, 0));
-        const QImage grabbed =
-            QGuiApplication::primaryScreen()
-                ->grabWindow(0, origin.x(), origin.y(), m_window.width(), m_window.height())
-                .toImage();
-        return testsupport::ReadFrameNumber(grabbed);
-    }
+    int Shown() const { return testsupport::ReadShownNumber(m_window); }
 
     // Waits until the window shows `number`.
     bool Shows(int number) const {

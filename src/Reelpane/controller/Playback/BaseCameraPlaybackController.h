@@ -203,6 +203,7 @@ protected:
     void SetFrameState();
     void SetStopState();
     void SetSyncPauseState();
+    void SetStillState(bool frameEnabled, bool reverseFrameEnabled);
     void RefreshSpeedState();
     void RefreshTagState();
     void RefreshDownloadState();
@@ -224,6 +225,8 @@ private:
     bool IsSource8() const;
     void SaveSound(bool save);
     void WriteOperationLog(int type, const PlaybackCameraInfo& camera, const std::string& second) const;
+    // Reports a saved picture to the client's recorder and logs it.
+    void RecordSavedPicture(const QString& path);
     void RemoveFromReverseList();
 
     // Handling of the engine's events

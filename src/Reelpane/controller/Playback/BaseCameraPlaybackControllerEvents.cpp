@@ -39,12 +39,6 @@ constexpr int kStreamKeyMissing = 104;
 constexpr std::size_t kNonceLength = 32;
 constexpr int kDigestMode = 1;
 
-QString FileNameOf(const std::string& path) {
-    const QString text = QString::fromStdString(path);
-    const int cut = std::max(text.lastIndexOf(QLatin1Char('/')), text.lastIndexOf(QLatin1Char('\\')));
-    return text.mid(cut + 1);
-}
-
 } // namespace
 
 void CBaseCameraPlaybackController::OnPlaybackEvent(const CPlaybackRemoteEvent& event) {
@@ -262,7 +256,7 @@ void CBaseCameraPlaybackController::OnClipSaved(const CPlaybackRemoteEvent& even
     if (IFileRecorder* recorder = PlaybackServiceRegistry::Instance().GetFileRecorder()) {
         const PlaybackCameraInfo camera = event.GetCameraInfo();
         recorded = recorder->RecordClip(camera.szCameraGUID, camera.szDeviceID,
-                                        FileNameOf(event.GetFilePath()).toStdString(), event.GetFilePath(),
+                                        IFileRecorder::FileNameOf(event.GetFilePath()), event.GetFilePath(),
                                         event.GetFileText(), QDateTime::currentSecsSinceEpoch(),
                                         event.GetFileStartTime(), event.GetFileStopTime());
     }
@@ -282,19 +276,7 @@ void CBaseCameraPlaybackController::OnClipSaved(const CPlaybackRemoteEvent& even
 }
 
 void CBaseCameraPlaybackController::OnPictureSaved(const CPlaybackRemoteEvent& event) {
-    std::string recorded;
-    if (IFileRecorder* recorder = PlaybackServiceRegistry::Instance().GetFileRecorder()) {
-        recorded = recorder->RecordPicture(m_struCameraInfo.szCameraGUID, m_struCameraInfo.szDeviceID,
-                                           FileNameOf(event.GetFilePath()).toStdString(), event.GetFilePath(),
-                                           QDateTime::currentSecsSinceEpoch());
-    }
-    if (m_pCamera != nullptr) {
-        const PlaybackDeviceInfo device = m_pCamera->GetPlaybackDeviceInfo();
-        Glassmoor::CLocalLogManager::writeOperationLog(
-            OperationLogType::kPictureSaved, device.szDeviceID, device.iDeviceCategory,
-            m_pCamera->GetCameraID(), m_pCamera->GetDisplayName(), OperationLogType::kCameraElement,
-            m_pCamera->GetCameraGUID(), std::string(), recorded, std::string());
-    }
+    RecordSavedPicture(QString::fromStdString(event.GetFilePath()));
 }
 
 void CBaseCameraPlaybackController::OnStreamKey() {

@@ -298,38 +298,11 @@ void CBaseCameraPlaybackController::SetPauseState() {
     if (!IsPause()) {
         return;
     }
-    const bool S = m_bSync;
-    const bool R = IsSupportReversePlayback();
-    SetMirror(MirrorBackPlayEnabled, true);
-    SetMirror(MirrorBackPlayVisible, !S && R);
-    SetMirror(MirrorPlayEnabled, true);
-    SetMirror(MirrorPlayVisible, true);
-    SetMirror(MirrorPauseEnabled, false);
-    SetMirror(MirrorPauseVisible, false);
-    SetMirror(MirrorStopEnabled, true);
-    SetMirror(MirrorFrameEnabled, false);
-    SetMirror(MirrorReverseFrameEnabled, false);
+    SetStillState(false, false);
     if (Menu() != nullptr) {
-        SetVisible(PlaybackMenuBackPlay, !S && R);
-        SetEnabled(PlaybackMenuBackPlay, true);
-        SetVisible(PlaybackMenuPlay, true);
-        SetEnabled(PlaybackMenuPlay, true);
-        SetVisible(PlaybackMenuPause, false);
-        SetEnabled(PlaybackMenuPause, false);
-        SetEnabled(PlaybackMenuStop, true);
-        SetEnabled(PlaybackMenuSingleFrame, false);
-        SetEnabled(PlaybackMenuSingleFrameReverse, false);
         SetVisible(PlaybackMenuTranscodingPlayback, IsSupportTranscoding());
-        SetEnabled(PlaybackMenuTranscodingPlayback, !S);
+        SetEnabled(PlaybackMenuTranscodingPlayback, !m_bSync);
         RefreshSpeedState();
-        for (const int item :
-             {PlaybackMenuDigitalZoom, PlaybackMenuTemperature, PlaybackMenuAccuratePositioning,
-              PlaybackMenuScreenshot, PlaybackMenuOtherCaptureModes, PlaybackMenuCustomCapture,
-              PlaybackMenuPrintSnapshot, PlaybackMenuSendCaptureFileEmail}) {
-            SetEnabled(item, true);
-        }
-        SetVisible(PlaybackMenuRecord, !IsSource8());
-        SetEnabled(PlaybackMenuRecord, true);
     }
 }
 
@@ -337,9 +310,16 @@ void CBaseCameraPlaybackController::SetFrameState() {
     if (!IsFrame()) {
         return;
     }
+    const bool rev = IsReversePlaybacking();
+    SetStillState(!rev, rev);
+    RefreshSpeedState();
+}
+
+// What a paused playback and a playback in single steps share: the picture stands still, play and
+// reverse play go on from it, and the picture items work on it.
+void CBaseCameraPlaybackController::SetStillState(bool frameEnabled, bool reverseFrameEnabled) {
     const bool S = m_bSync;
     const bool R = IsSupportReversePlayback();
-    const bool rev = IsReversePlaybacking();
     SetMirror(MirrorBackPlayEnabled, true);
     SetMirror(MirrorBackPlayVisible, !S && R);
     SetMirror(MirrorPlayEnabled, true);
@@ -347,28 +327,27 @@ void CBaseCameraPlaybackController::SetFrameState() {
     SetMirror(MirrorPauseEnabled, false);
     SetMirror(MirrorPauseVisible, false);
     SetMirror(MirrorStopEnabled, true);
-    SetMirror(MirrorFrameEnabled, !rev);
-    SetMirror(MirrorReverseFrameEnabled, rev);
-    RefreshSpeedState();
-    if (Menu() != nullptr) {
-        SetVisible(PlaybackMenuBackPlay, !S && R);
-        SetEnabled(PlaybackMenuBackPlay, true);
-        SetVisible(PlaybackMenuPlay, true);
-        SetEnabled(PlaybackMenuPlay, true);
-        SetVisible(PlaybackMenuPause, false);
-        SetEnabled(PlaybackMenuPause, false);
-        SetEnabled(PlaybackMenuStop, true);
-        SetEnabled(PlaybackMenuSingleFrame, !rev);
-        SetEnabled(PlaybackMenuSingleFrameReverse, rev);
-        for (const int item :
-             {PlaybackMenuDigitalZoom, PlaybackMenuTemperature, PlaybackMenuAccuratePositioning,
-              PlaybackMenuScreenshot, PlaybackMenuOtherCaptureModes, PlaybackMenuCustomCapture,
-              PlaybackMenuPrintSnapshot, PlaybackMenuSendCaptureFileEmail}) {
-            SetEnabled(item, true);
-        }
-        SetVisible(PlaybackMenuRecord, !IsSource8());
-        SetEnabled(PlaybackMenuRecord, true);
+    SetMirror(MirrorFrameEnabled, frameEnabled);
+    SetMirror(MirrorReverseFrameEnabled, reverseFrameEnabled);
+    if (Menu() == nullptr) {
+        return;
     }
+    SetVisible(PlaybackMenuBackPlay, !S && R);
+    SetEnabled(PlaybackMenuBackPlay, true);
+    SetVisible(PlaybackMenuPlay, true);
+    SetEnabled(PlaybackMenuPlay, true);
+    SetVisible(PlaybackMenuPause, false);
+    SetEnabled(PlaybackMenuPause, false);
+    SetEnabled(PlaybackMenuStop, true);
+    SetEnabled(PlaybackMenuSingleFrame, frameEnabled);
+    SetEnabled(PlaybackMenuSingleFrameReverse, reverseFrameEnabled);
+    for (const int item : {PlaybackMenuDigitalZoom, PlaybackMenuTemperature, PlaybackMenuAccuratePositioning,
+                           PlaybackMenuScreenshot, PlaybackMenuOtherCaptureModes, PlaybackMenuCustomCapture,
+                           PlaybackMenuPrintSnapshot, PlaybackMenuSendCaptureFileEmail}) {
+        SetEnabled(item, true);
+    }
+    SetVisible(PlaybackMenuRecord, !IsSource8());
+    SetEnabled(PlaybackMenuRecord, true);
 }
 
 void CBaseCameraPlaybackController::SetStopState() {

@@ -23,11 +23,6 @@ namespace {
 
 constexpr int kSkyglintDeviceType = 47;
 
-QString FileNameOf(const QString& path) {
-    const int cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return path.mid(cut + 1);
-}
-
 } // namespace
 
 bool CBaseCameraPlaybackController::CapturePicture(bool notify, QObject* messageObject) {
@@ -55,20 +50,25 @@ bool CBaseCameraPlaybackController::CapturePicture(bool notify, QObject* message
     if (notify) {
         Glassmoor::CInformationMgr::GetInstance()->ShowSnapshotAtScreenRightBottom(path, parent);
     }
+    RecordSavedPicture(path);
+    return true;
+}
+
+void CBaseCameraPlaybackController::RecordSavedPicture(const QString& path) {
     std::string recorded;
     if (IFileRecorder* recorder = PlaybackServiceRegistry::Instance().GetFileRecorder()) {
         recorded = recorder->RecordPicture(m_struCameraInfo.szCameraGUID, m_struCameraInfo.szDeviceID,
-                                           FileNameOf(path).toStdString(), path.toStdString(),
+                                           IFileRecorder::FileNameOf(path.toStdString()), path.toStdString(),
                                            QDateTime::currentSecsSinceEpoch());
     }
-    if (m_pCamera != nullptr) {
-        const PlaybackDeviceInfo device = m_pCamera->GetPlaybackDeviceInfo();
-        Glassmoor::CLocalLogManager::writeOperationLog(
-            OperationLogType::kPictureSaved, device.szDeviceID, device.iDeviceCategory,
-            m_pCamera->GetCameraID(), m_pCamera->GetDisplayName(), OperationLogType::kCameraElement,
-            m_pCamera->GetCameraGUID(), std::string(), recorded, std::string());
+    if (m_pCamera == nullptr) {
+        return;
     }
-    return true;
+    const PlaybackDeviceInfo device = m_pCamera->GetPlaybackDeviceInfo();
+    Glassmoor::CLocalLogManager::writeOperationLog(
+        OperationLogType::kPictureSaved, device.szDeviceID, device.iDeviceCategory, m_pCamera->GetCameraID(),
+        m_pCamera->GetDisplayName(), OperationLogType::kCameraElement, m_pCamera->GetCameraGUID(),
+        std::string(), recorded, std::string());
 }
 
 bool CBaseCameraPlaybackController::CustomCapture(QWidget* parent) {
@@ -93,7 +93,7 @@ bool CBaseCameraPlaybackController::CustomCapture(QWidget* parent) {
         m_pCaptureDialog->SetTitle(tr("CustomImageName"));
     }
     const QString path = QString::fromStdString(m_pPlayback->GetLastSnapshotPath());
-    const QString name = FileNameOf(path);
+    const QString name = QString::fromStdString(IFileRecorder::FileNameOf(path.toStdString()));
     m_pCaptureDialog->SetPlayback(m_pPlayback.get());
     m_pCaptureDialog->SetImageName(name);
     const kestrix::ICamera* camera = m_pCamera;

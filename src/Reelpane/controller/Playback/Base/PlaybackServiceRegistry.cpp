@@ -25,6 +25,11 @@ PlaybackServiceRegistry& PlaybackServiceRegistry::Instance() {
     return *instance;
 }
 
+std::string IFileRecorder::FileNameOf(const std::string& path) {
+    const std::size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
 IFileRecorder* PlaybackServiceRegistry::GetFileRecorder() const {
     return m_pSavedFileService != nullptr ? m_pSavedFileService->GetFileRecorder() : nullptr;
 }

@@ -12,6 +12,8 @@ namespace Reelpane {
 class IFileRecorder {
 public:
     virtual ~IFileRecorder() = default;
+    // The name under which a saved file is reported: the part of its path after the last "/" or "\\".
+    static std::string FileNameOf(const std::string& path);
     virtual std::string RecordClip(const std::string& cameraGuid, const std::string& cameraText,
                                    const std::string& fileName, const std::string& path,
                                    const std::string& fileText, std::int64_t now, std::int64_t start,
