@@ -6,11 +6,13 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <cmath>
 #include <cstring>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
 #include <libavutil/opt.h>
 }
 
@@ -40,6 +42,62 @@ void DrawNumber(AVFrame* frame, int number) {
                         static_cast<size_t>(frame->width / 2));
         }
     }
+}
+
+constexpr int kSoundRate = 48000;
+constexpr double kToneHz = 440.0;
+constexpr float kToneLevel = 0.2F;
+
+// The tone of the recording: its encoder and the stream it writes.
+struct Sound {
+    AVCodecContext* encoder = nullptr;
+    AVStream* stream = nullptr;
+    AVFrame* frame = nullptr;
+    std::int64_t samples = 0;
+
+    ~Sound() {
+        av_frame_free(&frame);
+        avcodec_free_context(&encoder);
+    }
+};
+
+bool OpenSound(AVFormatContext* output, Sound& sound) {
+    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
+    sound.stream = avformat_new_stream(output, nullptr);
+    sound.encoder = codec != nullptr ? avcodec_alloc_context3(codec) : nullptr;
+    sound.frame = av_frame_alloc();
+    if (sound.stream == nullptr || sound.encoder == nullptr || sound.frame == nullptr) {
+        return false;
+    }
+    sound.encoder->sample_fmt = AV_SAMPLE_FMT_FLTP;
+    sound.encoder->sample_rate = kSoundRate;
+    av_channel_layout_default(&sound.encoder->ch_layout, 2);
+    sound.encoder->time_base = AVRational{1, kSoundRate};
+    if ((output->oformat->flags & AVFMT_GLOBALHEADER) != 0) {
+        sound.encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    }
+    if (avcodec_open2(sound.encoder, codec, nullptr) < 0 ||
+        avcodec_parameters_from_context(sound.stream->codecpar, sound.encoder) < 0) {
+        return false;
+    }
+    sound.stream->time_base = sound.encoder->time_base;
+    sound.frame->format = AV_SAMPLE_FMT_FLTP;
+    sound.frame->nb_samples = sound.encoder->frame_size;
+    sound.frame->sample_rate = kSoundRate;
+    av_channel_layout_copy(&sound.frame->ch_layout, &sound.encoder->ch_layout);
+    return av_frame_get_buffer(sound.frame, 0) == 0;
+}
+
+void DrawTone(Sound& sound) {
+    for (int channel = 0; channel < 2; ++channel) {
+        auto* samples = reinterpret_cast<float*>(sound.frame->data[channel]);
+        for (int index = 0; index < sound.frame->nb_samples; ++index) {
+            const double t = static_cast<double>(sound.samples + index) / kSoundRate;
+            samples[index] = kToneLevel * static_cast<float>(std::sin(2.0 * M_PI * kToneHz * t));
+        }
+    }
+    sound.frame->pts = sound.samples;
+    sound.samples += sound.frame->nb_samples;
 }
 
 bool Drain(AVCodecContext* encoder, AVFormatContext* output, AVStream* stream, AVPacket* packet) {
@@ -91,6 +149,10 @@ bool WriteTestVideo(const QString& path, const VideoSpec& format) {
         written = avcodec_open2(encoder, codec, nullptr) == 0 &&
                   avcodec_parameters_from_context(stream->codecpar, encoder) == 0;
     }
+    Sound sound;
+    if (written && format.withSound) {
+        written = OpenSound(output, sound);
+    }
     if (written) {
         stream->time_base = encoder->time_base;
         stream->avg_frame_rate = encoder->framerate;
@@ -109,6 +171,18 @@ bool WriteTestVideo(const QString& path, const VideoSpec& format) {
         frame->pts = number;
         written =
             written && avcodec_send_frame(encoder, frame) == 0 && Drain(encoder, output, stream, packet);
+        // The tone keeps up with the pictures.
+        while (written && sound.encoder != nullptr &&
+               sound.samples * format.framesPerSecond < static_cast<std::int64_t>(number + 1) * kSoundRate) {
+            written = av_frame_make_writable(sound.frame) == 0;
+            DrawTone(sound);
+            written = written && avcodec_send_frame(sound.encoder, sound.frame) == 0 &&
+                      Drain(sound.encoder, output, sound.stream, packet);
+        }
+    }
+    if (written && sound.encoder != nullptr) {
+        written = avcodec_send_frame(sound.encoder, nullptr) == 0 &&
+                  Drain(sound.encoder, output, sound.stream, packet);
     }
     if (written) {
         written = avcodec_send_frame(encoder, nullptr) == 0 && Drain(encoder, output, stream, packet) &&

@@ -16,6 +16,7 @@ struct VideoSpec {
     int framesPerSecond = 25;
     int frameCount = 100;
     int keyInterval = 25;
+    bool withSound = false; // a steady tone beside the pictures
 };
 
 inline constexpr int kBarCount = 12;

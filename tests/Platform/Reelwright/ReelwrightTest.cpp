@@ -249,6 +249,39 @@ TEST_F(EngineTest, WritesSnapshotsAndClipsThatDecode) {
     }
 }
 
+TEST_F(EngineTest, PlaysTheSoundOfARecordingOrNamesWhatIsMissing) {
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
+    ASSERT_TRUE(m_engine.StartSequencePlayback(From(-1), true));
+    EXPECT_FALSE(m_engine.OpenSound());
+    EXPECT_EQ(Corlith::Error::GetLastError(),
+              (Corlith::Error::ErrorCode{Glassmoor::ErrorModule::kPlaybackEngine,
+                                         Reelwright::EngineError::kNoSoundTrack}));
+    m_engine.StopPlayback(false, 4, 0, false);
+
+    testsupport::VideoSpec withSound;
+    withSound.withSound = true;
+    m_camera.recording = m_folder.filePath(QStringLiteral("sound.mp4")).toStdString();
+    ASSERT_TRUE(testsupport::WriteTestVideo(QString::fromStdString(m_camera.recording), withSound));
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
+    ASSERT_TRUE(m_engine.StartSequencePlayback(From(-1), true));
+    ASSERT_TRUE(m_engine.SetVolume(0x8000));
+    const bool opened = m_engine.OpenSound();
+    RecordProperty("soundDevice", opened ? "yes" : "no");
+    if (opened) {
+        EXPECT_TRUE(m_engine.IsOpenSound());
+        EXPECT_TRUE(m_recorder.WaitFor(Reelwright::NotifySoundOpened));
+        EXPECT_TRUE(m_engine.CloseSound());
+        EXPECT_FALSE(m_engine.IsOpenSound());
+    } else {
+        // A machine without a sound device says so.
+        EXPECT_EQ(Corlith::Error::GetLastError(),
+                  (Corlith::Error::ErrorCode{Glassmoor::ErrorModule::kPlaybackEngine,
+                                             Reelwright::EngineError::kNoSoundDevice}));
+    }
+    EXPECT_EQ(m_engine.GetVolume(), 0x8000);
+    EXPECT_TRUE(m_recorder.WaitFor(Reelwright::NotifyStarted)) << "the pictures play beside the sound";
+}
+
 TEST_F(EngineTest, SurvivesQuickStartsAndStops) {
     ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
     for (int round = 0; round < 200; ++round) {
