@@ -3,9 +3,12 @@
 #include <QApplication>
 
 // Tests run inside a Qt application so that widgets, queued signals and event loops behave as in the
-// program. Tests that need a real screen get Xvfb's DISPLAY; the rest draw off screen.
+// program, on the X server of DISPLAY (Xvfb under scripts/test), or off screen when there is none.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    if (testing::GTEST_FLAG(list_tests)) {
+        return RUN_ALL_TESTS();
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -10,3 +10,9 @@ inline constexpr int kDeviceModel = 72;
 inline constexpr int kCommunication = 64;
 inline constexpr int kDeviceStatus = 68;
 } // namespace Glassmoor::ErrorModule
+
+// The JSON status codes of a device that refuses a request (module kDeviceStatus).
+namespace Glassmoor::DeviceStatus {
+inline constexpr int kInvalidOperation = 4;
+inline constexpr int kInvalidContent = 6;
+} // namespace Glassmoor::DeviceStatus

@@ -16,4 +16,17 @@ CCommandButton::CCommandButton(const QString& text, QWidget* parent) : QPushButt
     setCursor(Qt::PointingHandCursor);
 }
 
+CToolPushButton::CToolPushButton(QWidget* parent) : QPushButton(parent) {
+    setFlat(true);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+CIconToolButton::CIconToolButton(QWidget* parent) : QToolButton(parent) {
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setAutoRaise(true);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+}
+
 } // namespace Quilvane

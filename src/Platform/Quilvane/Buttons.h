@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <QToolButton>
 
 namespace Quilvane {
 
@@ -18,6 +19,21 @@ class CCommandButton : public QPushButton {
 public:
     explicit CCommandButton(QWidget* parent = nullptr);
     explicit CCommandButton(const QString& text, QWidget* parent = nullptr);
+};
+
+// A flat button for a bar or a card: an icon, sometimes with a text beside it; the skin gives its looks
+// by object name.
+class CToolPushButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CToolPushButton(QWidget* parent = nullptr);
+};
+
+// A tool button that shows only its icon.
+class CIconToolButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit CIconToolButton(QWidget* parent = nullptr);
 };
 
 } // namespace Quilvane

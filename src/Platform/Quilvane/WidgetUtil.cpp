@@ -4,6 +4,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPainterPath>
+#include <QPolygon>
+#include <QScreen>
+#include <QStyle>
 #include <QTextCodec>
 #include <QThread>
 #include <QWidget>
@@ -28,6 +33,36 @@ QWidget* GetParentWindow(const QObject* object) {
         }
     }
     return nullptr;
+}
+
+QRect GetAvailableGeometry(const QRect& rect, const QWidget* widget) {
+    const QScreen* screen = QGuiApplication::screenAt(rect.center());
+    if (screen == nullptr && widget != nullptr) {
+        screen = widget->screen();
+    }
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        return rect;
+    }
+    const QRect available = screen->availableGeometry();
+    QRect moved = rect;
+    moved.setSize(rect.size().boundedTo(available.size()));
+    moved.moveLeft(std::clamp(moved.left(), available.left(), available.right() - moved.width() + 1));
+    moved.moveTop(std::clamp(moved.top(), available.top(), available.bottom() - moved.height() + 1));
+    return moved;
+}
+
+void Repolish(QWidget* widget) {
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+
+QRegion RoundedRect(const QRect& rect, int radius) {
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect), radius, radius);
+    return QRegion(path.toFillPolygon().toPolygon());
 }
 
 QString ConvertToUnicode(const std::string& local, const char* codec) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+#include <QRegion>
 #include <QString>
 
 #include <string>
@@ -11,6 +13,17 @@ namespace Quilvane {
 
 // The top-level window of a widget, or of the nearest widget among an object's parents; null if none.
 QWidget* GetParentWindow(const QObject* object);
+
+// The rectangle moved, not resized unless it is larger, so that it lies within the available area of the
+// screen that holds most of it (or the widget's screen when it lies on none).
+QRect GetAvailableGeometry(const QRect& rect, const QWidget* widget);
+
+// Has the widget's style take it anew, after a change of its object name has changed the style sheet's
+// rules that select it.
+void Repolish(QWidget* widget);
+
+// The region of a rectangle with corners rounded to the given radius, for a window's mask.
+QRegion RoundedRect(const QRect& rect, int radius);
 
 // Between QString and the client's local code page (936). A codec name other than null picks another.
 QString ConvertToUnicode(const std::string& local, const char* codec = nullptr);

@@ -96,6 +96,16 @@ template <class T> struct FieldCodec<T, std::enable_if_t<kIsMessage<T>>> {
 };
 
 namespace details {
+// Makes room for every child at once: growing one element at a time would move each element several times,
+// and moving a message copies its set of present keys.
+template <class T> void ReserveForChildren(std::vector<T>& values, const cJSON* item) {
+    std::size_t count = 0;
+    for (const cJSON* child = item->child; child != nullptr; child = child->next) {
+        ++count;
+    }
+    values.reserve(count);
+}
+
 // Appends each element's item to a new array; an element whose item cannot be made is left out.
 template <class T, class MakeItem> cJSON* BuildArray(const std::vector<T>& values, MakeItem makeItem) {
     cJSON* array = cJSON_CreateArray();
@@ -120,6 +130,7 @@ template <class T> struct FieldCodec<std::vector<T>, std::enable_if_t<kIsMessage
         if (item == nullptr) {
             return;
         }
+        details::ReserveForChildren(values, item);
         for (const cJSON* child = item->child; child != nullptr; child = child->next) {
             T& element = values.emplace_back();
             if (cJSON_IsObject(child)) {
@@ -141,6 +152,7 @@ struct FieldCodec<std::vector<T>,
         if (item == nullptr) {
             return;
         }
+        details::ReserveForChildren(values, item);
         for (const cJSON* child = item->child; child != nullptr; child = child->next) {
             T& element = values.emplace_back();
             FieldCodec<T>::Read(element, child);
@@ -161,15 +173,15 @@ template <class Msg> struct FieldSpec {
     cJSON* (*build)(const Msg&) = nullptr;
 
     constexpr FieldSpec WrittenAs(const char* name) const {
-        FieldSpec spec = *this;
-        spec.writeKey = name;
-        return spec;
+        FieldSpec row = *this;
+        row.writeKey = name;
+        return row;
     }
     constexpr FieldSpec ReadOnly() const { return WrittenAs(nullptr); }
     constexpr FieldSpec Unrecorded() const {
-        FieldSpec spec = *this;
-        spec.recorded = false;
-        return spec;
+        FieldSpec row = *this;
+        row.recorded = false;
+        return row;
     }
 };
 

@@ -55,6 +55,7 @@ protected:
     IJSONStruct() = default;
     IJSONStruct(const IJSONStruct&) = default;
     // A moved-from message keeps its presence set: only its texts and lists are taken over.
+    // NOLINTNEXTLINE(performance-move-constructor-init): the copy is the point
     IJSONStruct(IJSONStruct&& other) noexcept : existFields(other.existFields) {}
     IJSONStruct& operator=(const IJSONStruct&) = default;
     IJSONStruct& operator=(IJSONStruct&& other) noexcept {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class QApplication;
+
+namespace dashboard {
+
+inline constexpr int kBadSiteStatus = 2;
+inline constexpr int kBadModuleStatus = 3;
+inline constexpr int kBadUsageStatus = 64;
+
+struct StartupOptions {
+    QString sitePath; // empty: the built-in site
+    bool exitNow = false;
+    int exitStatus = 0;
+};
+
+// Reads the command line before any window system is needed, so that --help and --version work
+// without a display. Prints what they ask for, or one line about a wrong option.
+StartupOptions ParseOptions(int argc, char* argv[]);
+
+void DescribeApplication();
+
+// Installs the site of the file, or the built-in one; false with one line naming the file, the place and
+// the fault.
+bool InstallSite(const QString& sitePath, QString& error);
+
+// The dark skin and the English texts of the module, the playback library and the platform.
+void InstallSkinAndTranslations(QApplication& application);
+
+} // namespace dashboard

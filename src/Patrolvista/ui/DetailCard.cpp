@@ -1,0 +1,127 @@
+#include "Patrolvista/ui/DetailCard.h"
+
+#include "ui_DetailCard.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace Patrolvue {
+
+namespace {
+const QColor kHoverBorder(61, 189, 244, 255);
+const QColor kBorder(224, 224, 224, 224);
+} // namespace
+
+CDetailCard::CDetailCard(QWidget* parent) : QWidget(parent), m_pUi(std::make_unique<Ui::DetailCard>()) {
+    m_pUi->setupUi(this);
+    m_pUi->m_pLabelPicture->installEventFilter(this);
+}
+
+CDetailCard::~CDetailCard() = default;
+
+void CDetailCard::setRecord(const tagSearchResultInfo& record) {
+    m_record = record;
+    m_pixPicture = record.pixPicture;
+    if (m_pixPicture.isNull()) {
+        m_pixPicture.load(QString::fromLatin1(kEmptyPicture));
+    }
+    m_pixScaled = QPixmap();
+    m_strCamera = QString::fromStdString(record.strCameraName);
+    m_strTime = QString::fromStdString(record.strTime);
+    const std::string& subType = record.strSubType.empty() ? record.strSubType2 : record.strSubType;
+    m_strType = getEventDisplayText(record.iSearchKind, subType);
+    updateTexts();
+    updateScaledPicture();
+    update();
+}
+
+int CDetailCard::getRecordNumber() const {
+    return m_record.iRecordNumber;
+}
+
+void CDetailCard::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        emit signalMouseClicked();
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void CDetailCard::enterEvent(QEvent* event) {
+    m_bHover = true;
+    QWidget::enterEvent(event);
+    update();
+}
+
+void CDetailCard::leaveEvent(QEvent* event) {
+    m_bHover = false;
+    QWidget::leaveEvent(event);
+    update();
+}
+
+void CDetailCard::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(m_bHover ? kHoverBorder : kBorder));
+    painter.setBrush(Qt::NoBrush);
+    // One pixel in from the right and bottom edges, so that the whole border lies on the card.
+    painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+}
+
+bool CDetailCard::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pUi->m_pLabelPicture) {
+        if (event->type() == QEvent::Resize) {
+            updateScaledPicture();
+        } else if (event->type() == QEvent::Paint) {
+            paintPicture();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CDetailCard::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    updateTexts();
+}
+
+void CDetailCard::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The skin's fonts are known from now on.
+    updateTexts();
+}
+
+void CDetailCard::updateScaledPicture() {
+    const QSize size = m_pUi->m_pLabelPicture->size();
+    if (m_pixPicture.isNull() || size.isEmpty() || m_pixScaled.size() == size) {
+        return;
+    }
+    m_pixScaled = m_pixPicture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void CDetailCard::paintPicture() {
+    if (m_pixScaled.isNull()) {
+        return;
+    }
+    QPainter painter(m_pUi->m_pLabelPicture);
+    painter.drawPixmap(QPoint(0, 0), m_pixScaled);
+}
+
+void CDetailCard::updateTexts() {
+    // The card's own width is known before its layout has placed the labels.
+    const int width = this->width() - kTextMargins;
+    setFittedText(m_pUi->m_pLabelCamera, m_strCamera, width);
+    setFittedText(m_pUi->m_pLabelTime, m_strTime, width);
+    setFittedText(m_pUi->m_pLabelType, m_strType, width);
+}
+
+void CDetailCard::setFittedText(QLabel* label, const QString& text, int width) {
+    // Measured in the skin's font for the label.
+    label->ensurePolished();
+    // Before the first layout the width is not known yet.
+    const QString fitted = width > 0 ? label->fontMetrics().elidedText(text, Qt::ElideRight, width) : text;
+    label->setText(fitted);
+    label->setToolTip(fitted == text ? QString() : text);
+}
+
+} // namespace Patrolvue

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Patrolvista/logical/SearchLogical/SearchDefine.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+
+namespace Ui {
+class DetailCard;
+}
+
+namespace Patrolvue {
+
+// One found event as a card: its picture, camera name, capture time and event type. A left press on it
+// is reported by signalMouseClicked.
+class CDetailCard : public QWidget {
+    Q_OBJECT
+public:
+    explicit CDetailCard(QWidget* parent);
+    ~CDetailCard() override;
+
+    void setRecord(const tagSearchResultInfo& record);
+    int getRecordNumber() const;
+
+signals:
+    void signalMouseClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Scales the picture to the picture label's size, once for each size that the label takes.
+    void updateScaledPicture();
+    void paintPicture();
+    // Texts that do not fit end in an ellipsis; the whole text is the tool tip.
+    void updateTexts();
+    static void setFittedText(QLabel* label, const QString& text, int width);
+
+    static constexpr const char* kEmptyPicture = ":/Image/Images/Patrolvista/Image/empty_picture.png";
+    // Across the card: its border of 1 on each side and the text rows' margins of 6 on each side.
+    static constexpr int kTextMargins = 14;
+
+    std::unique_ptr<Ui::DetailCard> m_pUi;
+    tagSearchResultInfo m_record;
+    bool m_bHover = false;
+    QPixmap m_pixPicture;
+    QPixmap m_pixScaled;
+    QString m_strCamera;
+    QString m_strTime;
+    QString m_strType;
+};
+
+} // namespace Patrolvue

@@ -1,0 +1,142 @@
+#include "Patrolvista/ui/PatrolvueDlg.h"
+
+#include "Patrolvista/logical/SearchLogical/SearchManager.h"
+#include "Patrolvista/logical/SearchLogical/ShareDataMgr.h"
+#include "Patrolvista/ui/SearchDetailDlg.h"
+#include "Patrolvista/ui/SearchHomeDlg.h"
+#include "Patrolvista/ui/SearchResultDlg.h"
+#include "ui_PatrolvueDlg.h"
+
+#include <QVBoxLayout>
+
+namespace Patrolvue {
+
+CPatrolvueDlg::CPatrolvueDlg(QWidget* parent) : QWidget(parent), m_pUi(std::make_unique<Ui::PatrolvueDlg>()) {
+    m_pUi->setupUi(this);
+    // Made before the pages, so that every page finds them.
+    // A dialog that finds them made by another dialog uses them but leaves them to their owner.
+    if (auto* manager = Quilvane::CObjectSingleton<CSearchManager>::Instance(this);
+        manager->parent() == this) {
+        m_pSearchManager = manager;
+    }
+    if (auto* shared = Quilvane::CObjectSingleton<CShareDataMgr>::Instance(this); shared->parent() == this) {
+        m_pShareDataMgr = shared;
+    }
+    initPages();
+    initConnections();
+}
+
+CPatrolvueDlg::~CPatrolvueDlg() {
+    // The program may close during a search or a page load. The workers are told to stop first, so that
+    // they wind down while the pages go; the pages stop their own clips and exports. Only then does the
+    // coordinator go, which waits for its workers, and so nothing that a worker reports to is gone
+    // while it still runs.
+    if (m_pSearchManager != nullptr) {
+        m_pSearchManager->cancelSearch();
+    }
+    delete m_pDetailDlg;
+    delete m_pResultDlg;
+    delete m_pHomeDlg;
+    delete m_pSearchManager.data();
+    delete m_pShareDataMgr.data();
+}
+
+void CPatrolvueDlg::initPages() {
+    if (m_pHomeDlg == nullptr) {
+        m_pHomeDlg = new CSearchHomeDlg(this);
+    }
+    if (m_pResultDlg == nullptr) {
+        m_pResultDlg = new CSearchResultDlg(this);
+    }
+    if (m_pDetailDlg == nullptr) {
+        m_pDetailDlg = new CSearchDetailDlg(this);
+    }
+    if (m_pPageLayout == nullptr) {
+        m_pPageLayout = new QVBoxLayout(this);
+        m_pPageLayout->setContentsMargins(0, 0, 0, 0);
+        m_pPageLayout->setSpacing(0);
+        setLayout(m_pPageLayout);
+    }
+    switchToPage(HomePage);
+}
+
+void CPatrolvueDlg::initConnections() {
+    connect(m_pHomeDlg, &CSearchHomeDlg::signalChangePage, this, &CPatrolvueDlg::onChangePage,
+            Qt::DirectConnection);
+    connect(m_pHomeDlg, &CSearchHomeDlg::signalReSearch, this, &CPatrolvueDlg::onHomeReSearch,
+            Qt::DirectConnection);
+    connect(m_pResultDlg, &CSearchResultDlg::signalChangePage, this, &CPatrolvueDlg::onChangePage,
+            Qt::DirectConnection);
+    connect(m_pDetailDlg, &CSearchDetailDlg::signalChangePage, this, &CPatrolvueDlg::onChangePage,
+            Qt::DirectConnection);
+    connect(m_pDetailDlg, &CSearchDetailDlg::signalDeviceRemoved, this, &CPatrolvueDlg::onDeviceRemoved,
+            Qt::DirectConnection);
+}
+
+QWidget* CPatrolvueDlg::pageOf(int iPageType) const {
+    switch (iPageType) {
+    case HomePage:
+        return m_pHomeDlg;
+    case ResultPage:
+        return m_pResultDlg;
+    case DetailPage:
+        return m_pDetailDlg;
+    default:
+        return nullptr;
+    }
+}
+
+void CPatrolvueDlg::enterPage(int iPageType, int iFromPage) {
+    switch (iPageType) {
+    case HomePage:
+        m_pHomeDlg->connectSearchManager(iFromPage);
+        break;
+    case ResultPage:
+        m_pResultDlg->initPage(iFromPage);
+        break;
+    case DetailPage:
+        m_pDetailDlg->initPage(iFromPage);
+        break;
+    default:
+        break;
+    }
+}
+
+void CPatrolvueDlg::switchToPage(int iPageType) {
+    if (iPageType == m_iCurrentPage) {
+        return;
+    }
+    if (m_pPageLayout == nullptr || m_pHomeDlg == nullptr || m_pResultDlg == nullptr ||
+        m_pDetailDlg == nullptr) {
+        return;
+    }
+    if (QWidget* target = pageOf(iPageType)) {
+        for (const int other : {HomePage, ResultPage, DetailPage}) {
+            if (other != iPageType) {
+                m_pPageLayout->removeWidget(pageOf(other));
+                pageOf(other)->hide();
+            }
+        }
+        m_pPageLayout->addWidget(target);
+        target->show();
+        enterPage(iPageType, m_iCurrentPage);
+    }
+    m_iCurrentPage = iPageType;
+}
+
+void CPatrolvueDlg::onBtnCloseClicked() {}
+
+void CPatrolvueDlg::onChangePage(int iEnumType) {
+    switchToPage(iEnumType);
+}
+
+void CPatrolvueDlg::onHomeReSearch() {
+    m_pResultDlg->m_bNeedRefresh = true;
+}
+
+void CPatrolvueDlg::onDeviceRemoved() {
+    m_pHomeDlg->disableDetailButton();
+    m_pResultDlg->clearCards();
+}
+
+} // namespace Patrolvue

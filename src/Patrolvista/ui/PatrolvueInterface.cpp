@@ -1,0 +1,28 @@
+#include "Patrolvista/ui/PatrolvueInterface.h"
+
+#include "Patrolvista/ui/Patrolvue.h"
+
+#include <QObject>
+
+namespace Patrolvue {
+
+QString CPatrolvueInterface::getObjectName() const {
+    return QStringLiteral("m_PatrolvueBtn");
+}
+
+QString CPatrolvueInterface::getAIName() const {
+    return QObject::tr("PatrolvistaSrehRxXa");
+}
+
+QString CPatrolvueInterface::getAIIconUrl() const {
+    return QStringLiteral(":/Images/Images/Insightdeck/PatrolvueI.png");
+}
+
+hearthgate::IAIWidget* CPatrolvueInterface::getAIWidget(QWidget* parent) {
+    if (m_pWidget.isNull()) {
+        m_pWidget = new CPatrolvue(parent);
+    }
+    return m_pWidget.data();
+}
+
+} // namespace Patrolvue

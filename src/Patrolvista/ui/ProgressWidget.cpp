@@ -1,0 +1,130 @@
+#include "Patrolvista/ui/ProgressWidget.h"
+
+#include "Quilvane/WidgetUtil.h"
+#include "ui_ProgressWidget.h"
+
+#include <QMovie>
+
+namespace Patrolvue {
+
+namespace {
+// The count as the tile shows it: a bold blue zero before anything is found, then the count in red.
+const QString kZeroCountHtml = QStringLiteral(
+    "<font style='font-family: \"Microsoft YaHei\"; font-size:18px; color:#0CCBFF; letter-spacing: 0; font: "
+    "bold;'> 0 </font>");
+const QString kFoundCountHtml = QStringLiteral(
+    "<font style='font-family: \"Microsoft YaHei\"; font-size:18px; color:#FF441F; letter-spacing: 0;'> %1 "
+    "</font>");
+} // namespace
+
+CProgressWidget::CProgressWidget(QWidget* parent)
+    : QWidget(parent), m_pUi(std::make_unique<Ui::ProgressWidget>()) {
+    m_pUi->setupUi(this);
+    m_pLabelProgress = new QLabel(this);
+    m_pLabelProgress->setObjectName(QStringLiteral("m_pLabelProgress"));
+    m_pLabelProgress->setFixedSize(kProgressWidth, kProgressHeight);
+    m_pLabelProgress->setAlignment(Qt::AlignCenter);
+    m_pUi->m_pLabelNum->setObjectName(QStringLiteral("m_pLabelNumNormal"));
+    resetDisplay();
+}
+
+CProgressWidget::~CProgressWidget() = default;
+
+void CProgressWidget::resetDisplay() {
+    m_pUi->m_pLabelTitle->setObjectName(QStringLiteral("m_pLabelTitleNormal"));
+    m_pUi->m_pLabelTip->hide();
+    setCount(kZeroCountHtml, 0);
+    m_pLabelProgress->hide();
+    m_pLabelProgress->setText(QStringLiteral("0 %"));
+    Quilvane::Repolish(m_pUi->m_pLabelTitle);
+}
+
+void CProgressWidget::setCount(const QString& countHtml, int count) {
+    const QString text = tr("ExceptionItemgZRkyWWlJX");
+    m_pUi->m_pLabelNum->setText(text.arg(countHtml));
+    m_pUi->m_pLabelNum->setToolTip(text.arg(count));
+}
+
+void CProgressWidget::setSearchKind(const int& kind) {
+    m_pMovie.reset();
+    m_pUi->m_pLabelTitle->setText(getEventKindText(kind));
+    m_pMovie = std::make_unique<QMovie>(getSearchGifPath(kind));
+    m_pMovie->setCacheMode(QMovie::CacheAll);
+    m_pMovie->setScaledSize(QSize(kAnimationSize, kAnimationSize));
+    m_pUi->m_pLabelGIF->setMovie(m_pMovie.get());
+    // A still picture of the kind until a search starts.
+    m_pMovie->start();
+    m_pMovie->jumpToFrame(1);
+    m_pMovie->stop();
+}
+
+void CProgressWidget::start() {
+    if (!m_pMovie) {
+        return;
+    }
+    resetDisplay();
+    disconnect(m_pMovie.get(), &QMovie::frameChanged, this, &CProgressWidget::onFrameChanged);
+    connect(m_pMovie.get(), &QMovie::frameChanged, this, &CProgressWidget::onFrameChanged);
+    m_bAbnormalShown = false;
+    m_bFinished = false;
+    m_bCancelled = false;
+    m_pMovie->start();
+}
+
+void CProgressWidget::onFrameChanged(int iFrame) {
+    if (!m_pMovie) {
+        return;
+    }
+    if (m_bFinished || m_bCancelled) {
+        if (iFrame <= kProgressShownFrame) {
+            return;
+        }
+        disconnect(m_pMovie.get(), &QMovie::frameChanged, this, &CProgressWidget::onFrameChanged);
+        m_pMovie->jumpToFrame(kClosingFrame);
+        m_pLabelProgress->hide();
+        return;
+    }
+    if (iFrame >= kProgressShownFrame && m_pLabelProgress->isHidden()) {
+        // In the tile's coordinates, where the per-cent label lives, so that it stays on the animation
+        // whatever room the tile's layout gives the animation.
+        const QRect area(m_pUi->m_pLabelGIF->mapTo(this, QPoint(0, 0)), m_pUi->m_pLabelGIF->size());
+        m_pLabelProgress->move(area.x() + (area.width() - m_pLabelProgress->width()) / 2,
+                               area.y() + area.height() - m_pLabelProgress->height() - kProgressBottomGap);
+        m_pLabelProgress->show();
+    }
+    if (iFrame > kClosingFrame) {
+        m_pMovie->jumpToFrame(kLoopStartFrame);
+    }
+}
+
+void CProgressWidget::setProgress(const tagProgressInfo& info) {
+    m_pLabelProgress->setText(QString::number(info.iProgress) + QStringLiteral(" %"));
+    if (info.iAbnormal <= 0) {
+        return;
+    }
+    setCount(kFoundCountHtml.arg(info.iAbnormal), info.iAbnormal);
+    if (!m_bAbnormalShown) {
+        showAbnormalTitle();
+    }
+    m_bAbnormalShown = true;
+}
+
+void CProgressWidget::showAbnormalTitle() {
+    m_pUi->m_pLabelTitle->setObjectName(QStringLiteral("m_pLabelTitleAbnormal"));
+    Quilvane::Repolish(m_pUi->m_pLabelTitle);
+    m_pUi->m_pLabelTip->show();
+}
+
+void CProgressWidget::setFinished() {
+    m_bFinished = true;
+}
+
+void CProgressWidget::setCancelled() {
+    m_bCancelled = true;
+}
+
+void CProgressWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+}
+
+} // namespace Patrolvue

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Outcome run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+const QString kDashboard = QStringLiteral(PATROLVUE_DASHBOARD);
+
+// The errors that the operator sees, as the one line the program ends with.
+QString lastLine(const QString& text) {
+    return text.trimmed().section(QLatin1Char('\n'), -1);
+}
+
+TEST(DashboardProgram, AnswersHelpAndVersionWithoutADisplay) {
+    const Outcome help = run(kDashboard, {QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: patrolvue-dashboard [--site FILE]")));
+    const Outcome version = run(kDashboard, {QStringLiteral("--version")});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.trimmed(), QStringLiteral("patrolvue-dashboard " PATROLVUE_VERSION_TEXT));
+    const Outcome wrong = run(kDashboard, {QStringLiteral("--sight")});
+    EXPECT_NE(wrong.status, 0);
+    EXPECT_EQ(lastLine(wrong.err),
+              QStringLiteral("patrolvue-dashboard: Unknown option 'sight'. (see --help)"));
+}
+
+TEST(DashboardProgram, EndsWithStatusTwoAndOneLineOnABadSiteFile) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("site.json"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"devices": [{"id": "dev-1", "name": "A", "colour": "red"}]})");
+    file.close();
+    const Outcome bad = run(kDashboard, {QStringLiteral("--site"), path});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(lastLine(bad.err).startsWith(QStringLiteral("patrolvue-dashboard: ") + path))
+        << bad.err.toStdString();
+    EXPECT_TRUE(lastLine(bad.err).contains(QStringLiteral("colour"))) << bad.err.toStdString();
+
+    const Outcome missing =
+        run(kDashboard, {QStringLiteral("--site"), folder.filePath(QStringLiteral("none.json"))});
+    EXPECT_EQ(missing.status, 2);
+}
+
+TEST(DashboardProgram, SaysWhyAModuleDoesNotLoad) {
+    // An installed tree whose module is no library.
+    QTemporaryDir tree;
+    ASSERT_TRUE(QDir(tree.path()).mkpath(QStringLiteral("bin")));
+    ASSERT_TRUE(QDir(tree.path()).mkpath(QStringLiteral("lib")));
+    const QString program = tree.filePath(QStringLiteral("bin/patrolvue-dashboard"));
+    ASSERT_TRUE(QFile::copy(kDashboard, program));
+    QFile module(tree.filePath(QStringLiteral("lib/libpatrolvue.so")));
+    ASSERT_TRUE(module.open(QIODevice::WriteOnly));
+    module.write("not a library");
+    module.close();
+
+    const Outcome broken = run(program, {});
+    EXPECT_EQ(broken.status, 3);
+    EXPECT_TRUE(lastLine(broken.err).contains(QStringLiteral("does not load"))) << broken.err.toStdString();
+
+    ASSERT_TRUE(QFile::remove(tree.filePath(QStringLiteral("lib/libpatrolvue.so"))));
+    const Outcome absent = run(program, {});
+    EXPECT_EQ(absent.status, 3);
+    EXPECT_TRUE(lastLine(absent.err).endsWith(QStringLiteral("does not exist"))) << absent.err.toStdString();
+}
+
+} // namespace

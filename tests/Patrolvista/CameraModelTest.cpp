@@ -1,0 +1,98 @@
+#include "Glassmoor/ModelRoles.h"
+#include "Patrolvista/logical/CheckCameraModel.h"
+#include "Patrolvista/logical/DeviceModel.h"
+#include "Site/Site.h"
+#include "Tessarine/DeviceManagerDelegate.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Glassmoor::ModelRole::kNodeType;
+
+class CameraModels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        site::SiteData data;
+        data.devices = {{"dev-a", "A", 2}, {"dev-b", "B", 101}};
+        data.areas.push_back(
+            {"North", {{"N1", "dev-a", 1, {}}, {"N2", "dev-b", 1, {}}, {"N3", "dev-a", 2, {}}}});
+        data.areas.push_back({"South", {{"S1", "dev-b", 2, {}}}});
+        site::CSite::Instance().Install(data);
+    }
+    void TearDown() override { site::CSite::Instance().Clear(); }
+
+    static std::vector<std::string> Names(const QVector<std::shared_ptr<kestrix::IElement>>& cameras) {
+        std::vector<std::string> names;
+        for (const auto& camera : cameras) {
+            names.push_back(camera ? camera->GetName() : "null");
+        }
+        return names;
+    }
+};
+
+TEST_F(CameraModels, TreeFollowsTheSiteAndAnAreasCheckFollowsItsCameras) {
+    Patrolvue::CCheckCameraModel model(nullptr, 256);
+    ASSERT_EQ(model.rowCount(), 2);
+    const QModelIndex north = model.index(0, 0);
+    EXPECT_EQ(north.data().toString(), "North");
+    EXPECT_EQ(north.data(kNodeType).toUInt(), Glassmoor::NodeTypeArea);
+    ASSERT_EQ(model.rowCount(north), 3);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Glassmoor::ModelRole::kCheckLimit).toUInt(), 256u);
+
+    model.setData(model.index(0, 0, north), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_EQ(north.data(Qt::CheckStateRole).toInt(), Qt::PartiallyChecked);
+    EXPECT_EQ(Names(model.getCheckedCameras()), (std::vector<std::string>{"N1"}));
+    model.setData(model.index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_EQ(Names(model.getCheckedCameras()), (std::vector<std::string>{"N1", "N2", "N3"}));
+
+    ASSERT_TRUE(site::CSite::Instance().AddCamera("2", {"S2", "dev-a", 3, {}}));
+    EXPECT_EQ(model.rowCount(model.index(1, 0)), 2);
+    // The new camera arrives unchecked, so the checked area becomes partly checked.
+    ASSERT_TRUE(site::CSite::Instance().AddCamera("1", {"N4", "dev-a", 4, {}}));
+    EXPECT_EQ(model.index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::PartiallyChecked);
+    ASSERT_TRUE(site::CSite::Instance().RemoveCamera(model.index(3, 0, model.index(0, 0))
+                                                         .data(Glassmoor::ModelRole::kElementId)
+                                                         .toString()
+                                                         .toStdString()));
+    EXPECT_EQ(model.rowCount(model.index(0, 0)), 3);
+    EXPECT_EQ(model.index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+}
+
+TEST_F(CameraModels, ChecksExactlyTheCamerasOfADevice) {
+    Patrolvue::CCheckCameraModel model(nullptr, 0);
+    EXPECT_FALSE(model.headerData(0, Qt::Horizontal, Glassmoor::ModelRole::kCheckLimit).isValid());
+    model.setAllChecked(true);
+    EXPECT_TRUE(model.checkCamerasOfDevice("dev-a", QModelIndex()));
+    EXPECT_EQ(Names(model.getCheckedCameras()), (std::vector<std::string>{"N1", "N3"}));
+    EXPECT_EQ(model.index(1, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    QStringList areas;
+    model.getCheckedAreaNames(areas);
+    EXPECT_EQ(areas, QStringList{"North"});
+    EXPECT_EQ(model.data(QModelIndex(), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+}
+
+TEST_F(CameraModels, APreviewTreeDecoratesOnlyTheFirstInsertedRow) {
+    Patrolvue::CCameraModel model(nullptr, true);
+    const QModelIndex south = model.index(1, 0);
+    EXPECT_EQ(model.index(0, 0, south).data(Glassmoor::ModelRole::kPreviewText).toString(), "Preview");
+    EXPECT_EQ(model.getAreaId(south), "2");
+    EXPECT_EQ(model.getAreaNumber(south), 2u);
+    EXPECT_EQ(model.getAreaNumber(model.index(0, 0, south)), 0xFFFFFFFFu);
+    ASSERT_TRUE(site::CSite::Instance().AddCamera("2", {"S2", "dev-a", 3, {}}));
+    EXPECT_EQ(model.index(1, 0, south).data(Glassmoor::ModelRole::kPreviewText).toString(),
+              "ViewAllCamerasInGroup");
+}
+
+TEST_F(CameraModels, DeviceListShowsItsSecondTextInColumnOne) {
+    Patrolvue::CDeviceModel model({}, std::make_shared<tessarine::CDeviceManagerDelegate>(), nullptr);
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.index(1, 0).data().toString(), "B");
+    EXPECT_EQ(model.index(1, 1).data().toString(), "dev-b");
+    EXPECT_EQ(model.index(1, 0).data(Glassmoor::ModelRole::kDeviceType).toInt(), 101);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Glassmoor::ModelRole::kHeaderCheckable).toBool(), true);
+    site::CSite::Instance().Clear();
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,220 @@
+#include "Patrolvista/logical/SearchLogical/ExportThread.h"
+
+#include "EngineFixture.h"
+#include "Gauntry/EventSearchAsync.h"
+#include "Glassmoor/ErrorTexts.h"
+#include "Linkwright/CommError.h"
+#include "Patrolvista/logical/SearchLogical/SearchManager.h"
+#include "Site/SimulatedDevice.h"
+#include "Site/Site.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QSignalSpy>
+
+namespace {
+
+using namespace enginetest;
+using linkwright::DeviceReply;
+using linkwright::DeviceRequest;
+using Patrolvue::CExportThread;
+using Patrolvue::CSearchManager;
+using Patrolvue::tagSearchResultInfo;
+
+class ExportTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        m_owner = std::make_unique<QObject>();
+        m_coordinator = CSearchManager::Instance(m_owner.get());
+        InstallSite({2, 3, 1, 1}, 0);
+        m_coordinator->reset();
+        for (int kind = 1; kind <= 4; ++kind) {
+            m_coordinator->addSearchCondition(Condition(kind));
+        }
+        ASSERT_TRUE(m_coordinator->searchAndLoadWithWaitDialog());
+        m_coordinator->setPage(0, CExportThread::kMaxRecords, Patrolvue::SearchKindAll, false);
+        ASSERT_TRUE(m_coordinator->searchWithWaitDialog());
+        m_coordinator->getResults(m_records, Patrolvue::SearchKindAll, CExportThread::kMaxRecords);
+    }
+    void TearDown() override {
+        m_device->SetHook({});
+        m_owner.reset();
+        EngineTest::TearDown();
+    }
+
+    // Runs one export to the end and gives its state.
+    float Export(const QString& path, std::vector<int>* progress = nullptr, bool stopAtOnce = false) {
+        CExportThread worker;
+        worker.setExportParam(kDeviceId, path);
+        QSignalSpy done(&worker, &QThread::finished);
+        QSignalSpy steps(&worker, &CExportThread::signalsProcess);
+        if (stopAtOnce) {
+            m_device->SetHook([&worker](int, const DeviceRequest&) -> std::optional<DeviceReply> {
+                worker.stopExport();
+                return std::nullopt;
+            });
+        }
+        worker.start();
+        EXPECT_TRUE(done.wait(30000));
+        if (progress != nullptr) {
+            for (const QList<QVariant>& step : steps) {
+                progress->push_back(step.at(0).toInt());
+            }
+        }
+        return worker.getExportState();
+    }
+
+    // Checks the workbook with an independent reader; `urls` marks the rows whose picture cell is the URL.
+    void ExpectWorkbook(const QString& path, int rows, const std::vector<bool>& urls = {}) {
+        QJsonArray expected;
+        for (int i = 0; i < rows; ++i) {
+            const tagSearchResultInfo& record = m_records[i];
+            const std::string& subType = record.strSubType.empty() ? record.strSubType2 : record.strSubType;
+            const bool url = static_cast<std::size_t>(i) < urls.size() && urls[static_cast<std::size_t>(i)];
+            expected.append(QJsonArray{
+                QString::fromStdString(record.strTime), QString::fromStdString(record.strCameraName),
+                Patrolvue::getEventDisplayText(record.iSearchKind, subType),
+                url ? QString::fromStdString(record.strPictureUrl) : QStringLiteral("<file>")});
+        }
+        QFile file(m_folder.filePath("expected.json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(expected).toJson());
+        file.close();
+        QProcess reader;
+        reader.start("/usr/bin/python3", {QStringLiteral(PATROLVUE_WORKBOOK_CHECK), path, file.fileName()});
+        ASSERT_TRUE(reader.waitForFinished(60000));
+        EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    }
+
+    std::unique_ptr<QObject> m_owner;
+    CSearchManager* m_coordinator = nullptr;
+    QList<tagSearchResultInfo> m_records;
+};
+
+TEST_F(ExportTest, WritesEveryRecordWithItsPictureInsidePic) {
+    ASSERT_EQ(m_records.size(), 7);
+    std::vector<int> progress;
+    const QString path = m_folder.filePath("ExportInfo2026_03_14_10_00_00.xlsx");
+    EXPECT_EQ(Export(path, &progress), Patrolvue::ExportState::ExportSucceeded);
+    EXPECT_EQ(progress, (std::vector<int>{14, 28, 42, 57, 71, 85, 100}));
+    ExpectWorkbook(path, 7);
+    // A second export into the same folder keeps the first pictures.
+    EXPECT_EQ(Export(m_folder.filePath("second.xlsx")), Patrolvue::ExportState::ExportSucceeded);
+    EXPECT_EQ(QDir(m_folder.filePath("PIC")).entryList(QDir::Files).size(), 14);
+}
+
+TEST_F(ExportTest, APictureThatCannotBeHadOrSavedKeepsItsUrlAndNoneLandsOutsidePic) {
+    const std::string escape = "http://x/../../escape?name=../../../evil";
+    const std::string tooLong = "http://x/p?name=" + std::string(300, 'a');
+    auto urls = std::make_shared<std::vector<std::string>>();
+    auto inner = site::CSite::Instance().Device(kDeviceId);
+    m_device->SetHook([=](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (!request.line.starts_with("POST /Korvex/Tvor/Management/EventSearchAsync/result")) {
+            return std::nullopt;
+        }
+        DeviceReply reply = inner->Handle(request);
+        Gauntry::EventSearchAsyncResult result(reply.body);
+        if (result.matchList.size() < 2) {
+            return reply;
+        }
+        if (result.matchList[0].eventType == "leavePosition") {
+            result.matchList[0].pictureURL = escape;
+            result.matchList[1].pictureURL = tooLong;
+        } else if (result.matchList[0].eventType == "cityManagement") {
+            *urls = std::vector<std::string>{result.matchList[0].pictureURL, result.matchList[1].pictureURL};
+            result.matchList[2].subType = "bad\xff\xfe";
+        }
+        reply.body = result.CreateJsonParser();
+        return reply;
+    });
+    m_coordinator->setPage(0, CExportThread::kMaxRecords, Patrolvue::SearchKindAll, false);
+    ASSERT_TRUE(m_coordinator->searchWithWaitDialog());
+    m_coordinator->getResults(m_records, Patrolvue::SearchKindAll, CExportThread::kMaxRecords);
+    ASSERT_EQ(urls->size(), 2u);
+    QFile picture(m_events.front().config.picture);
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    const std::string jpeg = picture.readAll().toStdString();
+    m_device->SetHook([=](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (request.line == escape || request.line == tooLong) {
+            return DeviceReply{true, jpeg, {}};
+        }
+        if (request.line == (*urls)[0]) {
+            return DeviceReply{
+                false, {}, {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kNoSuchPicture}};
+        }
+        if (request.line == (*urls)[1]) {
+            return DeviceReply{true, "not a picture", {}};
+        }
+        return std::nullopt;
+    });
+    const QString path = m_folder.filePath("pictures.xlsx");
+    EXPECT_EQ(Export(path), Patrolvue::ExportState::ExportSucceeded);
+    ExpectWorkbook(path, 7, {false, true, true, true});
+}
+
+// Fails, then cancels, the first, the second, ... download of an export until it gets through untouched.
+// A failed download keeps its URL and the export succeeds; a cancel leaves the rows so far. Either way
+// the next export works.
+TEST_F(ExportTest, EveryDownloadFailedOrCancelledGivesATrueOutcome) {
+    for (const bool cancel : {false, true}) {
+        bool reached = true;
+        for (int n = 1; reached; ++n) {
+            SCOPED_TRACE(testing::Message() << (cancel ? "cancel" : "failure") << " at download " << n);
+            CExportThread worker;
+            const QString path = m_folder.filePath(QStringLiteral("loop%1-%2.xlsx").arg(cancel).arg(n));
+            worker.setExportParam(kDeviceId, path);
+            auto hit = std::make_shared<std::atomic<bool>>(false);
+            m_device->SetHook([&worker, n, hit, cancel](int number,
+                                                        const DeviceRequest&) -> std::optional<DeviceReply> {
+                if (number != n) {
+                    return std::nullopt;
+                }
+                *hit = true;
+                if (cancel) {
+                    worker.stopExport();
+                    return std::nullopt;
+                }
+                return DeviceReply{
+                    false, {}, {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kTimedOut}};
+            });
+            QSignalSpy done(&worker, &QThread::finished);
+            worker.start();
+            ASSERT_TRUE(done.wait(30000));
+            m_device->SetHook({});
+            reached = *hit;
+            // A stop during the last download comes after the last look at the flag: the export is done.
+            const bool tooLate = cancel && n == static_cast<int>(m_records.size());
+            if (!reached || !cancel || tooLate) {
+                EXPECT_EQ(worker.getExportState(), Patrolvue::ExportState::ExportSucceeded);
+                std::vector<bool> urls(static_cast<std::size_t>(m_records.size()), false);
+                if (reached && !cancel) {
+                    urls[static_cast<std::size_t>(n - 1)] = true;
+                }
+                ExpectWorkbook(path, static_cast<int>(m_records.size()), urls);
+            } else {
+                EXPECT_EQ(worker.getExportState(), Patrolvue::ExportState::ExportCancelled);
+                ExpectWorkbook(path, n);
+            }
+        }
+    }
+    EXPECT_EQ(Export(m_folder.filePath("after.xlsx")), Patrolvue::ExportState::ExportSucceeded);
+}
+
+TEST_F(ExportTest, AnUnwritableWorkbookFailsBeforeTheFirstRow) {
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir("taken.xlsx")); // a folder where the file should go
+    m_device->SetHook({});
+    EXPECT_EQ(Export(m_folder.filePath("taken.xlsx")), Patrolvue::ExportState::ExportOpenFailed);
+    EXPECT_EQ(m_device->Count(), 0);
+}
+
+TEST_F(ExportTest, ACancelLeavesAReadableWorkbookWithTheRowsSoFar) {
+    const QString path = m_folder.filePath("cancelled.xlsx");
+    EXPECT_EQ(Export(path, nullptr, true), Patrolvue::ExportState::ExportCancelled);
+    ExpectWorkbook(path, 1);
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+#include "Corlith/Encrypt.h"
+#include "EngineFixture.h"
+#include "Glassmoor/ErrorTexts.h"
+#include "Linkwright/CommError.h"
+#include "Patrolvista/logical/SearchLogical/EventSearchAsyncByKorvex.h"
+#include "Site/SimulatedDevice.h"
+#include "Site/Site.h"
+
+#include <QThread>
+
+namespace {
+
+using namespace enginetest;
+using linkwright::DeviceReply;
+using linkwright::DeviceRequest;
+using linkwright::RequestKind;
+
+class SearchClient : public EngineTest {
+protected:
+    Gauntry::EventSearchAsyncCondition DeviceCondition(std::vector<int> channels = {}) {
+        const Patrolvue::tagSearchCondition page = Condition(Patrolvue::SearchKindStreet);
+        Gauntry::EventSearchAsyncCondition condition{std::string()};
+        condition.startTime = page.strStartTime;
+        condition.endTime = page.strEndTime;
+        condition.eventType = "cityManagement";
+        condition.cityManagementSubType = Patrolvue::kAllSubTypes;
+        condition.channels = std::move(channels);
+        return condition;
+    }
+    // Creates a task and polls it to 100 %.
+    void RunToComplete(Patrolvue::CEventSearchAsyncByKorvex& client) {
+        ASSERT_TRUE(client.createEventAsyncTask(kDeviceId, DeviceCondition()));
+        Patrolvue::tagProgressInfo progress;
+        for (int polls = 0; polls < 1000 && progress.iProgress < 100; ++polls) {
+            ASSERT_TRUE(client.getTaskProgress(progress));
+        }
+        ASSERT_EQ(progress.iProgress, 100);
+    }
+    std::vector<DeviceRequest> Record() {
+        auto requests = std::make_shared<std::vector<DeviceRequest>>();
+        m_recorded = requests;
+        m_device->SetHook([requests](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+            requests->push_back(request);
+            return std::nullopt;
+        });
+        return {};
+    }
+    std::shared_ptr<std::vector<DeviceRequest>> m_recorded;
+};
+
+TEST_F(SearchClient, ConvertsChannelsBothWaysAndReadsPagesWithTheirStatus) {
+    InstallSite({0, 25, 0, 0}, 0);
+    Record();
+    Patrolvue::CEventSearchAsyncByKorvex client;
+    ASSERT_TRUE(client.createEventAsyncTask(kDeviceId, DeviceCondition({1, 3})));
+    ASSERT_EQ(m_recorded->size(), 3u);
+    EXPECT_EQ((*m_recorded)[0].kind, RequestKind::Sdk);
+    EXPECT_EQ((*m_recorded)[1].resourceNo, 3);
+    EXPECT_NE((*m_recorded)[2].body.find(std::to_string(3 + site::CSimulatedDevice::kChannelOffset)),
+              std::string::npos);
+    Patrolvue::tagProgressInfo progress;
+    ASSERT_TRUE(client.getTaskProgress(progress));
+    EXPECT_EQ(progress.iProgress, 100);
+    const auto onTwoCameras = std::count_if(m_events.begin(), m_events.end(),
+                                            [](const SiteEvent& event) { return event.config.channel != 2; });
+    EXPECT_EQ(progress.iAbnormal, onTwoCameras);
+
+    ASSERT_TRUE(client.getSearchTaskResult(-5, 20)); // the part of a page that reaches into this kind
+    EXPECT_EQ(static_cast<long>(client.getResults().size()), std::min<long>(15, onTwoCameras));
+    for (const Patrolvue::tagEventSearchItem& item : client.getResults()) {
+        EXPECT_TRUE(item.iChannel == 1 || item.iChannel == 3) << item.iChannel;
+        EXPECT_EQ(item.strTime.size(), 19u);
+    }
+    m_recorded->clear();
+    ASSERT_TRUE(client.getSearchTaskResult(-25, 20));
+    EXPECT_TRUE(m_recorded->empty());
+    ASSERT_TRUE(client.getSearchTaskResult(1000, 20)); // "NO MATCH"
+    EXPECT_TRUE(client.getResults().empty());
+}
+
+TEST_F(SearchClient, PercentEncodesTheTaskIdAndDeletesTheOldTaskOnItsDevice) {
+    InstallSite({0, 3, 0, 0}, 0);
+    auto device = site::CSite::Instance().Device(kDeviceId);
+    Patrolvue::CEventSearchAsyncByKorvex client;
+    RunToComplete(client); // the device's task ids hold a blank and a '#'
+    EXPECT_EQ(device->TaskCount(), 1u);
+    RunToComplete(client);
+    EXPECT_EQ(device->TaskCount(), 1u);
+    client.reset();
+    EXPECT_FALSE(client.getSearchTaskResult(0, 20));
+}
+
+TEST_F(SearchClient, RepliesThatDoNotParseAreFailures) {
+    InstallSite({0, 3, 0, 0}, 0);
+    struct Case {
+        const char* name;
+        RequestKind kind;
+        std::string prefix; // of the request line that gets the bad reply
+        bool creating;      // the failure comes in createEventAsyncTask, else in getTaskProgress
+    };
+    const std::string progress = "GET /Korvex/Tvor/Management/EventSearchAsync/progress/";
+    for (const Case& c :
+         {Case{"create reply", RequestKind::Api, "POST /Korvex/Tvor/Management/EventSearchAsync?", true},
+          Case{"progress reply", RequestKind::Api, progress, false},
+          Case{"channel reply", RequestKind::Sdk, "QOLT_SDKChannelToKorvex", true}}) {
+        SCOPED_TRACE(c.name);
+        m_device->SetHook([c](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+            if (request.kind == c.kind && request.line.starts_with(c.prefix)) {
+                return DeviceReply{
+                    true, c.kind == RequestKind::Sdk ? Corlith::Encrypt::Base64Encode("two") : "{oops", {}};
+            }
+            return std::nullopt;
+        });
+        Patrolvue::CEventSearchAsyncByKorvex client;
+        const bool created = client.createEventAsyncTask(kDeviceId, DeviceCondition({1}));
+        Patrolvue::tagProgressInfo info;
+        EXPECT_FALSE(created && client.getTaskProgress(info));
+        EXPECT_EQ(created, !c.creating);
+        int module = 0;
+        int code = 0;
+        client.getLastError(module, code);
+        EXPECT_EQ(module, Glassmoor::ErrorModule::kCommunication);
+        EXPECT_EQ(code, linkwright::CommError::kBadReply);
+    }
+}
+
+TEST_F(SearchClient, DeviceStatusBecomesTheErrorAndAZeroStatusKeepsTheLastError) {
+    InstallSite({0, 3, 0, 0}, 0);
+    Patrolvue::CEventSearchAsyncByKorvex client;
+    Gauntry::EventSearchAsyncCondition bad = DeviceCondition();
+    bad.startTime = "yesterday";
+    EXPECT_FALSE(client.createEventAsyncTask(kDeviceId, bad));
+    int module = 0;
+    int code = 0;
+    client.getLastError(module, code);
+    EXPECT_EQ(module, Glassmoor::ErrorModule::kDeviceStatus);
+    EXPECT_EQ(code, Glassmoor::DeviceStatus::kInvalidContent);
+
+    m_device->SetHook([](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (request.kind == RequestKind::Api) {
+            return DeviceReply{false, R"({"statusCode":0})", {Glassmoor::ErrorModule::kCommunication, 3}};
+        }
+        return std::nullopt;
+    });
+    EXPECT_FALSE(client.createEventAsyncTask(kDeviceId, DeviceCondition()));
+    client.getLastError(module, code);
+    EXPECT_EQ(module, Glassmoor::ErrorModule::kCommunication);
+    EXPECT_EQ(code, 3);
+}
+
+TEST_F(SearchClient, CapabilityListsTheDevicesKinds) {
+    InstallSite({0, 0, 0, 0}, 0);
+    Gauntry::EventSearchAsyncCapability capability{std::string()};
+    ASSERT_TRUE(Patrolvue::getEventSearchCapability(capability, kDeviceId));
+    EXPECT_EQ(capability.eventTypes, site::kAllEventTypes);
+    EXPECT_FALSE(Patrolvue::getEventSearchCapability(capability, "no such device"));
+}
+
+} // namespace

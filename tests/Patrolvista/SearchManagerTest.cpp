@@ -1,0 +1,375 @@
+#include "Patrolvista/logical/SearchLogical/SearchManager.h"
+
+#include "EngineFixture.h"
+#include "Gauntry/EventSearchAsync.h"
+#include "Glassmoor/ErrorTexts.h"
+#include "Linkwright/CommError.h"
+#include "Quilvane/WaitWatcher.h"
+#include "Site/SimulatedDevice.h"
+#include "Site/Site.h"
+
+#include <QDialog>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <condition_variable>
+#include <limits>
+#include <memory>
+
+namespace {
+
+using namespace enginetest;
+using linkwright::DeviceReply;
+using linkwright::DeviceRequest;
+using Patrolvue::CSearchManager;
+using Patrolvue::tagSearchResultInfo;
+
+constexpr int kPageSize = 20;
+
+class SearchManagerTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        m_owner = std::make_unique<QObject>();
+        m_coordinator = CSearchManager::Instance(m_owner.get());
+    }
+    void TearDown() override {
+        m_device->SetHook({});
+        m_owner.reset();
+        EngineTest::TearDown();
+    }
+
+    void AddConditions(const std::vector<int>& kinds) {
+        m_coordinator->reset();
+        for (const int kind : kinds) {
+            m_coordinator->addSearchCondition(Condition(kind));
+        }
+    }
+    // Pages through every result across the kinds, as the detail page does.
+    std::vector<tagSearchResultInfo> PageThroughAll() {
+        std::vector<tagSearchResultInfo> all;
+        const int total = m_coordinator->getTotalCount();
+        for (int start = 0; start < total; start += kPageSize) {
+            m_coordinator->setPage(start, kPageSize, Patrolvue::SearchKindAll, true);
+            EXPECT_TRUE(m_coordinator->searchWithWaitDialog());
+            QList<tagSearchResultInfo> page;
+            m_coordinator->getResults(page, Patrolvue::SearchKindAll, kPageSize);
+            EXPECT_EQ(page.size(), std::min(kPageSize, total - start));
+            all.insert(all.end(), page.begin(), page.end());
+        }
+        return all;
+    }
+    void ExpectFirstPage(const std::vector<int>& kinds) {
+        QList<tagSearchResultInfo> page;
+        m_coordinator->getResults(page, Patrolvue::SearchKindAll, kPageSize);
+        const std::vector<SiteEvent> expected = Expected(kinds);
+        ASSERT_EQ(page.size(), std::min<int>(kPageSize, static_cast<int>(expected.size())));
+        for (int i = 0; i < page.size(); ++i) {
+            ExpectRecordIs(page[i], expected[static_cast<std::size_t>(i)]);
+        }
+    }
+    // Asks the coordinator to cancel from a worker's thread, as the close button would on the GUI thread.
+    void CancelFromDevice() {
+        QMetaObject::invokeMethod(m_coordinator, "onCancelSearch", Qt::BlockingQueuedConnection);
+    }
+
+    std::unique_ptr<QObject> m_owner;
+    CSearchManager* m_coordinator = nullptr;
+};
+
+struct PagingCase {
+    std::array<int, 4> counts;
+    std::vector<int> kinds;
+};
+
+class Paging : public SearchManagerTest, public ::testing::WithParamInterface<PagingCase> {};
+
+TEST_P(Paging, GivesEveryEventOnceInOrderWithItsCameraAndPicture) {
+    InstallSite(GetParam().counts);
+    AddConditions(GetParam().kinds);
+    ASSERT_TRUE(m_coordinator->searchAndLoadWithWaitDialog());
+    const std::vector<SiteEvent> expected = Expected(GetParam().kinds);
+    EXPECT_EQ(m_coordinator->getTotalCount(), static_cast<int>(expected.size()));
+    ExpectFirstPage(GetParam().kinds);
+    const std::vector<tagSearchResultInfo> all = PageThroughAll();
+    ASSERT_EQ(all.size(), expected.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        SCOPED_TRACE(i);
+        ExpectRecordIs(all[i], expected[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CountsAndKinds, Paging,
+    ::testing::Values(PagingCase{{3, 0, 30, 7}, {1, 2, 3, 4}}, PagingCase{{25, 5, 0, 1}, {1, 2}},
+                      PagingCase{{20, 20, 20, 20}, {2, 4}}, PagingCase{{1, 41, 0, 19}, {1, 3, 4}},
+                      PagingCase{{0, 0, 0, 0}, {1, 2, 3, 4}}, PagingCase{{4, 4, 4, 4}, {3}}));
+
+enum class Interruption { Failure, Cancel };
+
+class EveryRequest : public SearchManagerTest, public ::testing::WithParamInterface<Interruption> {};
+
+// Interrupts the first, the second, ... request of a search with its first page, then of a later page
+// load, until the operation gets through untouched. After each interruption the outcome is false and
+// the next attempt works.
+TEST_P(EveryRequest, InterruptedGivesFalseAndTheNextAttemptWorks) {
+    InstallSite({2, 2, 2, 2}, 0);
+    const std::vector<int> kinds{1, 2, 3, 4};
+    for (const bool pageLoad : {false, true}) {
+        bool reached = true;
+        for (int n = 1; reached; ++n) {
+            SCOPED_TRACE(testing::Message() << (pageLoad ? "page load" : "search") << ", request " << n);
+            if (pageLoad) {
+                m_device->SetHook({});
+                AddConditions(kinds);
+                ASSERT_TRUE(m_coordinator->searchAndLoadWithWaitDialog());
+            }
+            auto hit = std::make_shared<std::atomic<bool>>(false);
+            auto deleting = std::make_shared<std::atomic<bool>>(false);
+            m_device->SetHook([=, this](int number,
+                                        const DeviceRequest& request) -> std::optional<DeviceReply> {
+                if (number != n) {
+                    return std::nullopt;
+                }
+                *hit = true;
+                *deleting = request.line.starts_with("PUT /Korvex/Tvor/Management/EventSearchAsync/delete");
+                if (GetParam() == Interruption::Cancel) {
+                    CancelFromDevice();
+                    return std::nullopt;
+                }
+                return DeviceReply{
+                    false, {}, {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kTimedOut}};
+            });
+            bool ok = false;
+            if (pageLoad) {
+                m_coordinator->setPage(2, kPageSize, Patrolvue::SearchKindAll, true);
+                ok = m_coordinator->searchWithWaitDialog();
+            } else {
+                AddConditions(kinds);
+                ok = m_coordinator->searchAndLoadWithWaitDialog();
+            }
+            reached = *hit;
+            m_device->SetHook({});
+            if (!reached) {
+                EXPECT_TRUE(ok);
+                break;
+            }
+            // The old task's delete may fail without harm to the new search; a cancel still ends it.
+            EXPECT_EQ(ok, *deleting && GetParam() == Interruption::Failure);
+            bool failed = false;
+            bool cancelled = false;
+            int module = 0;
+            int code = 0;
+            m_coordinator->getSearchState(failed, cancelled, module, code);
+            EXPECT_EQ(cancelled, GetParam() == Interruption::Cancel);
+            if (pageLoad) {
+                m_coordinator->setPage(0, kPageSize, Patrolvue::SearchKindAll, true);
+                ASSERT_TRUE(m_coordinator->searchWithWaitDialog());
+            } else {
+                AddConditions(kinds);
+                ASSERT_TRUE(m_coordinator->searchAndLoadWithWaitDialog());
+            }
+            ExpectFirstPage(kinds);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FailureAndCancel, EveryRequest,
+                         ::testing::Values(Interruption::Failure, Interruption::Cancel));
+
+// Holds the first create request of a search until released.
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false;
+    bool open = false;
+
+    void Hold() {
+        std::unique_lock lock(mutex);
+        held = true;
+        changed.notify_all();
+        changed.wait_for(lock, std::chrono::seconds(20), [this] { return open; });
+    }
+    void Open() {
+        std::lock_guard lock(mutex);
+        open = true;
+        changed.notify_all();
+    }
+    bool WaitHeld() {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(20), [this] { return held; });
+    }
+};
+
+TEST_F(SearchManagerTest, ReportsOfACancelledSearchDoNotCountForTheNextOne) {
+    InstallSite({3, 5, 7, 9});
+    auto gate = std::make_shared<Gate>();
+    m_device->SetHook([gate](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (request.line.starts_with("POST /Korvex/Tvor/Management/EventSearchAsync?") &&
+            request.body.find("leavePosition") != std::string::npos && !gate->open) {
+            gate->Hold();
+        }
+        return std::nullopt;
+    });
+    QSignalSpy finished(m_coordinator, &CSearchManager::signalSearchFinished);
+    AddConditions({1, 2, 3, 4});
+    m_coordinator->startAllThreads();
+    ASSERT_TRUE(gate->WaitHeld());
+    m_coordinator->cancelSearch();
+
+    // The new search asks for two kinds while the old worker of kind 1 is still held in its request;
+    // the call must not block.
+    AddConditions({3, 4});
+    m_coordinator->startAllThreads();
+    QTest::qWait(50);
+    EXPECT_EQ(finished.count(), 0);
+    gate->Open();
+    ASSERT_TRUE(finished.wait(20000));
+    QTest::qWait(50);
+    EXPECT_EQ(finished.count(), 1);
+    bool failed = true;
+    bool cancelled = true;
+    int module = 0;
+    int code = 0;
+    m_coordinator->getSearchState(failed, cancelled, module, code);
+    EXPECT_FALSE(failed);
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(m_coordinator->getTotalCount(), 7 + 9);
+}
+
+TEST_F(SearchManagerTest, ACancelledWorkerFetchesNoFurtherPicture) {
+    InstallSite({5, 0, 0, 0}, 0);
+    AddConditions({1, 2, 3, 4});
+    ASSERT_TRUE(m_coordinator->searchAndLoadWithWaitDialog());
+    auto downloads = std::make_shared<std::atomic<int>>(0);
+    m_device->SetHook([this, downloads](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (request.kind == linkwright::RequestKind::Download && ++*downloads == 1) {
+            CancelFromDevice();
+        }
+        return std::nullopt;
+    });
+    m_coordinator->setPage(0, kPageSize, Patrolvue::SearchKindAll, true);
+    EXPECT_FALSE(m_coordinator->searchWithWaitDialog());
+    // The worker may still be finishing; its end is what counts.
+    m_device->SetHook({});
+    m_coordinator->setPage(0, kPageSize, Patrolvue::SearchKindAll, false);
+    ASSERT_TRUE(m_coordinator->searchWithWaitDialog());
+    EXPECT_EQ(*downloads, 1);
+}
+
+TEST_F(SearchManagerTest, CountsBelowZeroCountAsZeroAndTheirSumDoesNotOverflow) {
+    InstallSite({1, 1, 1, 1}, 0);
+    auto inner = site::CSite::Instance().Device(kDeviceId);
+    auto creates = std::make_shared<std::atomic<int>>(0);
+    m_device->SetHook([inner](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (!request.line.starts_with("GET /Korvex/Tvor/Management/EventSearchAsync/progress/")) {
+            return std::nullopt;
+        }
+        DeviceReply reply = inner->Handle(request);
+        Gauntry::EventSearchAsyncProgress progress(reply.body);
+        // The device's task ids count up from 1 in the order the kinds created them; any order will do.
+        progress.matchCount =
+            request.line.find("%231") != std::string::npos ? -7 : std::numeric_limits<int>::max();
+        reply.body = progress.CreateJsonParser();
+        return reply;
+    });
+    QSignalSpy progress(m_coordinator, &CSearchManager::signalProgressChange);
+    QSignalSpy finished(m_coordinator, &CSearchManager::signalSearchFinished);
+    AddConditions({1, 2, 3, 4});
+    m_coordinator->startAllThreads();
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_EQ(m_coordinator->getTotalCount(), std::numeric_limits<int>::max());
+    bool sawZero = false;
+    for (const QList<QVariant>& report : progress) {
+        EXPECT_GE(report.at(2).toInt(), 0);
+        sawZero = sawZero || report.at(2).toInt() == 0;
+    }
+    EXPECT_TRUE(sawZero);
+}
+
+TEST_F(SearchManagerTest, AfterACancelledPageLoadTheNextLoadGivesRecords) {
+    InstallSite({5, 5, 5, 5}, 0);
+    AddConditions({1, 2, 3, 4});
+    ASSERT_TRUE(m_coordinator->searchAndLoadWithWaitDialog());
+    m_device->SetHook([this](int number, const DeviceRequest&) -> std::optional<DeviceReply> {
+        if (number == 1) {
+            CancelFromDevice();
+        }
+        return std::nullopt;
+    });
+    m_coordinator->setPage(0, kPageSize, Patrolvue::SearchKindAll, true);
+    EXPECT_FALSE(m_coordinator->searchWithWaitDialog());
+    m_device->SetHook({});
+    m_coordinator->setPage(0, kPageSize, Patrolvue::SearchKindAll, true);
+    ASSERT_TRUE(m_coordinator->searchWithWaitDialog());
+    ExpectFirstPage({1, 2, 3, 4});
+}
+
+TEST_F(SearchManagerTest, AWaitDialogThatEndsOtherwiseCancelsAndTheTaskHasEnded) {
+    InstallSite({2, 2, 2, 2}, 100000); // never complete on its own
+    AddConditions({1, 2, 3, 4});
+    auto* watcher = Quilvane::CUiSingleton<Quilvane::CWaitWatcher>::GetInstance();
+    const QMetaObject::Connection escape =
+        QObject::connect(watcher, &Quilvane::CWaitWatcher::signalDialogShown, [](QWidget* dialog) {
+            QTimer::singleShot(30, dialog, [dialog] { QTest::keyClick(dialog, Qt::Key_Escape); });
+        });
+    EXPECT_FALSE(m_coordinator->searchAndLoadWithWaitDialog());
+    QObject::disconnect(escape);
+    bool failed = true;
+    bool cancelled = false;
+    int module = 0;
+    int code = 0;
+    m_coordinator->getSearchState(failed, cancelled, module, code);
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(failed);
+}
+
+TEST_F(SearchManagerTest, APictureFailureEndsTheWaitFalseButKeepsTheRecords) {
+    InstallSite({2, 2, 2, 2}, 0);
+    AddConditions({1, 2, 3, 4});
+    ASSERT_TRUE(m_coordinator->searchAndLoadWithWaitDialog());
+    m_device->SetHook([](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (request.kind == linkwright::RequestKind::Download) {
+            return DeviceReply{
+                false, {}, {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kNoSuchPicture}};
+        }
+        return std::nullopt;
+    });
+    m_coordinator->setPage(0, kPageSize, Patrolvue::SearchKindAll, true);
+    EXPECT_FALSE(m_coordinator->searchWithWaitDialog());
+    EXPECT_TRUE(m_coordinator->isPictureFailure());
+    QList<tagSearchResultInfo> page;
+    m_coordinator->getResults(page, Patrolvue::SearchKindAll, kPageSize);
+    EXPECT_EQ(page.size(), 8);
+}
+
+TEST_F(SearchManagerTest, ADeviceFailureEndsTheSearchAtOnceWithItsError) {
+    InstallSite({2, 2, 2, 2}, 0);
+    m_device->SetHook([](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (request.body.find("cityManagement") != std::string::npos) {
+            return DeviceReply{
+                false,
+                R"({"statusCode":6,"statusString":"Invalid Content"})",
+                {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kDeviceRefused}};
+        }
+        return std::nullopt;
+    });
+    QSignalSpy finished(m_coordinator, &CSearchManager::signalSearchFinished);
+    AddConditions({1, 2, 3, 4});
+    m_coordinator->startAllThreads();
+    ASSERT_TRUE(finished.wait(20000));
+    bool failed = false;
+    bool cancelled = true;
+    int module = 0;
+    int code = 0;
+    m_coordinator->getSearchState(failed, cancelled, module, code);
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(module, Glassmoor::ErrorModule::kDeviceStatus);
+    EXPECT_EQ(code, Glassmoor::DeviceStatus::kInvalidContent);
+    QTest::qWait(100);
+    EXPECT_EQ(finished.count(), 1);
+}
+
+} // namespace

@@ -1,0 +1,233 @@
+#include "Patrolvista/ui/BlankPictureFrame.h"
+#include "Patrolvista/ui/DetaiCardList.h"
+#include "Patrolvista/ui/DetailCard.h"
+#include "Patrolvista/ui/TypeIntroductionCard.h"
+#include "UiFixture.h"
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using Patrolvue::CDetaiCardList;
+using Patrolvue::CDetailCard;
+using Patrolvue::tagSearchResultInfo;
+
+tagSearchResultInfo Record(int serial, QColor colour = Qt::red) {
+    tagSearchResultInfo record;
+    record.strTime = "2026-03-14 08:30:" + std::to_string(10 + serial);
+    record.strCameraName = "Gate " + std::to_string(serial);
+    record.strEventType = "cityManagement";
+    record.iSearchKind = Patrolvue::SearchKindStreet;
+    record.strSubType = "dustbinOverflow";
+    QPixmap picture(64, 36);
+    picture.fill(colour);
+    record.pixPicture = picture;
+    return record;
+}
+
+class CardListTest : public uitest::UiTest {
+protected:
+    void SetUp() override { m_list = std::make_unique<CDetaiCardList>(nullptr); }
+
+    void Show(QSize size) {
+        m_list->resize(size);
+        m_list->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_list.get()));
+    }
+    QList<CDetailCard*> Cards() const { return m_list->findChildren<CDetailCard*>(); }
+    bool PlaceholderShown() const { return m_list->findChild<Patrolvue::CBlankPictureFrame*>()->isVisible(); }
+
+    std::unique_ptr<CDetaiCardList> m_list;
+};
+
+struct SizeCase {
+    int mode;
+    QSize list;
+    int rows;
+    int columns;
+    QSize card;
+};
+
+TEST_F(CardListTest, CardsShareTheListByRowsAndColumns) {
+    const SizeCase cases[] = {
+        {CDetaiCardList::LayoutModePlain, {1000, 300}, 1, 4, {242, 300}},
+        {CDetaiCardList::LayoutModeFramed, {1000, 300}, 1, 4, {236, 274}},
+        {CDetaiCardList::LayoutModePlain, {1200, 870}, 4, 5, {232, 210}},
+    };
+    for (const SizeCase& c : cases) {
+        m_list = std::make_unique<CDetaiCardList>(nullptr);
+        m_list->setLayoutMode(c.mode, c.rows, c.columns);
+        Show(c.list);
+        m_list->addCard(Record(1));
+        ASSERT_EQ(Cards().size(), 1);
+        EXPECT_EQ(Cards().first()->size(), c.card) << c.mode << " " << c.columns;
+    }
+}
+
+TEST_F(CardListTest, AFullRowFitsWithoutAScrollBar) {
+    for (const int mode : {CDetaiCardList::LayoutModePlain, CDetaiCardList::LayoutModeFramed}) {
+        m_list = std::make_unique<CDetaiCardList>(nullptr);
+        m_list->setLayoutMode(mode, 1, 4);
+        m_list->addCards({Record(1), Record(2), Record(3), Record(4)});
+        Show({1000, 300});
+        QApplication::processEvents();
+        for (const CDetailCard* card : Cards()) {
+            EXPECT_EQ(card->y(), Cards().first()->y()) << mode;
+        }
+        EXPECT_EQ(m_list->findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0) << mode;
+    }
+}
+
+TEST_F(CardListTest, AResizeByOnePixelBothWaysIsIgnored) {
+    Show({1000, 300});
+    m_list->addCard(Record(1));
+    CDetailCard* card = Cards().first();
+    ASSERT_EQ(card->size(), QSize(242, 300));
+    m_list->resize(1001, 301);
+    QApplication::processEvents();
+    EXPECT_EQ(card->size(), QSize(242, 300));
+    m_list->resize(1000, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(card->size(), QSize(242, 300));
+    m_list->resize(1004, 300);
+    QTRY_COMPARE(card->size(), QSize(243, 300));
+}
+
+TEST_F(CardListTest, NumbersTheRecordsFromOneAndReportsAClickByNumber) {
+    Show({1000, 300});
+    QSignalSpy clicked(m_list.get(), &CDetaiCardList::signalPicClickedWithIndex);
+    EXPECT_TRUE(m_list->addCards({}).isEmpty());
+    EXPECT_TRUE(PlaceholderShown());
+    EXPECT_EQ(m_list->addCards({Record(1), Record(2), Record(3)}), (QList<int>{1, 2, 3}));
+    EXPECT_FALSE(PlaceholderShown());
+    QTest::mouseClick(Cards().at(1), Qt::LeftButton);
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.takeFirst().at(0).toInt(), 2);
+
+    EXPECT_TRUE(m_list->clearAll());
+    EXPECT_TRUE(Cards().isEmpty());
+    EXPECT_TRUE(PlaceholderShown());
+    EXPECT_EQ(m_list->addCard(Record(9)), 1);
+    EXPECT_FALSE(PlaceholderShown());
+    QTest::mouseClick(Cards().first(), Qt::RightButton);
+    EXPECT_EQ(clicked.count(), 0);
+    QTest::mouseClick(Cards().first(), Qt::LeftButton);
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.takeFirst().at(0).toInt(), 1);
+
+    EXPECT_TRUE(m_list->removeCard(1));
+    EXPECT_TRUE(Cards().isEmpty());
+    EXPECT_TRUE(m_list->removeCards({5, 6}));
+}
+
+TEST_F(CardListTest, ACardShowsItsRecordAsPlainText) {
+    tagSearchResultInfo record = Record(1, Qt::green);
+    record.strCameraName = "<b>Gate</b> 1";
+    record.strSubType.clear();
+    record.strSubType2 = "dustbinOverflow";
+    CDetailCard card(nullptr);
+    card.resize(300, 240);
+    card.setRecord(record);
+    card.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+    auto* camera = card.findChild<QLabel*>(QStringLiteral("m_pLabelCamera"));
+    EXPECT_EQ(camera->text(), QStringLiteral("<b>Gate</b> 1"));
+    EXPECT_EQ(camera->textFormat(), Qt::PlainText);
+    EXPECT_EQ(card.findChild<QLabel*>(QStringLiteral("m_pLabelTime"))->text(),
+              QStringLiteral("2026-03-14 08:30:11"));
+    EXPECT_EQ(card.findChild<QLabel*>(QStringLiteral("m_pLabelType"))->text(),
+              QStringLiteral("Street order Overflowing bin"));
+
+    const QLabel* picture = card.findChild<QLabel*>(QStringLiteral("m_pLabelPicture"));
+    const QImage shown = card.grab().toImage();
+    const QPoint centre = picture->mapTo(&card, picture->rect().center());
+    EXPECT_EQ(shown.pixelColor(centre), QColor(Qt::green));
+}
+
+TEST_F(CardListTest, ANameTooLongForTheCardEndsInAnEllipsisWithTheWholeNameAsTip) {
+    m_list->setLayoutMode(CDetaiCardList::LayoutModePlain, 1, 5);
+    Show({1000, 300});
+    tagSearchResultInfo record = Record(1);
+    record.strCameraName = "North gate, entrance lane camera above the barrier 12";
+    m_list->addCard(record);
+    const QLabel* camera = Cards().first()->findChild<QLabel*>(QStringLiteral("m_pLabelCamera"));
+    QTRY_VERIFY(camera->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(camera->toolTip(), QString::fromStdString(record.strCameraName));
+    EXPECT_LE(camera->fontMetrics().horizontalAdvance(camera->text()), Cards().first()->width() - 14);
+}
+
+TEST_F(CardListTest, ARecordWithoutAPictureShowsTheEmptyPicture) {
+    tagSearchResultInfo record = Record(1);
+    record.pixPicture = QPixmap();
+    CDetailCard card(nullptr);
+    card.resize(300, 240);
+    card.setRecord(record);
+    card.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+    const QLabel* picture = card.findChild<QLabel*>(QStringLiteral("m_pLabelPicture"));
+    const QImage expected = QPixmap(QStringLiteral(":/Image/Images/Patrolvista/Image/empty_picture.png"))
+                                .scaled(picture->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .toImage();
+    const QImage shown = card.grab(QRect(picture->mapTo(&card, QPoint(0, 0)), picture->size())).toImage();
+    const QPoint centre = picture->rect().center();
+    EXPECT_EQ(shown.pixelColor(centre), expected.pixelColor(centre));
+    EXPECT_NE(shown.pixelColor(centre), QColor(Qt::red));
+}
+
+TEST_F(CardListTest, TheLastRowThatIsNotFullCanBeScrolledTo) {
+    m_list->setLayoutMode(CDetaiCardList::LayoutModePlain, 1, 5);
+    Show({1000, 300});
+    m_list->addCards({Record(1), Record(2), Record(3), Record(4), Record(5), Record(6), Record(7)});
+    QScrollBar* bar = m_list->findChild<QScrollArea*>()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    const QWidget* viewport = m_list->findChild<QScrollArea*>()->viewport();
+    CDetailCard* last = Cards().last();
+    const auto shown = [&] {
+        bar->setValue(bar->maximum());
+        return QRect(last->mapTo(viewport, QPoint(0, 0)), last->size());
+    };
+    QTRY_VERIFY2(viewport->rect().contains(shown()), "the last card stays out of reach");
+}
+
+TEST_F(CardListTest, NewCardsKeepTheLastGoodSizeWhenTheListIsTooSmall) {
+    Show({1000, 300});
+    m_list->setLayoutMode(CDetaiCardList::LayoutModePlain, 10, 10);
+    m_list->resize(60, 60);
+    QApplication::processEvents();
+    m_list->addCard(Record(1));
+    EXPECT_EQ(Cards().first()->size(), QSize(242, 300));
+}
+
+TEST_F(CardListTest, TheIntroductionCardOfEachKind) {
+    Patrolvue::CTypeIntroductionCard card(nullptr);
+    QSignalSpy more(&card, &Patrolvue::CTypeIntroductionCard::signalBtnMoreClicked);
+    auto* name = card.findChild<QLabel*>(QStringLiteral("m_pLabelTypeName"));
+    auto* button = card.findChild<QAbstractButton*>(QStringLiteral("m_pBtnViewMore"));
+    card.show();
+    EXPECT_FALSE(button->isVisible());
+    const char* names[] = {"Post duty", "Street order", "Lift safety", "Fire escape"};
+    for (int kind = Patrolvue::kFirstSearchKind; kind <= Patrolvue::kLastSearchKind; ++kind) {
+        card.setSearchKind(kind);
+        EXPECT_EQ(name->text(), QLatin1String(names[kind - 1]));
+        EXPECT_TRUE(card.findChild<QWidget*>(QStringLiteral("m_pWidgetTypePicture"))
+                        ->styleSheet()
+                        .contains(QStringLiteral("Detection.png")));
+    }
+    card.setSearchKind(Patrolvue::SearchKindUnknown);
+    card.setSearchKind(Patrolvue::SearchKindAll);
+    EXPECT_EQ(name->text(), QStringLiteral("Fire escape"));
+    card.setViewMoreVisible(true);
+    EXPECT_EQ(button->text(), QStringLiteral("View more"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(more.count(), 1);
+}
+
+} // namespace

@@ -1,0 +1,240 @@
+#include "Patrolvista/ui/Public/AlarmPopup/PlayBtnFrame.h"
+
+#include "Patrolvista/ui/Public/AlarmPopup/VolumeButton.h"
+#include "Patrolvista/ui/Public/AlarmPopup/VolumeWidget.h"
+#include "Quilvane/Label.h"
+#include "Quilvane/Slider.h"
+#include "UiFixture.h"
+
+#include <QAbstractButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using Patrolvue::CPlayBtnFrame;
+using Patrolvue::CVolumeButton;
+using Patrolvue::CVolumeWidget;
+
+class PlayBtnFrameTest : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        m_bar = std::make_unique<CPlayBtnFrame>();
+        m_bar->resize(600, 32);
+        m_bar->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_bar.get()));
+        m_volume = m_bar->findChild<CVolumeButton*>(QStringLiteral("m_pBtnVolumnCtrl"));
+        ASSERT_NE(m_volume, nullptr);
+        m_popup = m_volume->volumeWidget();
+        m_slider = m_popup->findChild<Quilvane::CSlider*>(QStringLiteral("m_pVolumeSlider"));
+        ASSERT_NE(m_slider, nullptr);
+    }
+
+    QAbstractButton* Button(const char* name) const {
+        auto* button = m_bar->findChild<QAbstractButton*>(QLatin1String(name));
+        EXPECT_NE(button, nullptr) << name;
+        return button;
+    }
+    bool Shown(const char* name) const { return Button(name)->isVisible(); }
+    bool Enabled(const char* name) const { return Button(name)->isEnabled(); }
+    QString Speed() const { return m_bar->findChild<QLabel*>(QStringLiteral("m_pLabelSpeed"))->text(); }
+    QAbstractButton* SoundButton() const { return m_popup->findChild<QAbstractButton*>(); }
+
+    std::unique_ptr<CPlayBtnFrame> m_bar;
+    CVolumeButton* m_volume = nullptr;
+    CVolumeWidget* m_popup = nullptr;
+    Quilvane::CSlider* m_slider = nullptr;
+};
+
+TEST_F(PlayBtnFrameTest, StartsIdleAndFollowsThePlayersStates) {
+    EXPECT_EQ(m_bar->height(), 32);
+    EXPECT_TRUE(Shown("m_pBtnPlay"));
+    EXPECT_FALSE(Enabled("m_pBtnPlay"));
+    for (const char* name :
+         {"m_pBtnPause", "m_pBtnFrame", "m_pBtnSlower", "m_pBtnFaster", "m_pBtnVolumnCtrl"}) {
+        EXPECT_FALSE(Enabled(name)) << name;
+    }
+    EXPECT_FALSE(Shown("m_pBtnStop"));
+    EXPECT_FALSE(Shown("m_pBtnEnlarge"));
+    EXPECT_EQ(Speed(), QStringLiteral("1x"));
+
+    ASSERT_TRUE(m_bar->setPlayState(CPlayBtnFrame::PlayStateReady));
+    EXPECT_TRUE(Enabled("m_pBtnPlay"));
+    EXPECT_FALSE(Enabled("m_pBtnFrame"));
+
+    m_bar->setSpeedLevel(5);
+    ASSERT_TRUE(m_bar->setPlayState(CPlayBtnFrame::PlayStatePlaying));
+    EXPECT_FALSE(Shown("m_pBtnPlay"));
+    EXPECT_TRUE(Shown("m_pBtnPause"));
+    EXPECT_EQ(Speed(), QStringLiteral("4x")) << "playing keeps the speed";
+
+    EXPECT_FALSE(m_bar->setPlayState(3));
+    EXPECT_TRUE(Shown("m_pBtnPause"));
+    EXPECT_TRUE(Enabled("m_pBtnFrame"));
+
+    ASSERT_TRUE(m_bar->setPlayState(CPlayBtnFrame::PlayStateReady));
+    EXPECT_EQ(Speed(), QStringLiteral("1x"));
+    EXPECT_FALSE(Shown("m_pBtnPause"));
+}
+
+struct SpeedCase {
+    int level;
+    bool slower;
+    bool faster;
+    const char* text;
+};
+
+TEST_F(PlayBtnFrameTest, SpeedLevelsAndTheirLimits) {
+    ASSERT_TRUE(m_bar->setPlayState(CPlayBtnFrame::PlayStatePlaying));
+    const SpeedCase cases[] = {
+        {0, false, true, "1/8x"}, {1, true, true, "1/4x"}, {2, true, true, "1/2x"}, {3, true, true, "1x"},
+        {4, true, true, "2x"},    {6, true, false, "8x"},  {7, false, false, "8x"}, {-1, false, false, "8x"},
+    };
+    for (const SpeedCase& c : cases) {
+        m_bar->setSpeedLevel(c.level);
+        EXPECT_EQ(Enabled("m_pBtnSlower"), c.slower) << c.level;
+        EXPECT_EQ(Enabled("m_pBtnFaster"), c.faster) << c.level;
+        EXPECT_EQ(Speed(), QLatin1String(c.text)) << c.level;
+    }
+    // Past the fastest level both buttons lock and the level stays.
+    m_bar->setSpeedLevel(6);
+    m_bar->speedUp();
+    EXPECT_FALSE(Enabled("m_pBtnSlower"));
+    EXPECT_FALSE(Enabled("m_pBtnFaster"));
+    m_bar->speedDown();
+    EXPECT_EQ(Speed(), QStringLiteral("4x"));
+    // Playing unlocks both, even at the slowest level.
+    m_bar->setSpeedLevel(0);
+    ASSERT_TRUE(m_bar->setPlayState(CPlayBtnFrame::PlayStatePlaying));
+    EXPECT_TRUE(Enabled("m_pBtnSlower"));
+    EXPECT_TRUE(Enabled("m_pBtnFaster"));
+}
+
+TEST_F(PlayBtnFrameTest, PauseResumeAndSingleFrameChangeTheBarOnTheSpot) {
+    QSignalSpy paused(m_bar.get(), &CPlayBtnFrame::SignalBtnPauseClicked);
+    QSignalSpy resumed(m_bar.get(), &CPlayBtnFrame::SignalBtnNormalClicked);
+    QSignalSpy stepped(m_bar.get(), &CPlayBtnFrame::SignalBtnFrameClicked);
+    QSignalSpy faster(m_bar.get(), &CPlayBtnFrame::SignalBtnFasterClicked);
+    ASSERT_TRUE(m_bar->setPlayState(CPlayBtnFrame::PlayStatePlaying));
+    QTest::mouseClick(Button("m_pBtnFaster"), Qt::LeftButton);
+    EXPECT_EQ(faster.count(), 1);
+    EXPECT_EQ(Speed(), QStringLiteral("1x")) << "the player answers a click, not the bar";
+
+    QTest::mouseClick(Button("m_pBtnPause"), Qt::LeftButton);
+    EXPECT_EQ(paused.count(), 1);
+    EXPECT_TRUE(Shown("m_pBtnNormal"));
+    EXPECT_FALSE(Shown("m_pBtnPause"));
+    EXPECT_FALSE(Enabled("m_pBtnFrame"));
+    EXPECT_FALSE(Enabled("m_pBtnSlower"));
+
+    QTest::mouseClick(Button("m_pBtnNormal"), Qt::LeftButton);
+    EXPECT_EQ(resumed.count(), 1);
+    EXPECT_TRUE(Shown("m_pBtnPause"));
+    EXPECT_FALSE(Shown("m_pBtnNormal"));
+    EXPECT_TRUE(Enabled("m_pBtnFrame"));
+
+    m_bar->setSpeedLevel(5);
+    QTest::mouseClick(Button("m_pBtnFrame"), Qt::LeftButton);
+    EXPECT_EQ(stepped.count(), 1);
+    EXPECT_TRUE(Shown("m_pBtnNormal"));
+    EXPECT_EQ(Speed(), QStringLiteral("1x"));
+    EXPECT_TRUE(Enabled("m_pBtnSlower"));
+}
+
+TEST_F(PlayBtnFrameTest, TheMaximiseButtonsLookStaysOnceThePlayerHasSetIt) {
+    QSignalSpy max(m_bar.get(), &CPlayBtnFrame::signalBtnMaxClicked);
+    QAbstractButton* button = Button("m_pBtnEnlarge");
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_bar.get(), "onBtnMaxClicked"));
+    EXPECT_EQ(button->objectName(), QStringLiteral("m_pBtnRestore"));
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Restore"));
+    m_bar->setMaxBtnState(false);
+    EXPECT_EQ(button->objectName(), QStringLiteral("m_pBtnEnlarge"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_bar.get(), "onBtnMaxClicked"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_bar.get(), "onBtnMaxClicked"));
+    EXPECT_EQ(button->objectName(), QStringLiteral("m_pBtnEnlarge"));
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Enlarge"));
+    ASSERT_EQ(max.count(), 3);
+    EXPECT_EQ(max.at(0).at(0).toBool(), true);
+    EXPECT_EQ(max.at(1).at(0).toBool(), false);
+    EXPECT_FALSE(button->isVisible());
+}
+
+TEST_F(PlayBtnFrameTest, TheSoundStateIsAnnouncedOnceAndOnlyThePlayerChangesIt) {
+    QSignalSpy sound(m_bar.get(), &CPlayBtnFrame::SignalSoundOpened);
+    ASSERT_TRUE(m_bar->setPlayState(CPlayBtnFrame::PlayStatePlaying));
+    EXPECT_FALSE(m_slider->isEnabled());
+
+    // The pop-up's button only asks for the change.
+    SoundButton()->click();
+    ASSERT_EQ(sound.count(), 1);
+    EXPECT_TRUE(sound.takeFirst().at(0).toBool());
+    EXPECT_FALSE(m_slider->isEnabled());
+    EXPECT_EQ(SoundButton()->objectName(), QStringLiteral("m_pBtnVolumnClose"));
+
+    m_bar->setSoundOpened(true);
+    m_bar->setSoundOpened(true);
+    ASSERT_EQ(sound.count(), 1);
+    EXPECT_TRUE(sound.takeFirst().at(0).toBool());
+    EXPECT_TRUE(m_slider->isEnabled());
+    EXPECT_EQ(m_volume->objectName(), QStringLiteral("m_pBtnVolumnCtrlOpen"));
+    EXPECT_EQ(m_volume->toolTip(), QStringLiteral("Turn sound off"));
+    EXPECT_EQ(SoundButton()->objectName(), QStringLiteral("m_pBtnVolumnOpen"));
+
+    m_bar->setSoundOpened(false);
+    ASSERT_EQ(sound.count(), 1);
+    EXPECT_FALSE(sound.takeFirst().at(0).toBool());
+    EXPECT_EQ(m_volume->objectName(), QStringLiteral("m_pBtnVolumnCtrlClose"));
+    EXPECT_FALSE(m_slider->isEnabled());
+}
+
+TEST_F(PlayBtnFrameTest, TheVolumeLeavesThePopupOnlyWhenTheSliderIsReleased) {
+    QSignalSpy released(m_bar.get(), &CPlayBtnFrame::SignalVolumeValueChanged);
+    QSignalSpy steps(m_volume, &CVolumeButton::SignalValueChanged);
+    ASSERT_TRUE(m_bar->setPlayState(CPlayBtnFrame::PlayStatePlaying));
+    m_bar->setSoundOpened(true);
+    QTest::mousePress(m_volume, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_popup));
+
+    // Drag the handle from the bottom (silent) to the top (loudest).
+    const QPoint bottom(m_slider->width() / 2, m_slider->height() - 3);
+    QTest::mousePress(m_slider, Qt::LeftButton, {}, bottom);
+    for (int y = bottom.y(); y >= 2; y -= 10) {
+        QMouseEvent move(QEvent::MouseMove, QPoint(bottom.x(), y), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(m_slider, &move);
+    }
+    EXPECT_GT(steps.count(), 2);
+    EXPECT_EQ(released.count(), 0);
+    QTest::mouseRelease(m_slider, Qt::LeftButton, {}, QPoint(bottom.x(), 2));
+    ASSERT_EQ(released.count(), 1);
+    EXPECT_EQ(released.at(0).at(0).toInt(), 65535);
+}
+
+TEST_F(PlayBtnFrameTest, ThePopupSitsCentredAboveTheButtonAndWithinTheScreen) {
+    ASSERT_TRUE(m_bar->setPlayState(CPlayBtnFrame::PlayStatePlaying));
+    const QRect available = m_bar->screen()->availableGeometry();
+    const QPoint middle(available.left() + 200, available.top() + 400);
+    m_bar->move(middle);
+    QTRY_COMPARE(m_bar->mapToGlobal(QPoint(0, 0)), middle);
+    QTest::mousePress(m_volume, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_popup));
+    EXPECT_EQ(m_popup->size(), QSize(30, 128));
+    const QPoint button = m_volume->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(m_popup->pos(), QPoint(button.x() + (m_volume->width() - 30) / 2, button.y() - 128));
+
+    // A state change of the bar closes the pop-up.
+    ASSERT_TRUE(m_bar->setPlayState(CPlayBtnFrame::PlayStateReady));
+    EXPECT_FALSE(m_popup->isVisible());
+
+    // At the top of the screen it cannot go above the button, so it is moved down into the screen.
+    ASSERT_TRUE(m_bar->setPlayState(CPlayBtnFrame::PlayStatePlaying));
+    m_bar->move(available.topLeft());
+    QTRY_COMPARE(m_bar->mapToGlobal(QPoint(0, 0)), available.topLeft());
+    QTest::mousePress(m_volume, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_popup));
+    EXPECT_EQ(m_popup->y(), available.top());
+}
+
+} // namespace

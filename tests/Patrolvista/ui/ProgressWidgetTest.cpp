@@ -1,0 +1,155 @@
+#include "Patrolvista/ui/ProgressWidget.h"
+
+#include "Patrolvista/ui/PngRollWidget.h"
+#include "UiFixture.h"
+
+#include <QLabel>
+#include <QMovie>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using Patrolvue::CProgressWidget;
+using Patrolvue::tagProgressInfo;
+
+class ProgressWidgetTest : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        m_tile = std::make_unique<CProgressWidget>(nullptr);
+        // Taller than designed, so that the animation does not sit at the tile's top.
+        m_tile->resize(490, 400);
+        m_tile->show();
+        m_gif = Label("m_pLabelGIF");
+        m_progress = Label("m_pLabelProgress");
+    }
+    QLabel* Label(const char* name) const {
+        auto* label = m_tile->findChild<QLabel*>(QLatin1String(name));
+        EXPECT_NE(label, nullptr) << name;
+        return label;
+    }
+    QString Count() const { return Label("m_pLabelNumNormal")->text(); }
+    QMovie* Movie() const { return m_gif->movie(); }
+
+    std::unique_ptr<CProgressWidget> m_tile;
+    QLabel* m_gif = nullptr;
+    QLabel* m_progress = nullptr;
+};
+
+TEST_F(ProgressWidgetTest, AKindGivesTheTileItsTitleAndAStillPicture) {
+    EXPECT_TRUE(Count().contains(QStringLiteral("#0CCBFF")));
+    EXPECT_EQ(Label("m_pLabelNumNormal")->toolTip(), QStringLiteral("Anomalies: 0"));
+    m_tile->setSearchKind(Patrolvue::SearchKindLift);
+    EXPECT_EQ(Label("m_pLabelTitleNormal")->text(), QStringLiteral("Lift safety"));
+    ASSERT_NE(Movie(), nullptr);
+    EXPECT_EQ(Movie()->state(), QMovie::NotRunning);
+    EXPECT_GT(Movie()->frameCount(), 370);
+    EXPECT_FALSE(Movie()->currentPixmap().isNull());
+    EXPECT_EQ(Movie()->scaledSize(), QSize(236, 236));
+}
+
+TEST_F(ProgressWidgetTest, StartingWithoutAKindDoesNothing) {
+    m_tile->setProgress({40, 3});
+    m_tile->start();
+    EXPECT_TRUE(Count().contains(QStringLiteral(" 3 ")));
+    EXPECT_NE(Label("m_pLabelTitleAbnormal"), nullptr);
+}
+
+TEST_F(ProgressWidgetTest, CountsTurnTheTitleAbnormalOnceAndStartResetsIt) {
+    m_tile->setSearchKind(Patrolvue::SearchKindPosition);
+    m_tile->start();
+    m_tile->setProgress({35, 0});
+    EXPECT_EQ(m_progress->text(), QStringLiteral("35 %"));
+    EXPECT_TRUE(Count().contains(QStringLiteral("#0CCBFF")));
+    QLabel* title = Label("m_pLabelTitleNormal");
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(Label("m_pLabelTip")->isVisible());
+
+    m_tile->setProgress({60, 4});
+    EXPECT_EQ(title->objectName(), QStringLiteral("m_pLabelTitleAbnormal"));
+    EXPECT_TRUE(Label("m_pLabelTip")->isVisible());
+    EXPECT_TRUE(Count().contains(QStringLiteral("#FF441F")));
+    EXPECT_TRUE(Count().contains(QStringLiteral(" 4 ")));
+    EXPECT_EQ(Label("m_pLabelNumNormal")->toolTip(), QStringLiteral("Anomalies: 4"));
+    m_tile->setProgress({80, 9});
+    EXPECT_EQ(Label("m_pLabelNumNormal")->toolTip(), QStringLiteral("Anomalies: 9"));
+
+    m_tile->start();
+    EXPECT_EQ(title->objectName(), QStringLiteral("m_pLabelTitleNormal"));
+    EXPECT_FALSE(Label("m_pLabelTip")->isVisible());
+    EXPECT_EQ(m_progress->text(), QStringLiteral("0 %"));
+    EXPECT_EQ(Label("m_pLabelNumNormal")->toolTip(), QStringLiteral("Anomalies: 0"));
+}
+
+// The frames are driven here by hand; the movie itself does not advance while the test holds the loop.
+TEST_F(ProgressWidgetTest, TheAnimationOpensLoopsAndClosesByFrame) {
+    m_tile->setSearchKind(Patrolvue::SearchKindStreet);
+    m_tile->start();
+    m_tile->onFrameChanged(99);
+    EXPECT_FALSE(m_progress->isVisible());
+    m_tile->onFrameChanged(100);
+    ASSERT_TRUE(m_progress->isVisible());
+    const QRect gif(m_gif->mapTo(m_tile.get(), QPoint(0, 0)), m_gif->size());
+    EXPECT_EQ(m_progress->geometry(),
+              QRect(gif.x() + (gif.width() - 120) / 2, gif.y() + gif.height() - 32 - 10, 120, 32));
+
+    Movie()->setPaused(true);
+    Movie()->jumpToFrame(371);
+    EXPECT_EQ(Movie()->currentFrameNumber(), 250) << "the running loop goes back to its start";
+
+    m_tile->setFinished();
+    Movie()->jumpToFrame(300);
+    EXPECT_EQ(Movie()->currentFrameNumber(), 370);
+    EXPECT_FALSE(m_progress->isVisible());
+    // The tile no longer follows the movie: it plays its close alone.
+    Movie()->jumpToFrame(380);
+    EXPECT_EQ(Movie()->currentFrameNumber(), 380);
+}
+
+TEST_F(ProgressWidgetTest, ASearchEndingDuringTheOpeningClosesOnlyAfterIt) {
+    m_tile->setSearchKind(Patrolvue::SearchKindAccess);
+    m_tile->start();
+    Movie()->setPaused(true);
+    m_tile->setCancelled();
+    Movie()->jumpToFrame(60);
+    Movie()->jumpToFrame(100);
+    EXPECT_EQ(Movie()->currentFrameNumber(), 100);
+    Movie()->jumpToFrame(101);
+    EXPECT_EQ(Movie()->currentFrameNumber(), 370);
+    EXPECT_FALSE(m_progress->isVisible()) << "the per-cent label never showed";
+    // Reports after the cancel still update the texts.
+    m_tile->setProgress({100, 2});
+    EXPECT_EQ(m_progress->text(), QStringLiteral("100 %"));
+    EXPECT_FALSE(m_progress->isVisible());
+}
+
+TEST(PngRollWidgetTest, RollsThroughFramesTwoToThirtyAndStopsOnOne) {
+    uitest::InstallTranslationsAndSkin();
+    Patrolvue::CPngRollWidget roll(nullptr);
+    const auto frame = [&roll] {
+        const QString style = roll.styleSheet();
+        const QString prefix = QStringLiteral(
+            "QWidget#m_pWidgetPngBg{border-image:url(:/SearchGif/Images/Patrolvista/SearchGif/");
+        EXPECT_TRUE(style.startsWith(prefix)) << style.toStdString();
+        return style.mid(prefix.size()).section(QLatin1Char('.'), 0, 0).toInt();
+    };
+    EXPECT_EQ(frame(), 1);
+    roll.start();
+    QList<int> seen;
+    for (int tick = 0; tick < 31; ++tick) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(&roll, "onRollTimeOut"));
+        seen << frame();
+    }
+    QList<int> expected;
+    for (int number = 2; number <= 30; ++number) {
+        expected << number;
+    }
+    expected << 2 << 3;
+    EXPECT_EQ(seen, expected);
+    roll.stop();
+    EXPECT_EQ(frame(), 1);
+    EXPECT_FALSE(QPixmap(QStringLiteral(":/SearchGif/Images/Patrolvista/SearchGif/30.png")).isNull());
+}
+
+} // namespace

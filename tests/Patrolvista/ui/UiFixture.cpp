@@ -1,0 +1,102 @@
+#include "UiFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+namespace uitest {
+
+namespace {
+constexpr int kComposedIdentifierLength = 12;
+} // namespace
+
+void InstallTranslationsAndSkin() {
+    static bool installed = false;
+    if (installed) {
+        return;
+    }
+    installed = true;
+    const QDir folder(QStringLiteral(":/translations"));
+    for (const QString& name : folder.entryList({QStringLiteral("*.qm")})) {
+        auto* translator = new QTranslator(qApp);
+        EXPECT_TRUE(translator->load(folder.filePath(name))) << name.toStdString();
+        QApplication::installTranslator(translator);
+    }
+    QFile skin(QStringLiteral(":/skin/dark.qss"));
+    ASSERT_TRUE(skin.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
+}
+
+const QSet<QString>& Identifiers() {
+    static const QSet<QString> identifiers = [] {
+        QSet<QString> found;
+        const QDir folder(QStringLiteral(PATROLVUE_TRANSLATIONS_DIR));
+        for (const QString& name : folder.entryList({QStringLiteral("*.ts")})) {
+            QFile file(folder.filePath(name));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            QXmlStreamReader reader(&file);
+            QString source;
+            while (!reader.atEnd()) {
+                if (reader.readNext() != QXmlStreamReader::StartElement) {
+                    continue;
+                }
+                if (reader.name() == QLatin1String("source")) {
+                    source = reader.readElementText();
+                } else if (reader.name() == QLatin1String("translation")) {
+                    if (reader.readElementText() != source) {
+                        found.insert(source);
+                    }
+                }
+            }
+        }
+        return found;
+    }();
+    return identifiers;
+}
+
+QStringList VisibleTexts(const QWidget* root) {
+    QStringList texts;
+    QList<const QWidget*> widgets{root};
+    for (const QWidget* child : root->findChildren<QWidget*>()) {
+        widgets.append(child);
+    }
+    for (const QWidget* widget : widgets) {
+        texts << widget->toolTip() << widget->windowTitle();
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            texts << label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            texts << button->text();
+        } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+            texts << edit->text() << edit->placeholderText();
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            for (int i = 0; i < combo->count(); ++i) {
+                texts << combo->itemText(i);
+            }
+        }
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+QStringList UntranslatedTexts(const QWidget* root) {
+    QStringList untranslated;
+    for (const QString& text : VisibleTexts(root)) {
+        for (const QString& identifier : Identifiers()) {
+            // A long identifier may hide inside a composed text; a short one may be a word of a wording.
+            const bool found = identifier.size() >= kComposedIdentifierLength ? text.contains(identifier)
+                                                                              : text == identifier;
+            if (found) {
+                untranslated << text;
+            }
+        }
+    }
+    return untranslated;
+}
+
+} // namespace uitest

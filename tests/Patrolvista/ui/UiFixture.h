@@ -1,0 +1,33 @@
+#pragma once
+
+// What the tests of the screens share: the module's translations and the dark skin installed as the
+// dashboard installs them, and a look over a widget tree for texts that never got translated.
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace uitest {
+
+// Loads every translation under :/translations/ and the skin, once per program.
+void InstallTranslationsAndSkin();
+
+// Every identifier of our translation files whose English wording differs from it.
+const QSet<QString>& Identifiers();
+
+// The visible texts of a widget tree: texts, tool tips, window titles, placeholders and items.
+QStringList VisibleTexts(const QWidget* root);
+
+// The texts of the tree that are identifiers.
+QStringList UntranslatedTexts(const QWidget* root);
+
+class UiTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { InstallTranslationsAndSkin(); }
+};
+
+} // namespace uitest

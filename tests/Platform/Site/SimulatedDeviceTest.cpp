@@ -1,0 +1,150 @@
+#include "Site/SimulatedDevice.h"
+
+#include "Gauntry/EventSearchAsync.h"
+#include "Glassmoor/ErrorTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using linkwright::DeviceReply;
+using linkwright::DeviceRequest;
+using linkwright::RequestKind;
+
+constexpr const char* kCreate = "POST /Korvex/Tvor/Management/EventSearchAsync?format=json\r\n";
+constexpr const char* kResult = "POST /Korvex/Tvor/Management/EventSearchAsync/result?format=json\r\n";
+
+constexpr int kDaySeconds = 86000;
+
+site::CSimulatedDevice MakeDevice(int events, int searchMs) {
+    site::DeviceSpec config;
+    config.id = "dev-1";
+    config.searchMs = searchMs;
+    std::vector<site::EventSpec> list;
+    const QDateTime base(QDate(2026, 3, 14), QTime(0, 0));
+    for (int i = 0; i < events; ++i) {
+        list.push_back({"dev-1",
+                        1 + i % 2,
+                        base.addSecs(static_cast<qint64>(i) * kDaySeconds / events),
+                        i % 2 == 0 ? "leavePosition" : "cityManagement",
+                        i % 4 == 0 ? "sleep" : "leave",
+                        {}});
+    }
+    return site::CSimulatedDevice(config, list, {1, 2});
+}
+
+std::string Create(site::CSimulatedDevice& device, const std::string& type,
+                   const std::string& subType = "all") {
+    Gauntry::EventSearchAsyncCondition condition;
+    condition.startTime = "2026-03-14T00:00:00+08:00";
+    condition.endTime = "2026-03-15T00:00:00+08:00";
+    condition.eventType = type;
+    condition.leavePositionSubType = subType;
+    const DeviceReply reply = device.Handle({RequestKind::Api, kCreate, condition.CreateJsonParser(), 0, 0});
+    EXPECT_TRUE(reply.ok) << reply.body;
+    return Gauntry::EventSearchAsyncTask(reply.body).taskID;
+}
+
+Gauntry::EventSearchAsyncResult Page(site::CSimulatedDevice& device, const std::string& task, int from,
+                                     int count) {
+    Gauntry::EventSearchAsyncResultCondition condition;
+    condition.taskID = task;
+    condition.searchResultPosition = from;
+    condition.maxResults = count;
+    const DeviceReply reply = device.Handle({RequestKind::Api, kResult, condition.CreateJsonParser(), 0, 0});
+    EXPECT_TRUE(reply.ok) << reply.body;
+    return Gauntry::EventSearchAsyncResult(reply.body);
+}
+
+TEST(SimulatedDevice, FiltersByKindAndSubTypeAndPagesWithItsStatuses) {
+    site::CSimulatedDevice device = MakeDevice(100000, 0);
+    const std::string task = Create(device, "leavePosition", "sleep");
+    const Gauntry::EventSearchAsyncResult first = Page(device, task, 0, 20);
+    EXPECT_EQ(first.responseStatusStrg, "MORE");
+    EXPECT_EQ(first.numOfMatches, 25000);
+    ASSERT_EQ(first.matchList.size(), 20u);
+    EXPECT_EQ(first.matchList[1].time, "2026-03-14T00:00:03+08:00"); // event 4 of 100000 over the day
+    EXPECT_EQ(first.matchList[0].channel, 1 + site::CSimulatedDevice::kChannelOffset);
+    EXPECT_EQ(Page(device, task, 24990, 20).responseStatusStrg, "OK");
+    EXPECT_EQ(Page(device, task, 25000, 20).responseStatusStrg, "NO MATCH");
+}
+
+TEST(SimulatedDevice, ReportsRisingProgressAndRefusesBadRequestsWithAStatus) {
+    site::CSimulatedDevice device = MakeDevice(10, 200);
+    const std::string task = Create(device, "cityManagement");
+    const std::string line = "GET /Korvex/Tvor/Management/EventSearchAsync/progress/" +
+                             QUrl::toPercentEncoding(QString::fromStdString(task)).toStdString() +
+                             "?format=json\r\n";
+    int last = -1;
+    for (int i = 0; i < 400 && last < 100; ++i) {
+        const DeviceReply reply = device.Handle({RequestKind::Api, line, {}, 0, 0});
+        ASSERT_TRUE(reply.ok) << reply.body;
+        const Gauntry::EventSearchAsyncProgress progress(reply.body);
+        EXPECT_GE(progress.progress, last);
+        last = progress.progress;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(last, 100);
+    for (const DeviceRequest& bad :
+         {DeviceRequest{RequestKind::Api, kCreate, "{not json", 0, 0},
+          DeviceRequest{RequestKind::Api, "GET /nowhere?format=json\r\n", {}, 0, 0},
+          DeviceRequest{RequestKind::Api,
+                        "GET /Korvex/Tvor/Management/EventSearchAsync/progress/" + task + "?format=json\r\n",
+                        {},
+                        0,
+                        0}}) {
+        const DeviceReply reply = device.Handle(bad);
+        EXPECT_FALSE(reply.ok);
+        EXPECT_GT(Gauntry::JsonStatus(reply.body).statusCode, 0) << bad.line;
+    }
+}
+
+TEST(SimulatedDevice, ServesFourWorkersAtOnce) {
+    site::CSimulatedDevice device = MakeDevice(20000, 0);
+    std::vector<QFuture<int>> workers;
+    for (int w = 0; w < 4; ++w) {
+        workers.push_back(QtConcurrent::run([&device, w] {
+            int seen = 0;
+            for (int round = 0; round < 20; ++round) {
+                const std::string task = Create(device, w % 2 == 0 ? "leavePosition" : "cityManagement");
+                seen += static_cast<int>(Page(device, task, round * 10, 10).matchList.size());
+                Gauntry::DeleteAsyncTaskCondition condition;
+                condition.taskID = task;
+                EXPECT_TRUE(
+                    device
+                        .Handle({RequestKind::Api,
+                                 "PUT /Korvex/Tvor/Management/EventSearchAsync/delete?format=json\r\n",
+                                 condition.CreateJsonParser(), 0, 0})
+                        .ok);
+            }
+            return seen;
+        }));
+    }
+    for (QFuture<int>& worker : workers) {
+        EXPECT_EQ(worker.result(), 200);
+    }
+    EXPECT_EQ(device.TaskCount(), 0u);
+}
+
+TEST(SimulatedDevice, HonoursTheRequestsTimeOut) {
+    site::DeviceSpec config;
+    config.id = "slow";
+    config.latencyMs = 200;
+    site::CSimulatedDevice device(config, {}, {});
+    const DeviceReply reply =
+        device.Handle({RequestKind::Api,
+                       "GET /Korvex/Tvor/Management/EventSearchAsync/capabilities?format=json\r\n",
+                       {},
+                       0,
+                       20});
+    EXPECT_FALSE(reply.ok);
+    EXPECT_EQ(reply.error.module, Glassmoor::ErrorModule::kCommunication);
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#include "Protocol/JSONStruct/HTTP/Arming.h"
+
+#include "CatalogueHarness.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace protocoltest;
+using catalogue::CatalogueMessage;
+
+INSTANTIATE_TEST_SUITE_P(Arming, CatalogueMessage,
+                         testing::Values(CATALOGUE_ENTRY(Guard), CATALOGUE_ENTRY(DeviceGuard),
+                                         CATALOGUE_ENTRY(GuardResult), CATALOGUE_ENTRY(GuardResultListData),
+                                         CATALOGUE_ENTRY(DeviceGuardState),
+                                         CATALOGUE_ENTRY(DeviceGuardStateListData)),
+                         catalogue::EntryName);
+
+TEST(DeviceGuard, CarriesItsDevicesAsPlainObjects) {
+    protocol::DeviceGuard request(
+        ParseText(R"({"guardList": [{"deviceGuid": "d1", "autoGuard": 1}, {"deviceGuid": "d2"}]})").get());
+    EXPECT_EQ(
+        Build(request),
+        R"({"guardList":[{"deviceGuid":"d1","autoGuard":true},{"deviceGuid":"d2","autoGuard":false}]})");
+    std::string error = "kept";
+    EXPECT_TRUE(request.Check(error));
+    EXPECT_EQ(error, "kept");
+
+    request.Parse(ParseText(R"({"other": 1})").get());
+    EXPECT_TRUE(request.guardList.empty());
+    EXPECT_STREQ(request.GetNodeName(), "deviceGuard");
+    EXPECT_STREQ(protocol::Guard().GetNodeName(), "guard");
+}
+
+TEST(ArmingReplies, KeepTheirOwnNamesForTheResultCode) {
+    EXPECT_EQ(Build(protocol::DeviceGuardState()),
+              R"({"guid":"","name":"","deviceCategory":0,"autoGuard":false,"guard":false,"code":""})");
+    const protocol::GuardResult result(
+        ParseText(R"({"deviceGuid": "d1", "guard": true, "code": "68-1"})").get());
+    EXPECT_EQ(result.errorCode, "");
+    EXPECT_EQ(Build(result), R"({"deviceGuid":"d1","guard":true,"errorCode":""})");
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "Protocol/JSONStruct/HTTP/Capabilities.h"
+
+#include "CatalogueHarness.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace protocoltest;
+using catalogue::CatalogueMessage;
+using testing::ElementsAre;
+using testing::Pair;
+using testing::UnorderedElementsAre;
+
+INSTANTIATE_TEST_SUITE_P(
+    Capabilities, CatalogueMessage,
+    testing::Values(
+        CATALOGUE_ENTRY(SoftHardwareCapabilities).NotReturned({"videoInNum"}),
+        CATALOGUE_ENTRY(PanicAlarmCapabilities), CATALOGUE_ENTRY(SecurityCPCapabilities),
+        CATALOGUE_ENTRY(VideoCapabilities), CATALOGUE_ENTRY(ChannelDetectorCap),
+        CATALOGUE_ENTRY(DetectorCapability), CATALOGUE_ENTRY(SwitchCapabilities),
+        CATALOGUE_ENTRY(Capabilities).NotReturned({"softHardwareCapabilities.videoInNum"}),
+        CATALOGUE_ENTRY(CapabilitiesData).NotReturned({"capabilities.softHardwareCapabilities.videoInNum"}),
+        CATALOGUE_ENTRY(CapabilitiesQueryCondition), CATALOGUE_ENTRY(CloudP2PCapabilities),
+        CATALOGUE_ENTRY(CloudP2PCapabilitiesData)),
+    catalogue::EntryName);
+
+TEST(SoftHardwareCapabilities, ReadsTheVideoInputCountUnderOneNameAndWritesItUnderAnother) {
+    protocol::SoftHardwareCapabilities abilities(ParseText(R"({"iVideoInNum": 4})").get());
+    EXPECT_EQ(abilities.iVideoInNum, 4);
+    EXPECT_EQ(
+        Build(abilities),
+        R"({"supportClientProxyWeb":false,"webLocation":"","deviceId":"","supportClientProxyInsert":false,)"
+        R"("supportGetFigure":false,"videoInNum":4,"videoOutNum":0,"showClientRemote":true})");
+
+    abilities.Parse(ParseText(R"({"videoInNum": 9})").get());
+    EXPECT_EQ(abilities.iVideoInNum, 4);
+    EXPECT_THAT(abilities.existFields, UnorderedElementsAre("iVideoInNum"));
+}
+
+TEST(SwitchCapabilities, WritesItsTableWithAnUnknownPriority) {
+    EXPECT_EQ(Build(protocol::SwitchCapabilities()),
+              R"({"supportBasicInfo":false,"supportWorkStatusBatch":false,"supportCrateSlotStatus":false,)"
+              R"("wirelessCardID":"","supportPOE":false,"supportPortStatistic":false,"isLayer3Switch":false,)"
+              R"("isDiscoveryMode":false,"bIsChassisDevice":false,"bIsSupportPanelStatus":false,)"
+              R"("deviceTypeName":"","switchPriority":-1,"supportRegion":false,"isSupportAPGroup":false})");
+}
+
+TEST(Capabilities, WritesItsGroupsUnderTheirOwnKeys) {
+    const protocol::Capabilities abilities(
+        ParseText(R"({"switchCapabilities": {"switchPriority": 3}, "securityCPCapabilities":
+                     {"korvexCapabilities": {"doc": 1}, "korvexStatusCapabilities": "<xml/>"}})")
+            .get());
+    EXPECT_EQ(abilities.switchCapabilities.switchPriority, 3);
+    EXPECT_EQ(abilities.securityCPCapabilities.korvexCapabilities, "");
+    EXPECT_EQ(abilities.securityCPCapabilities.korvexStatusCapabilities, "<xml/>");
+    EXPECT_EQ(abilities.securityCPCapabilities.existFields.count("korvexCapabilities"), 1U);
+    EXPECT_THAT(abilities.existFields, UnorderedElementsAre("SwitchCapabilities", "securityCPCapabilities"));
+    EXPECT_THAT(Keys(Own(abilities.Serialize()).get()),
+                ElementsAre("softHardwareCapabilities", "securityCPCapabilities", "videoCapabilities",
+                            "detectorCapabilities", "SwitchCapabilities"));
+    EXPECT_THAT(Keys(Own(abilities.videoCapabilities.Serialize()).get()),
+                ElementsAre("clickToThermometry", "QorbelPlatform", "QorbelPictureTask",
+                            "QorbelPictureUpload", "AnalysisFace"));
+}
+
+TEST(DetectorCapability, KeepsOneEntryPerChannelInChannelOrder) {
+    protocol::DetectorCapability detector(ParseText(R"({"supportSilence": true, "channelDetectorCapList": [
+        {"channelNo": 5, "channelSupportSilence": true}, {"channelNo": 2}, {"channelNo": 5},
+        {"channelSupportSilence": true}, "stray"]})")
+                                              .get());
+    EXPECT_THAT(detector.channelDetectorCapList,
+                ElementsAre(Pair(-1, false), Pair(2, false), Pair(5, false)));
+    EXPECT_THAT(detector.existFields, UnorderedElementsAre("supportSilence", "channelDetectorCapList"));
+    EXPECT_EQ(
+        Build(detector),
+        R"({"supportSilence":true,"channelDetectorCapList":[{"channelSupportSilence":false,"channelNo":-1},)"
+        R"({"channelSupportSilence":false,"channelNo":2},{"channelSupportSilence":false,"channelNo":5}]})");
+
+    detector.ignoreItems = {"channelDetectorCapList"};
+    EXPECT_EQ(Build(detector), R"({"supportSilence":true})");
+
+    detector.Parse(nullptr);
+    EXPECT_EQ(detector.channelDetectorCapList.size(), 3U);
+    detector.Parse(ParseText(R"({"supportSilence": false})").get());
+    EXPECT_TRUE(detector.channelDetectorCapList.empty());
+}
+
+TEST(CapabilityMessages, StandOnTheirOwnDefaults) {
+    EXPECT_EQ(Build(protocol::ChannelDetectorCap()), R"({"channelSupportSilence":false,"channelNo":-1})");
+    EXPECT_EQ(Build(protocol::CloudP2PCapabilitiesData()),
+              R"({"cloudP2PCapabilities":{"supportVideoLevel":0,"supportVoiceTalk":false,"supportPTZ":0,)"
+              R"("videoLev":0,"shared":"","sptExtShort":""}})");
+    EXPECT_STREQ(protocol::CapabilitiesQueryCondition().GetNodeName(), "capabilitiesQueryCondition");
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+#include "Protocol/JSONStruct/HTTP/DeviceStatusResponse.h"
+
+#include "CatalogueHarness.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace protocoltest;
+using catalogue::CatalogueMessage;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+INSTANTIATE_TEST_SUITE_P(
+    DeviceStatusResponse, CatalogueMessage,
+    testing::Values(CATALOGUE_ENTRY(DoorS), CATALOGUE_ENTRY(HostS), CATALOGUE_ENTRY(CardReaderS),
+                    CATALOGUE_ENTRY(AlarmOutputS), CATALOGUE_ENTRY(AlarmInputS), CATALOGUE_ENTRY(EventS),
+                    CATALOGUE_ENTRY(DoorSafeS), CATALOGUE_ENTRY(DefenceS), CATALOGUE_ENTRY(GateHostNumberS),
+                    CATALOGUE_ENTRY(GateAllS), CATALOGUE_ENTRY(GateRayS), CATALOGUE_ENTRY(GateDeviceS),
+                    CATALOGUE_ENTRY(DeviceStatusResponse)
+                        .Unrecorded({"doorState", "hostState", "cardReaderState", "alarmOutputState",
+                                     "alarmInputState", "eventState", "doorSafeState", "defenceState",
+                                     "gateHostNumberState", "gateAllState", "gateRayState",
+                                     "gateDeviceState"})),
+    catalogue::EntryName);
+
+TEST(DeviceStatusResponse, RecordsOnlyTheSupportedStatusesAsPresent) {
+    protocol::DeviceStatusResponse status(
+        ParseText(R"({"doorState": [{"index": 1, "LOCKSTAUTS": 2, "lockStatus": 3}]})").get());
+    EXPECT_TRUE(status.existFields.empty());
+    ASSERT_EQ(status.doorState.size(), 1U);
+    EXPECT_EQ(status.doorState[0].lockStauts, 2);
+    EXPECT_THAT(status.doorState[0].existFields, UnorderedElementsAre("index", "lockStauts"));
+
+    status.Parse(ParseText(R"({"supportStatus": 5})").get());
+    EXPECT_TRUE(status.doorState.empty());
+    EXPECT_TRUE(status.supportStatus.empty());
+    EXPECT_THAT(status.existFields, UnorderedElementsAre("supportStatus"));
+}
+
+TEST(DeviceStatusResponse, WritesAllThirteenListsInOrder) {
+    EXPECT_THAT(Keys(Own(protocol::DeviceStatusResponse().Serialize()).get()),
+                ElementsAre("doorState", "hostState", "cardReaderState", "alarmOutputState",
+                            "alarmInputState", "eventState", "doorSafeState", "defenceState",
+                            "gateHostNumberState", "gateAllState", "gateRayState", "gateDeviceState",
+                            "supportStatus"));
+}
+
+TEST(DeviceStatusResponse, ReadsEachValueAsItsItemDeclaresIt) {
+    const protocol::DeviceStatusResponse status(ParseText(R"({
+        "hostState": [{"name": "cpu", "value": "42"}],
+        "gateRayState": [{"name": "ray", "value": 1}],
+        "alarmOutputState": [{"alarmOutStatus": 1}],
+        "doorSafeState": [{"online": 2, "desmantel": 1, "dismantle": 5}],
+        "eventState": [7, {}],
+        "supportStatus": ["door", 3, null]
+    })")
+                                                    .get());
+    EXPECT_EQ(status.hostState[0].value, 0);
+    EXPECT_EQ(status.gateRayState[0].value, "");
+    EXPECT_THAT(status.gateRayState[0].existFields, UnorderedElementsAre("name", "value"));
+    EXPECT_EQ(status.alarmOutputState[0].alarmOutStatus, 1);
+    EXPECT_EQ(status.doorSafeState[0].desmantel, 1);
+    EXPECT_THAT(status.supportStatus, ElementsAre("door", "", ""));
+
+    const Tree built = Own(status.Serialize());
+    EXPECT_EQ(Print(cJSON_GetObjectItemCaseSensitive(built.get(), "alarmOutputState")),
+              R"([{"index":0,"AlarmOutStatus":1}])");
+    EXPECT_EQ(Print(cJSON_GetObjectItemCaseSensitive(built.get(), "doorSafeState")),
+              R"([{"index":0,"online":2,"desmantel":1}])");
+    EXPECT_EQ(Print(cJSON_GetObjectItemCaseSensitive(built.get(), "eventState")),
+              R"([{"index":0,"caseIn":0},{"index":0,"caseIn":0}])");
+}
+
+} // namespace

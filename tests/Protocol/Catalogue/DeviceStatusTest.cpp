@@ -1,0 +1,62 @@
+#include "Protocol/JSONStruct/HTTP/DeviceStatus.h"
+
+#include "CatalogueHarness.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace protocoltest;
+using catalogue::CatalogueMessage;
+using testing::UnorderedElementsAre;
+
+INSTANTIATE_TEST_SUITE_P(DeviceStatus, CatalogueMessage,
+                         testing::Values(CATALOGUE_ENTRY(AlarmOutputParam), CATALOGUE_ENTRY(AlarmOutputInfo),
+                                         CATALOGUE_ENTRY(AlarmOutputInfoData), CATALOGUE_ENTRY(ChannelStatus),
+                                         CATALOGUE_ENTRY(VideoDeviceStatus), CATALOGUE_ENTRY(Siren),
+                                         CATALOGUE_ENTRY(SecurityCPStatus), CATALOGUE_ENTRY(DeviceStatus),
+                                         CATALOGUE_ENTRY(DeviceStatusData), CATALOGUE_ENTRY(OnlineUser),
+                                         CATALOGUE_ENTRY(OnlineUserListData), CATALOGUE_ENTRY(NetworkParam),
+                                         CATALOGUE_ENTRY(NetworkParamData)),
+                         catalogue::EntryName);
+
+TEST(SecurityCPStatus, KeepsTheFractionsOfTheDataVolumeOnly) {
+    const protocol::SecurityCPStatus status(ParseText(R"({"flow": 12.5, "wifiSignal": 12.5})").get());
+    EXPECT_DOUBLE_EQ(status.flow, 12.5);
+    EXPECT_EQ(status.wifiSignal, 12);
+    const Tree tree = Own(status.Serialize());
+    EXPECT_DOUBLE_EQ(cJSON_GetNumberValue(cJSON_GetObjectItemCaseSensitive(tree.get(), "flow")), 12.5);
+    EXPECT_DOUBLE_EQ(cJSON_GetNumberValue(cJSON_GetObjectItemCaseSensitive(tree.get(), "wifiSignal")), 12);
+}
+
+TEST(DeviceStatus, KeepsAPartThatALaterReplyLacks) {
+    protocol::DeviceStatusData data(ParseText(R"({"deviceStatus": {
+        "videoDeviceStatus": {"alias": "nvr", "hdFreeSpace": 7, "channelStatusList": [{"name": "c1"}]},
+        "securityCPStatus": {"wired": "up", "sirenList": [{"name": "s1"}]}}})")
+                                        .get());
+    protocol::DeviceStatus& status = data.deviceStatus;
+    status.Parse(ParseText(R"({"securityCPStatus": {"wifi": "down"}})").get());
+    ASSERT_EQ(status.videoDeviceStatus.channelStatusList.size(), 1U);
+    EXPECT_EQ(status.videoDeviceStatus.channelStatusList[0].name, "c1");
+    EXPECT_EQ(status.securityCPStatus.wired, "up");
+    EXPECT_TRUE(status.securityCPStatus.sirenList.empty());
+
+    status.Parse(ParseText(R"({"videoDeviceStatus": {"hdAllSpace": 9}})").get());
+    EXPECT_TRUE(status.videoDeviceStatus.channelStatusList.empty());
+    EXPECT_EQ(status.videoDeviceStatus.alias, "nvr");
+    EXPECT_EQ(status.videoDeviceStatus.hdFreeSpace, 7);
+    EXPECT_EQ(status.videoDeviceStatus.hdAllSpace, 9);
+    EXPECT_THAT(data.existFields, UnorderedElementsAre("deviceStatus"));
+    EXPECT_THAT(status.existFields, UnorderedElementsAre("videoDeviceStatus", "securityCPStatus"));
+}
+
+TEST(DeviceStatusReplies, WriteTheirDefaults) {
+    EXPECT_EQ(Build(protocol::AlarmOutputInfoData()), R"({"alarmOutputInfo":{"alarmOutputParamList":[]}})");
+    EXPECT_EQ(Build(protocol::ChannelStatus()),
+              R"({"name":"","isRecording":false,"signalStatus":0,"hardwareStatus":0,"connectionStatus":0,)"
+              R"("ipcConnectionStatus":0,"brokenRecordStatus":0,"gasDetectorStates":0,)"
+              R"("temperatureDetectorStates":0,"mazeDetectorStates":0,"shelterDetectorStates":0,)"
+              R"("motionDetectorStates":0,"tamperDetectorStates":0})");
+}
+
+} // namespace

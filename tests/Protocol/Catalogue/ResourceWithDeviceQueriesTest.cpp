@@ -1,0 +1,84 @@
+#include "Protocol/JSONStruct/HTTP/ResourceWithDeviceQueries.h"
+
+#include "CatalogueHarness.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace protocoltest;
+using catalogue::CatalogueMessage;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+INSTANTIATE_TEST_SUITE_P(
+    ResourceWithDeviceQueries, CatalogueMessage,
+    testing::Values(CATALOGUE_ENTRY(ChannelQueryReq), CATALOGUE_ENTRY(TaskQueryReq),
+                    CATALOGUE_ENTRY(AlarmInputQueryReq), CATALOGUE_ENTRY(ZoneQueryReq),
+                    CATALOGUE_ENTRY(DoorQueryReq), CATALOGUE_ENTRY(CardReaderQueryReq),
+                    CATALOGUE_ENTRY(ChannelParamReq), CATALOGUE_ENTRY(DownloadReq),
+                    CATALOGUE_ENTRY(ChannelAndDeviceInfoRsp), CATALOGUE_ENTRY(TaskAndDeviceInfoRsp),
+                    CATALOGUE_ENTRY(AlarmInputAndDeviceInfoRsp), CATALOGUE_ENTRY(ZoneAndDeviceInfoRsp),
+                    CATALOGUE_ENTRY(DoorAndDeviceInfoRsp), CATALOGUE_ENTRY(CardReaderAndDeviceInfoRsp),
+                    CATALOGUE_ENTRY(DeviceNameInfo), CATALOGUE_ENTRY(ChannelsAndDeviceInfoRsp),
+                    CATALOGUE_ENTRY(ChannelAndDeviceInfoRspData), CATALOGUE_ENTRY(TaskAndDeviceInfoRspData),
+                    CATALOGUE_ENTRY(AlarmInputAndDeviceInfoRspData),
+                    CATALOGUE_ENTRY(ZoneAndDeviceInfoRspData), CATALOGUE_ENTRY(DoorAndDeviceInfoRspData),
+                    CATALOGUE_ENTRY(CardReaderAndDeviceInfoRspData),
+                    CATALOGUE_ENTRY(ChannelsAndDeviceInfoRspData)),
+    catalogue::EntryName);
+
+TEST(ChannelParamReq, KnowsTheZeroChannelOnlyByItsOwnSpelling) {
+    for (const auto& [input, zero] : {std::pair{R"({"NEEDZEROCHENNEL": true})", true},
+                                      {R"({"needZeroChannel": true})", false},
+                                      {R"({"needZeroChennel": 1})", true},
+                                      {R"({"needZeroChennel": 2})", false}}) {
+        EXPECT_EQ(protocol::ChannelParamReq(ParseText(input).get()).needZeroChennel, zero) << input;
+    }
+    const protocol::ChannelParamReq request(ParseText(R"({"channelIdxList": [3, 1, 3]})").get());
+    EXPECT_THAT(request.channelIdxList, ElementsAre(3, 1, 3));
+    EXPECT_EQ(Build(request), R"({"needZeroChennel":false,"channelIdxList":[3,1,3]})");
+}
+
+TEST(ResourceWithDeviceQueries, TheAlarmInputQueryWritesItsFlagBeforeTheType) {
+    EXPECT_EQ(Build(protocol::AlarmInputQueryReq()), R"({"needDeviceResponse":false,"type":0})");
+    const protocol::DoorQueryReq text(ParseText(R"({"needDeviceResponse": "true"})").get());
+    EXPECT_FALSE(text.needDeviceResponse);
+    EXPECT_THAT(text.existFields, UnorderedElementsAre("needDeviceResponse"));
+}
+
+TEST(ChannelAndDeviceInfoRsp, CarriesTheWholeRecordsAtTheirDefaults) {
+    const Tree reply = Own(protocol::ChannelAndDeviceInfoRsp().Serialize());
+    EXPECT_THAT(Keys(reply.get()), ElementsAre("channel", "deviceResponse"));
+    EXPECT_EQ(Print(cJSON_GetObjectItemCaseSensitive(reply.get(), "channel")), Build(protocol::Channel()));
+    EXPECT_EQ(Print(cJSON_GetObjectItemCaseSensitive(reply.get(), "deviceResponse")),
+              Build(protocol::DeviceResponse()));
+}
+
+TEST(DoorAndDeviceInfoRsp, ASecondReplyOverlaysBothRecords) {
+    protocol::DoorAndDeviceInfoRsp reply(
+        ParseText(
+            R"({"door": {"guid": "d", "name": "Gate"}, "deviceResponse": {"guid": "dev", "alias": "A"}})")
+            .get());
+    reply.Parse(ParseText(R"({"door": {"name": "Back gate"}, "deviceResponse": 5})").get());
+    EXPECT_EQ(reply.door.guid, "d");
+    EXPECT_EQ(reply.door.name, "Back gate");
+    EXPECT_EQ(reply.deviceResponse.alias, "A");
+    EXPECT_THAT(reply.existFields, UnorderedElementsAre("door", "deviceResponse"));
+}
+
+TEST(ChannelsAndDeviceInfoRsp, ReplacesTheChannelsButOverlaysTheName) {
+    protocol::ChannelsAndDeviceInfoRsp reply(
+        ParseText(R"({"channelList": [{"no": 1}, 7], "deviceNameInfo": {"alias": "A", "deviceCategory": 2}})")
+            .get());
+    ASSERT_EQ(reply.channelList.size(), 2U);
+    EXPECT_EQ(reply.channelList[0].no, 1);
+    EXPECT_EQ(Build(reply.channelList[1]), Build(protocol::Channel()));
+
+    reply.Parse(ParseText(R"({"deviceNameInfo": {"alias": "B"}})").get());
+    EXPECT_TRUE(reply.channelList.empty());
+    EXPECT_EQ(Build(reply.deviceNameInfo), R"({"alias":"B","deviceCategory":2})");
+    EXPECT_EQ(Build(protocol::DeviceNameInfo()), R"({"alias":"","deviceCategory":0})");
+}
+
+} // namespace
