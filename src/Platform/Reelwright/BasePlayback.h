@@ -40,6 +40,8 @@ class CBasePlayback : public Corlith::CObserverableWrap<CPlaybackObserver> {
 public:
     static constexpr int kSlowestSpeed = -4; // 1/16 of normal speed
     static constexpr int kFastestSpeed = 4;  // 16 times
+    // Clock times closer than this are the same instant.
+    static constexpr double kClockEpsilon = 1e-6;
 
     CBasePlayback();
     virtual ~CBasePlayback();
