@@ -203,18 +203,18 @@ private:
 
     // Handed from the GUI thread to the engine's thread, under m_mutex.
     struct Request {
+        std::unique_ptr<CMediaReader> reader; // for a start
+        std::unique_ptr<CClipWriter> clipStart;
+        std::optional<double> seek;
+        double startClock = 0;
+        unsigned int fileIndex = 0;
+        int steps = 0;
         bool dirty = false;
         bool start = false;
-        std::unique_ptr<CMediaReader> reader;
-        unsigned int fileIndex = 0;
-        double startClock = 0;
         bool stop = false;
-        std::optional<double> seek;
         bool reanchor = false;
         bool directionChanged = false;
-        int steps = 0;
         bool snapshot = false;
-        std::unique_ptr<CClipWriter> clipStart;
         bool clipStop = false;
         bool soundChanged = false;
     } m_request;
