@@ -4,6 +4,7 @@
 #include "Reelpane/controller/Playback/Base/AbstractCameraPlaybackDelegate.h"
 #include "Reelpane/controller/Playback/Base/PlaybackAbilityManager.h"
 #include "Reelpane/controller/Playback/Base/PlaybackServiceRegistry.h"
+#include "Reelpane/controller/Playback/BaseCameraWithSearchController.h"
 #include "Reelwright/PlaybackCamera.h"
 
 #include <QSignalSpy>
@@ -259,6 +260,38 @@ TEST_F(ControllerEvents, ClearKeepsTheEngineAndItsObserverForNewFiles) {
     QSignalSpy started(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStarted);
     ASSERT_TRUE(m_controller->StartPlayback(-1, true));
     EXPECT_TRUE(started.wait(3000));
+}
+
+class Related : public QObject, public Reelpane::IPlaybackRelated {
+public:
+    explicit Related(std::vector<std::string>& cleared, std::string name)
+        : m_cleared(cleared), m_name(std::move(name)) {}
+    void ClearRelated() override { m_cleared.push_back(m_name); }
+
+private:
+    std::vector<std::string>& m_cleared;
+    std::string m_name;
+};
+
+TEST(SearchController, ClearsItsRelatedObjectsWhenAskedSecondFirst) {
+    Reelpane::CBaseCameraWithSearchController controller(nullptr, false);
+    for (const char* name : {"Reelpane::CBaseCameraPlaybackController", "Reelwright::CPlaybackObserver",
+                             "CPlaybackAbility", "CPlaybackPermission", "CPlaybackString",
+                             "Quilvane::CDataObjectMapper", "Reelpane::CAbstractPlaybackController"}) {
+        EXPECT_NE(controller.qt_metacast(name), nullptr) << name;
+    }
+    std::vector<std::string> cleared;
+    auto first = std::make_unique<Related>(cleared, "first");
+    auto second = std::make_unique<Related>(cleared, "second");
+    controller.SetFirstRelated(first.get());
+    controller.SetSecondRelated(second.get());
+    controller.Clear(false);
+    EXPECT_TRUE(cleared.empty());
+    controller.Clear(true);
+    EXPECT_EQ(cleared, (std::vector<std::string>{"second", "first"}));
+    second.reset();
+    controller.Clear(true);
+    EXPECT_EQ(cleared.back(), "first") << "a related object that is gone is skipped";
 }
 
 } // namespace
