@@ -4,7 +4,7 @@
 
 namespace Quilvane {
 
-// The toolkit's drop-down list; the skin styles it by its class.
+// The toolkit's drop-down list; items carry their code as user data, and the skin styles it by its class.
 class CComboBox : public QComboBox {
     Q_OBJECT
 public:
