@@ -4,13 +4,16 @@
 #include "Gauntry/EventSearchAsync.h"
 #include "Glassmoor/ErrorTexts.h"
 #include "Linkwright/CommError.h"
+#include "Site/RecordingFrame.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <set>
 #include <thread>
 
 namespace site {
@@ -83,19 +86,27 @@ std::string deviceTime(qint64 seconds) {
     return text;
 }
 
+// The clock of the playback engine counts true seconds since the epoch; the device's own times are its
+// local wall clock.
+double clockSeconds(qint64 wallClock) {
+    const QDateTime utc = QDateTime::fromSecsSinceEpoch(wallClock, Qt::UTC);
+    return static_cast<double>(QDateTime(utc.date(), utc.time(), Qt::LocalTime).toSecsSinceEpoch());
+}
+
 bool subTypeMatches(const std::string& filter, const std::string& subType) {
     return filter.empty() || filter == "all" || filter == subType;
 }
 
 } // namespace
 
-CSimulatedDevice::CSimulatedDevice(DeviceSpec config, const std::vector<EventSpec>& events,
-                                   std::set<int> channels)
+CSimulatedDevice::CSimulatedDevice(DeviceSpec config, const std::vector<EventSpec>& events, Channels channels)
     : m_config(std::move(config)), m_channels(std::move(channels)) {
     for (const EventSpec& event : events) {
         if (event.device == m_config.id) {
-            m_events.push_back(
-                {wallClockSeconds(event.time), event.channel, event.type, event.subType, event.picture});
+            const auto channel = m_channels.find(event.channel);
+            const QString recording = channel != m_channels.end() ? channel->second : QString();
+            m_events.push_back({wallClockSeconds(event.time), event.channel, event.type, event.subType,
+                                event.picture, recording});
         }
     }
     std::stable_sort(m_events.begin(), m_events.end(),
@@ -280,7 +291,8 @@ DeviceReply CSimulatedDevice::Result(const std::string& body) const {
         Gauntry::EventSearchAsyncResultItem& item = result.matchList.emplace_back();
         item.time = deviceTime(event.time);
         item.channel = event.channel + kChannelOffset;
-        item.pictureURL = event.picture.isEmpty() ? std::string() : PictureUrl(index);
+        item.pictureURL =
+            event.picture.isEmpty() && event.recording.isEmpty() ? std::string() : PictureUrl(index);
         item.eventType = event.type;
         item.subType = event.subType;
     }
@@ -319,10 +331,16 @@ DeviceReply CSimulatedDevice::HandleDownload(const std::string& url) const {
     }
     bool number = false;
     const qulonglong index = QString::fromStdString(url.substr(prefix.size())).toULongLong(&number);
-    if (!number || index >= m_events.size() || m_events[index].picture.isEmpty()) {
+    if (!number || index >= m_events.size()) {
         return commFailure(CommError::kNoSuchPicture);
     }
-    QFile file(m_events[index].picture);
+    const Event& event = m_events[index];
+    if (event.picture.isEmpty()) {
+        const QByteArray frame = RecordingFrame(event.recording, clockSeconds(event.time));
+        return frame.isEmpty() ? commFailure(CommError::kNoSuchPicture)
+                               : DeviceReply{true, frame.toStdString(), {}};
+    }
+    QFile file(event.picture);
     if (!file.open(QIODevice::ReadOnly)) {
         return commFailure(CommError::kNoSuchPicture);
     }

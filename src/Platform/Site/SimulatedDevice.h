@@ -3,11 +3,12 @@
 #include "Linkwright/DeviceInterface.h"
 #include "Site/SiteData.h"
 
+#include <QString>
+
 #include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,12 @@ public:
     // The device API numbers channels from here on; the client numbers them from 1.
     static constexpr int kChannelOffset = 32;
 
-    // `events` may hold other devices' events; the device keeps only its own.
-    CSimulatedDevice(DeviceSpec config, const std::vector<EventSpec>& events, std::set<int> channels);
+    // The device's channels in the client's numbering, each with its camera's recording (or none).
+    using Channels = std::map<int, QString>;
+
+    // `events` may hold other devices' events; the device keeps only its own. An event without a picture
+    // of its own shows the frame of its camera's recording at the event's time.
+    CSimulatedDevice(DeviceSpec config, const std::vector<EventSpec>& events, Channels channels);
 
     linkwright::DeviceReply Handle(const linkwright::DeviceRequest& request) override;
 
@@ -37,7 +42,8 @@ private:
         int channel; // the client's numbering
         std::string type;
         std::string subType;
-        QString picture;
+        QString picture; // a file, or empty: the frame of `recording` at `time`
+        QString recording;
     };
     struct Task {
         std::chrono::steady_clock::time_point created;
@@ -58,7 +64,7 @@ private:
     std::string ItemJson(std::uint32_t index) const;
 
     const DeviceSpec m_config;
-    const std::set<int> m_channels;
+    const Channels m_channels;
     std::vector<Event> m_events;
 
     mutable std::mutex m_mutex;

@@ -16,7 +16,7 @@ CSite& CSite::Instance() {
 
 void CSite::Install(const SiteData& data) {
     Clear();
-    std::map<std::string, std::set<int>> channels;
+    std::map<std::string, CSimulatedDevice::Channels> channels;
     std::map<std::string, std::string> deviceNames;
     for (const DeviceSpec& device : data.devices) {
         deviceNames[device.id] = device.name;
@@ -29,7 +29,7 @@ void CSite::Install(const SiteData& data) {
         for (const CameraSpec& camera : config.cameras) {
             area.cameras.push_back(
                 std::make_shared<CSiteCamera>(camera, config.name, deviceNames[camera.device]));
-            channels[camera.device].insert(camera.channel);
+            channels[camera.device].emplace(camera.channel, camera.recording);
         }
     }
     std::vector<std::shared_ptr<CSimulatedDevice>> devices;

@@ -2,13 +2,16 @@
 
 #include "Gauntry/EventSearchAsync.h"
 #include "Glassmoor/ErrorTexts.h"
+#include "support/TestVideo.h"
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace {
@@ -36,7 +39,7 @@ site::CSimulatedDevice MakeDevice(int events, int searchMs) {
                         i % 4 == 0 ? "sleep" : "leave",
                         {}});
     }
-    return site::CSimulatedDevice(config, list, {1, 2});
+    return site::CSimulatedDevice(config, list, {{1, QString()}, {2, QString()}});
 }
 
 std::string Create(site::CSimulatedDevice& device, const std::string& type,
@@ -145,6 +148,38 @@ TEST(SimulatedDevice, HonoursTheRequestsTimeOut) {
                        20});
     EXPECT_FALSE(reply.ok);
     EXPECT_EQ(reply.error.module, Glassmoor::ErrorModule::kCommunication);
+}
+
+} // namespace
+
+namespace {
+
+// An event without a picture of its own shows the frame of its camera's recording at the event's time,
+// the recording taken as an endless loop on the playback clock.
+TEST(SimulatedDevice, ServesTheFrameOfTheRecordingAsTheEventsPicture) {
+    QTemporaryDir folder;
+    const QString recording = folder.filePath(QStringLiteral("scene.mp4"));
+    testsupport::VideoSpec video;
+    video.frameCount = 100; // four seconds at 25 pictures a second
+    ASSERT_TRUE(testsupport::WriteTestVideo(recording, video));
+
+    const QDateTime time(QDate(2026, 3, 14), QTime(8, 30, 0));
+    site::DeviceSpec config;
+    config.id = "dev-1";
+    const std::vector<site::EventSpec> events{{"dev-1", 1, time, "leavePosition", "leave", {}},
+                                              {"dev-1", 2, time.addSecs(1), "leavePosition", "leave", {}}};
+    site::CSimulatedDevice device(config, events,
+                                  {{1, recording}, {2, folder.filePath(QStringLiteral("missing.mp4"))}});
+
+    const DeviceReply picture = device.Handle({RequestKind::Download, device.PictureUrl(0), {}, 0, 0});
+    ASSERT_TRUE(picture.ok);
+    const QImage image = QImage::fromData(QByteArray::fromStdString(picture.body), "JPEG");
+    ASSERT_FALSE(image.isNull());
+    const auto clock = static_cast<double>(time.toSecsSinceEpoch());
+    const int expected = static_cast<int>(std::fmod(clock, 4.0) * video.framesPerSecond);
+    EXPECT_EQ(testsupport::ReadFrameNumber(image), expected);
+
+    EXPECT_FALSE(device.Handle({RequestKind::Download, device.PictureUrl(1), {}, 0, 0}).ok);
 }
 
 } // namespace
