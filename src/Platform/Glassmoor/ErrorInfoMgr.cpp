@@ -1,8 +1,10 @@
 #include "Glassmoor/ErrorInfoMgr.h"
 
 #include "Corlith/ErrorCode.h"
+#include "Dravik/Dravik.h"
 #include "Glassmoor/ErrorTexts.h"
 #include "Linkwright/CommError.h"
+#include "Reelwright/EngineErrors.h"
 
 #include <QCoreApplication>
 
@@ -43,6 +45,39 @@ constexpr std::array kErrorTexts = {
     ErrorText{ErrorModule::kDeviceSdk, linkwright::SdkError::kInvalidChannel,
               QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device has no such channel.")},
 
+    // The playback engine.
+    ErrorText{ErrorModule::kPlaybackEngine, Reelwright::EngineError::kNoPlayWindow,
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The play window is no longer there.")},
+    ErrorText{ErrorModule::kPlaybackEngine, Reelwright::EngineError::kNoRecording,
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "No recording is bound to the playback.")},
+    ErrorText{ErrorModule::kPlaybackEngine, Reelwright::EngineError::kRecordingMissing,
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The camera's recording file is missing.")},
+    ErrorText{ErrorModule::kPlaybackEngine, Reelwright::EngineError::kRecordingDamaged,
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr",
+                                "The camera's recording is damaged and cannot be played.")},
+    ErrorText{ErrorModule::kPlaybackEngine, Reelwright::EngineError::kNotPlaying,
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "Nothing is playing.")},
+    ErrorText{ErrorModule::kPlaybackEngine, Reelwright::EngineError::kNoSoundDevice,
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "No sound device is available.")},
+    ErrorText{ErrorModule::kPlaybackEngine, Reelwright::EngineError::kNoSoundTrack,
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The recording has no sound.")},
+    ErrorText{ErrorModule::kPlaybackEngine, Reelwright::EngineError::kSnapshotFailed,
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The snapshot could not be saved.")},
+    ErrorText{ErrorModule::kPlaybackEngine, Reelwright::EngineError::kClipFailed,
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The clip could not be recorded.")},
+    ErrorText{ErrorModule::kPlaybackEngine, Reelwright::EngineError::kAlreadyPlaying,
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The playback is already running.")},
+    ErrorText{ErrorModule::kPlaybackEngine, Reelwright::EngineError::kNotAvailable,
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "This playback does not offer that.")},
+    ErrorText{ErrorModule::kPlaybackEngine, Reelwright::EngineError::kFrameBusy,
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The previous frame is still being shown.")},
+    // The device network SDK.
+    ErrorText{ErrorModule::kDeviceSdk, static_cast<int>(dravik::kNotSupported),
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device does not support this.")},
+    ErrorText{ErrorModule::kDeviceSdk, static_cast<int>(dravik::kBufferTooSmall),
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device's answer did not fit.")},
+    ErrorText{ErrorModule::kDeviceSdk, static_cast<int>(dravik::kStreamKeyRejected),
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device rejected the stream key.")},
 };
 
 } // namespace

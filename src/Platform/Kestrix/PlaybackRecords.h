@@ -59,3 +59,20 @@ struct PlaybackStreamInfo {
     int iPort = 0;
     int iChannelCount = 1;
 };
+
+// The host's record of a download task.
+struct PlaybackTaskInfo {
+    std::string szTaskID;
+    std::string szCameraGUID;
+    std::string szCameraName;
+    std::string szDeviceID;
+    std::string szFileName;
+    std::string szFilePath;
+    std::string szStartTime;
+    std::string szStopTime;
+    std::string szRemark;
+    int iTaskType = 0;
+    int iProgress = 0;
+    bool bEnable = true;
+    bool bVisible = true;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Quilvane/ObjectSingleton.h"
+
+#include <QObject>
+
+#include <set>
+#include <string>
+#include <tuple>
+
+class QWidget;
+
+namespace Glassmoor {
+
+// The rights of the logged-in user on the client's resources. Every right is granted unless it was
+// refused with SetRight; the client's administrator sets them, and tests do.
+class CPermissionManager : public QObject, public Quilvane::CObjectSingleton<CPermissionManager> {
+    Q_OBJECT
+public:
+    explicit CPermissionManager(QObject* parent);
+
+    // The manager of the process, made with the application as parent on first use.
+    static CPermissionManager* Get();
+
+    // True when the user holds `right` on the resource. A refusal with `showNoPrivilegeWay` 1 is shown
+    // as a notice near `parent`.
+    bool verityResPermission(int resourceType, int right, const std::string& resourceId,
+                             int showNoPrivilegeWay, QWidget* parent) const;
+
+    void SetRight(int resourceType, int right, const std::string& resourceId, bool granted);
+    void GrantAll();
+
+private:
+    std::set<std::tuple<int, int, std::string>> m_refused;
+};
+
+} // namespace Glassmoor

@@ -1,0 +1,1142 @@
+#include "Reelwright/BasePlayback.h"
+
+#include "Corlith/StringUtil.h"
+#include "Glassmoor/ErrorTexts.h"
+#include "Reelwright/ClipWriter.h"
+#include "Reelwright/EngineErrors.h"
+#include "Reelwright/MediaReader.h"
+#include "Reelwright/SoundOutput.h"
+#include "Reelwright/VideoSurface.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <chrono>
+#include <cmath>
+
+namespace Reelwright {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kEpsilon = 1e-6;
+// Reverse play decodes back from a key picture this far before the pictures it still has to show.
+constexpr double kReverseStepSeconds = 0.5;
+// Reverse play keeps at most this many decoded pictures.
+constexpr std::size_t kMaxReverseFrames = 250;
+// At high speed pictures that are late are skipped, but one is still shown this often.
+constexpr auto kMinPresentInterval = std::chrono::milliseconds(100);
+constexpr auto kSnapshotTimeout = std::chrono::seconds(2);
+constexpr int kJpegQuality = 90;
+
+std::atomic<int> nextPort{1};
+
+std::mutex saveFolderMutex;
+QString& saveFolder() {
+    static QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/Patrolvue");
+    return folder;
+}
+
+double Rate(int speed) {
+    return std::ldexp(1.0, speed);
+}
+
+} // namespace
+
+// What the engine's thread keeps of the playback it runs.
+struct CBasePlayback::Session {
+    std::unique_ptr<CMediaReader> reader;
+    unsigned int fileIndex = 0;
+    double loopStart = 0; // the clock time at which the recording's position 0 shows
+    bool reverse = false;
+    Clock::time_point anchorWall;
+    double anchorClock = 0;
+    bool hasPending = false;
+    bool pendingBoundary = false; // the pending time is the end of the current file
+    bool presentNow = false;
+    double pendingClock = 0;
+    QImage pendingImage;
+    std::deque<std::pair<double, QImage>> reverseFrames;
+    double reverseEnd = 0;
+    double shownClock = 0;
+    QImage shownImage;
+    QSize pictureSize;
+    Clock::time_point lastPresent;
+    bool started = false;
+    bool notifySwitch = false;
+    int steps = 0;
+    std::unique_ptr<CClipWriter> clip;
+    double clipStartClock = 0;
+};
+
+CBasePlayback::CBasePlayback() : m_port(nextPort++) {}
+
+CBasePlayback::~CBasePlayback() {
+    Shutdown();
+}
+
+void CBasePlayback::Shutdown() {
+    StopPlayback(false, 0, 0, false);
+    {
+        std::lock_guard lock(m_mutex);
+        m_quit = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
+    std::lock_guard lock(m_soundMutex);
+    m_sound.reset();
+}
+
+void CBasePlayback::SetSaveFolder(const QString& folder) {
+    std::lock_guard lock(saveFolderMutex);
+    saveFolder() = folder;
+}
+
+QString CBasePlayback::SaveFolder() {
+    std::lock_guard lock(saveFolderMutex);
+    return saveFolder();
+}
+
+bool CBasePlayback::Fail(int code) {
+    Corlith::Error::SetLastError({Glassmoor::ErrorModule::kPlaybackEngine, code});
+    return false;
+}
+
+void CBasePlayback::EnsureThread() {
+    if (!m_thread.joinable()) {
+        m_thread = std::thread([this] { Run(); });
+    }
+}
+
+void CBasePlayback::Ask(const std::function<void(Request&)>& change) {
+    {
+        std::lock_guard lock(m_mutex);
+        change(m_request);
+        m_request.dirty = true;
+    }
+    m_wake.notify_all();
+}
+
+CPlaybackObserver::Param CBasePlayback::MakeParam(int code, bool reverse) const {
+    CPlaybackObserver::Param param;
+    param.iCode = code;
+    param.bReversePlayback = reverse;
+    param.struCameraInfo = m_cameraInfo;
+    return param;
+}
+
+void CBasePlayback::Queue(int code) {
+    CPlaybackObserver::Param param;
+    {
+        std::lock_guard lock(m_mutex);
+        param = MakeParam(code, m_reverse);
+    }
+    AddToNotifyQueue(param);
+}
+
+void CBasePlayback::AddToNotifyQueue(const CPlaybackObserver::Param& param) {
+    {
+        std::lock_guard lock(m_mutex);
+        EnsureThread();
+        m_notifications.push_back(param);
+    }
+    m_wake.notify_all();
+}
+
+bool CBasePlayback::UpdatePlaybackParam(const PlaybackParam& param) {
+    std::lock_guard lock(m_mutex);
+    m_param = param;
+    return true;
+}
+
+// Binding
+
+bool CBasePlayback::SetParams(WId window, const kestrix::ICamera* camera,
+                              const std::vector<CPlaybackFile*>& files) {
+    if (window == 0) {
+        return Fail(EngineError::kNoPlayWindow);
+    }
+    if (camera == nullptr || files.empty()) {
+        return Fail(EngineError::kNoRecording);
+    }
+    std::vector<CPlaybackFile> copies;
+    for (const CPlaybackFile* file : files) {
+        if (file == nullptr || file->tmStop <= file->tmStart) {
+            return Fail(EngineError::kNoRecording);
+        }
+        CPlaybackFile copy = *file;
+        if (copy.szRecordingPath.empty()) {
+            copy.szRecordingPath = camera->GetRecordingPath();
+        }
+        copies.push_back(copy);
+    }
+    StopPlayback(false, 0, 0, false);
+    std::lock_guard lock(m_mutex);
+    m_window = window;
+    m_camera = camera;
+    m_cameraInfo = camera->GetPlaybackCameraInfo();
+    m_files = std::move(copies);
+    m_fileIndex = 0;
+    m_enabled = true;
+    return true;
+}
+
+void CBasePlayback::DisableParams() {
+    StopPlayback(false, 0, 0, false);
+    std::lock_guard lock(m_mutex);
+    m_enabled = false;
+    m_window = 0;
+    m_camera = nullptr;
+    m_files.clear();
+}
+
+void CBasePlayback::SetPlaybackCamera(kestrix::ICamera* camera) {
+    std::lock_guard lock(m_mutex);
+    m_playbackCamera = camera;
+}
+
+void CBasePlayback::ClearPlaybackCamera() {
+    SetPlaybackCamera(nullptr);
+}
+
+const CPlaybackFile* CBasePlayback::GetCurPlayFile() const {
+    std::lock_guard lock(m_mutex);
+    return m_fileIndex < m_files.size() ? &m_files[m_fileIndex] : nullptr;
+}
+
+std::optional<unsigned int> CBasePlayback::FileAt(double clock) const {
+    if (m_files.empty()) {
+        return std::nullopt;
+    }
+    for (unsigned int index = 0; index < m_files.size(); ++index) {
+        if (clock < static_cast<double>(m_files[index].tmStop)) {
+            return index;
+        }
+    }
+    return static_cast<unsigned int>(m_files.size() - 1);
+}
+
+// Starting and stopping
+
+bool CBasePlayback::StartSequencePlayback(const PlaybackParam& param, bool) {
+    return Start(param, false, param.bMode);
+}
+
+bool CBasePlayback::StartReversePlayback(const PlaybackParam& param) {
+    return Start(param, true, false);
+}
+
+bool CBasePlayback::Start(const PlaybackParam& param, bool reverse, bool convert) {
+    if (!m_enabled) {
+        return Fail(EngineError::kNoRecording);
+    }
+    StopPlayback(false, 0, 0, false);
+    double clock = 0;
+    unsigned int index = 0;
+    std::string path;
+    {
+        std::lock_guard lock(m_mutex);
+        const CPlaybackFile& first = m_files.front();
+        const CPlaybackFile& last = m_files.back();
+        if (param.tmStart == -1) {
+            clock = static_cast<double>(reverse ? last.tmStop : first.tmStart);
+        } else {
+            clock = std::clamp(static_cast<double>(param.tmStart), static_cast<double>(first.tmStart),
+                               static_cast<double>(last.tmStop));
+        }
+        index = *FileAt(reverse ? clock - kEpsilon : clock);
+        path = m_files[index].szRecordingPath;
+    }
+    Corlith::Error::ErrorCode error;
+    std::unique_ptr<CMediaReader> reader = CMediaReader::Open(path, error);
+    if (reader == nullptr) {
+        Corlith::Error::SetLastError(error);
+        return false;
+    }
+    auto surface = std::make_unique<CVideoSurface>();
+    if (!surface->AddWindow(0, m_window)) {
+        return Fail(EngineError::kNoPlayWindow);
+    }
+    m_hasSound = reader->HasSound();
+    m_soundRate = reader->SoundSampleRate();
+    m_pictureWidth = reader->PictureSize().width();
+    m_pictureHeight = reader->PictureSize().height();
+    {
+        std::lock_guard lock(m_mutex);
+        EnsureThread();
+        m_surface = std::move(surface);
+        m_param = param;
+        m_reverse = reverse;
+        m_convert = convert;
+        m_paused = false;
+        m_frameMode = false;
+        m_speed = 0;
+        m_pendingSteps = 0;
+        m_fileIndex = index;
+        m_playing = true;
+        m_sessionActive = true;
+        m_request = Request{};
+        m_request.dirty = true;
+        m_request.start = true;
+        m_request.reader = std::move(reader);
+        m_request.fileIndex = index;
+        m_request.startClock = clock;
+    }
+    m_wake.notify_all();
+    return true;
+}
+
+bool CBasePlayback::StopPlayback(bool, int, int, bool) {
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_sessionActive) {
+            m_stopping = true;
+            m_request.stop = true;
+            m_request.dirty = true;
+            m_wake.notify_all();
+            m_answered.wait(lock, [this] { return !m_sessionActive; });
+            m_stopping = false;
+        }
+        m_request = Request{};
+    }
+    // The session is over, so the engine's thread no longer touches the surface.
+    m_surface.reset();
+    std::lock_guard lock(m_soundMutex);
+    m_sound.reset();
+    return true;
+}
+
+// Steering
+
+bool CBasePlayback::Pause(bool pause) {
+    if (!m_playing) {
+        return Fail(EngineError::kNotPlaying);
+    }
+    if (m_paused.exchange(pause) != pause) {
+        Ask([](Request& request) { request.reanchor = request.soundChanged = true; });
+        Queue(pause ? NotifyPaused : NotifyResumed);
+    }
+    return true;
+}
+
+bool CBasePlayback::Normal() {
+    if (!m_playing) {
+        return Fail(EngineError::kNotPlaying);
+    }
+    const bool turned = m_reverse.exchange(false);
+    const bool speedChanged = m_speed.exchange(0) != 0;
+    m_paused = false;
+    m_frameMode = false;
+    Ask([turned](Request& request) {
+        request.reanchor = request.soundChanged = true;
+        request.directionChanged = request.directionChanged || turned;
+    });
+    if (speedChanged) {
+        Queue(NotifySpeedChanged);
+    }
+    Queue(NotifyResumed);
+    return true;
+}
+
+bool CBasePlayback::Frame() {
+    if (!m_playing) {
+        return Fail(EngineError::kNotPlaying);
+    }
+    if (m_pendingSteps > 0) {
+        return Fail(EngineError::kFrameBusy);
+    }
+    const bool entering = !m_frameMode.exchange(true);
+    m_paused = false;
+    ++m_pendingSteps;
+    Ask([](Request& request) {
+        ++request.steps;
+        request.soundChanged = true;
+    });
+    if (entering) {
+        Queue(NotifySingleFrame);
+    }
+    return true;
+}
+
+bool CBasePlayback::Fast() {
+    return SetSpeed(m_speed + 1);
+}
+
+bool CBasePlayback::Slow() {
+    return SetSpeed(m_speed - 1);
+}
+
+bool CBasePlayback::SetSpeedTo(int level) {
+    return SetSpeed(level);
+}
+
+bool CBasePlayback::SetSpeed(int level) {
+    if (!m_playing) {
+        return Fail(EngineError::kNotPlaying);
+    }
+    level = std::clamp(level, kSlowestSpeed, kFastestSpeed);
+    if (m_speed.exchange(level) != level) {
+        Ask([](Request& request) { request.reanchor = request.soundChanged = true; });
+        Queue(NotifySpeedChanged);
+    }
+    return true;
+}
+
+bool CBasePlayback::SetPlaybackTime(std::int64_t seconds, bool, bool) {
+    return LocateByTime(seconds);
+}
+
+bool CBasePlayback::SetPlaybackByFile(unsigned int fileIndex, bool) {
+    return LocateByFile(fileIndex);
+}
+
+bool CBasePlayback::LocateByTime(std::int64_t seconds) {
+    if (!m_enabled) {
+        return Fail(EngineError::kNoRecording);
+    }
+    if (!m_playing) {
+        return Fail(EngineError::kNotPlaying);
+    }
+    Ask([seconds](Request& request) { request.seek = static_cast<double>(seconds); });
+    return true;
+}
+
+bool CBasePlayback::LocateByFile(unsigned int fileIndex) {
+    std::int64_t start = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        if (fileIndex >= m_files.size()) {
+            return Fail(EngineError::kNoRecording);
+        }
+        start = m_files[fileIndex].tmStart;
+    }
+    return LocateByTime(start);
+}
+
+bool CBasePlayback::LocateNextFile(int direction) {
+    const unsigned int index = m_fileIndex;
+    if (direction < 0 && index == 0) {
+        return Fail(EngineError::kNoRecording);
+    }
+    return LocateByFile(direction < 0 ? index - 1 : index + 1);
+}
+
+// Sound
+
+bool CBasePlayback::OpenSound() {
+    if (!m_playing) {
+        return Fail(EngineError::kNotPlaying);
+    }
+    if (m_soundOpen) {
+        return true;
+    }
+    if (!m_hasSound) {
+        return Fail(EngineError::kNoSoundTrack);
+    }
+    Corlith::Error::ErrorCode error;
+    std::unique_ptr<CSoundOutput> sound = CSoundOutput::Open(m_soundRate, error);
+    if (sound == nullptr) {
+        Corlith::Error::SetLastError(error);
+        return false;
+    }
+    sound->SetVolume(m_volume);
+    {
+        std::lock_guard lock(m_soundMutex);
+        m_sound = std::move(sound);
+    }
+    m_soundOpen = true;
+    Ask([](Request& request) { request.soundChanged = true; });
+    Queue(NotifySoundOpened);
+    return true;
+}
+
+bool CBasePlayback::CloseSound() {
+    if (!m_soundOpen.exchange(false)) {
+        return true;
+    }
+    Ask([](Request& request) { request.soundChanged = true; });
+    {
+        std::lock_guard lock(m_soundMutex);
+        m_sound.reset();
+    }
+    Queue(NotifySoundClosed);
+    return true;
+}
+
+bool CBasePlayback::SetVolume(unsigned short volume) {
+    m_volume = volume;
+    std::lock_guard lock(m_soundMutex);
+    if (m_sound != nullptr) {
+        m_sound->SetVolume(volume);
+    }
+    return true;
+}
+
+// Pictures and clips
+
+QString CBasePlayback::SavePath(const char* extension) const {
+    std::string name;
+    {
+        std::lock_guard lock(m_mutex);
+        name = Corlith::StringUtil::StringEraseInvalidChar(m_cameraInfo.szDisplayName);
+    }
+    QString base = QString::fromStdString(name).simplified();
+    if (base.isEmpty()) {
+        base = QStringLiteral("Playback");
+    }
+    const QString folder = SaveFolder();
+    QDir().mkpath(folder);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+    QString path = QStringLiteral("%1/%2_%3.%4").arg(folder, base, stamp, QLatin1String(extension));
+    for (int counter = 1; QFile::exists(path); ++counter) {
+        path = QStringLiteral("%1/%2_%3_%4.%5")
+                   .arg(folder, base, stamp)
+                   .arg(counter)
+                   .arg(QLatin1String(extension));
+    }
+    return path;
+}
+
+bool CBasePlayback::Snapshot() {
+    if (!m_playing) {
+        return Fail(EngineError::kNotPlaying);
+    }
+    QImage picture;
+    {
+        std::unique_lock lock(m_mutex);
+        m_request.snapshot = true;
+        m_request.dirty = true;
+        m_wake.notify_all();
+        m_answered.wait_for(lock, kSnapshotTimeout, [this] { return !m_request.snapshot; });
+        m_request.snapshot = false;
+        picture = std::exchange(m_snapshotImage, QImage());
+    }
+    const QString path = SavePath("jpg");
+    if (picture.isNull() || !picture.save(path, "JPG", kJpegQuality)) {
+        return Fail(EngineError::kSnapshotFailed);
+    }
+    SetLastSnapshotPath(path.toStdString());
+    return true;
+}
+
+std::string CBasePlayback::GetLastSnapshotPath() const {
+    std::lock_guard lock(m_mutex);
+    return m_lastSnapshotPath;
+}
+
+void CBasePlayback::SetLastSnapshotPath(const std::string& path) {
+    std::lock_guard lock(m_mutex);
+    m_lastSnapshotPath = path;
+}
+
+bool CBasePlayback::StartClips() {
+    if (!m_playing) {
+        return Fail(EngineError::kNotPlaying);
+    }
+    if (m_clips) {
+        return Fail(EngineError::kClipFailed);
+    }
+    auto clip = std::make_unique<CClipWriter>(QFile::encodeName(SavePath("mp4")).toStdString());
+    m_clips = true;
+    Ask([&clip](Request& request) { request.clipStart = std::move(clip); });
+    return true;
+}
+
+bool CBasePlayback::StopClips() {
+    if (!m_clips.exchange(false)) {
+        return Fail(EngineError::kNotPlaying);
+    }
+    Ask([](Request& request) { request.clipStop = true; });
+    return true;
+}
+
+// Display
+
+bool CBasePlayback::GetPictureSize(unsigned int& width, unsigned int& height) const {
+    if (!m_playing) {
+        return Fail(EngineError::kNotPlaying);
+    }
+    width = static_cast<unsigned int>(m_pictureWidth.load());
+    height = static_cast<unsigned int>(m_pictureHeight.load());
+    return true;
+}
+
+bool CBasePlayback::SetDisplayRegion(float left, float top, float right, float bottom) {
+    if (!m_playing || m_surface == nullptr) {
+        return Fail(EngineError::kNotPlaying);
+    }
+    if (left < 0 || top < 0 || right > 1 || bottom > 1 || left >= right || top >= bottom) {
+        return Fail(EngineError::kNotAvailable);
+    }
+    m_surface->SetRegion(QRectF(left, top, right - left, bottom - top));
+    return true;
+}
+
+bool CBasePlayback::DisplayOnAnotherWindow(unsigned int id, WId window, bool) {
+    if (!m_playing || m_surface == nullptr) {
+        return Fail(EngineError::kNotPlaying);
+    }
+    if (!m_surface->AddWindow(id, window)) {
+        return Fail(EngineError::kNoPlayWindow);
+    }
+    return true;
+}
+
+bool CBasePlayback::RegisterDrawFun(DrawFun draw, long user, unsigned int) {
+    m_drawFun = draw;
+    m_drawUser = user;
+    return true;
+}
+
+bool CBasePlayback::SetRegion(const std::vector<Vorlux::Sharp>& shapes, int) {
+    m_shapes = shapes;
+    return true;
+}
+
+bool CBasePlayback::ReisterPlaybackThermometricDataFun(long, ThermometricDataFun callback, void* user) {
+    std::lock_guard lock(m_mutex);
+    m_thermometricCallback = callback;
+    m_thermometricUser = user;
+    return true;
+}
+
+bool CBasePlayback::OpenShowRegion() {
+    m_showRegion = true;
+    return true;
+}
+
+bool CBasePlayback::CloseShowRegion() {
+    m_showRegion = false;
+    return true;
+}
+
+bool CBasePlayback::RefreshPlay() {
+    if (!m_playing || m_surface == nullptr) {
+        return Fail(EngineError::kNotPlaying);
+    }
+    m_surface->Present(m_surface->CurrentPicture());
+    return true;
+}
+
+bool CBasePlayback::Rotate(int angle) {
+    m_rotation = angle;
+    return true;
+}
+
+bool CBasePlayback::GetPTZInfo(Vorlux::PTZInfo&) const {
+    return Fail(EngineError::kNotAvailable);
+}
+
+bool CBasePlayback::GetTemperatureData(Vorlux::TemperatureData&, int, int, float, float) const {
+    return Fail(EngineError::kNotAvailable);
+}
+
+void CBasePlayback::ClearAllBuffer() {}
+
+bool CBasePlayback::SetSmartPlayControl(const std::vector<CPlaybackFile*>& files) {
+    m_smartFiles.clear();
+    for (const CPlaybackFile* file : files) {
+        if (file != nullptr) {
+            m_smartFiles.push_back(*file);
+        }
+    }
+    return true;
+}
+
+bool CBasePlayback::SetSmartPlayControlMode(bool on) {
+    m_smartMode = on;
+    return true;
+}
+
+bool CBasePlayback::SetSmartPlayControlSpeed(int, int) {
+    return true;
+}
+
+bool CBasePlayback::SetPlaySmartFileIndex(unsigned int index) {
+    return index < m_smartFiles.size() || Fail(EngineError::kNoRecording);
+}
+
+void CBasePlayback::CancelSmartPlayControl() {
+    m_smartFiles.clear();
+    m_smartMode = false;
+}
+
+void CBasePlayback::setSecCertifyInfo(const std::string& user, const std::string& password) {
+    m_certifyUser = user;
+    m_certifyPassword = password;
+}
+
+void CBasePlayback::setDeviceIsSkyglint(bool skyglint) {
+    m_skyglint = skyglint;
+}
+
+void CBasePlayback::SetPelorixSession(const std::string& session) {
+    std::lock_guard lock(m_mutex);
+    m_pelorixSession = session;
+}
+
+std::string CBasePlayback::GetPelorixSession() const {
+    std::lock_guard lock(m_mutex);
+    return m_pelorixSession;
+}
+
+bool CBasePlayback::SetSkyglintEyePlayBackParam(const kestrix::ICamera::SkyglintEyePlayBackStruct& param) {
+    m_skyglintEye = param;
+    return true;
+}
+
+void CBasePlayback::PelorixPlayCallback(int, int, int) {}
+
+// The engine's thread
+
+void CBasePlayback::Run() {
+    std::unique_lock lock(m_mutex);
+    while (!m_quit) {
+        DeliverNotifications(lock);
+        if (m_request.start) {
+            RunSession(lock);
+            continue;
+        }
+        m_wake.wait(lock, [this] { return m_quit || m_request.start || !m_notifications.empty(); });
+    }
+    DeliverNotifications(lock);
+}
+
+void CBasePlayback::DeliverNotifications(std::unique_lock<std::mutex>& lock) {
+    while (!m_notifications.empty()) {
+        CPlaybackObserver::Param param = std::move(m_notifications.front());
+        m_notifications.pop_front();
+        lock.unlock();
+        NotifyObservers([&param](CPlaybackObserver& observer) { observer.OnPlaybackObserverMessage(param); });
+        lock.lock();
+    }
+}
+
+void CBasePlayback::RunSession(std::unique_lock<std::mutex>& lock) {
+    Session session;
+    session.reader = std::move(m_request.reader);
+    session.fileIndex = m_request.fileIndex;
+    session.reverse = m_reverse;
+    const double startClock = m_request.startClock;
+    m_request.start = false;
+    m_notifications.push_back(MakeParam(NotifyOpening, session.reverse));
+    DeliverNotifications(lock);
+    lock.unlock();
+    const bool positioned = Position(session, startClock);
+    lock.lock();
+    if (!positioned) {
+        lock.unlock();
+        EndSession(session, NotifyException,
+                   {Glassmoor::ErrorModule::kPlaybackEngine, EngineError::kRecordingDamaged});
+        lock.lock();
+        return;
+    }
+    while (true) {
+        DeliverNotifications(lock);
+        if (!TakeRequests(session, lock)) {
+            return;
+        }
+        const bool stepping = m_frameMode && session.steps > 0;
+        // A picture that a jump or a start has just found shows even while paused.
+        if ((m_paused || (m_frameMode && !stepping)) && !session.presentNow) {
+            m_wake.wait(lock, [this] { return m_request.dirty || !m_notifications.empty(); });
+            continue;
+        }
+        lock.unlock();
+        if (!session.hasPending && !NextFrame(session)) {
+            lock.lock();
+            return;
+        }
+        const double rate = Rate(m_speed);
+        const double ahead = session.reverse ? session.anchorClock - session.pendingClock
+                                             : session.pendingClock - session.anchorClock;
+        const auto due = session.anchorWall + std::chrono::duration_cast<Clock::duration>(
+                                                  std::chrono::duration<double>(std::max(0.0, ahead) / rate));
+        lock.lock();
+        if (!stepping && !session.presentNow && Clock::now() < due) {
+            if (m_wake.wait_until(lock, due,
+                                  [this] { return m_request.dirty || !m_notifications.empty(); })) {
+                continue;
+            }
+        }
+        lock.unlock();
+        const bool goesOn = Present(session);
+        if (stepping) {
+            --session.steps;
+            --m_pendingSteps;
+        }
+        lock.lock();
+        if (!goesOn) {
+            return;
+        }
+    }
+}
+
+bool CBasePlayback::TakeRequests(Session& session, std::unique_lock<std::mutex>& lock) {
+    Request& request = m_request;
+    if (request.stop) {
+        request.stop = false;
+        lock.unlock();
+        EndSession(session, NotifyStopped, {4, 0});
+        lock.lock();
+        return false;
+    }
+    if (!request.dirty) {
+        return true;
+    }
+    request.dirty = false;
+    session.steps += std::exchange(request.steps, 0);
+    if (request.snapshot) {
+        m_snapshotImage = session.reverse ? session.shownImage : session.reader->ShownImage({});
+        request.snapshot = false;
+        m_answered.notify_all();
+    }
+    std::unique_ptr<CClipWriter> clipStart = std::move(request.clipStart);
+    const bool clipStop = std::exchange(request.clipStop, false);
+    const std::optional<double> seek = std::exchange(request.seek, std::nullopt);
+    const bool turned = std::exchange(request.directionChanged, false);
+    const bool reanchor = std::exchange(request.reanchor, false);
+    const bool soundChanged = std::exchange(request.soundChanged, false);
+    if (seek) {
+        m_notifications.push_back(MakeParam(NotifyChanging, session.reverse));
+    }
+    lock.unlock();
+    bool positioned = true;
+    if (clipStart) {
+        StartClip(session, std::move(clipStart));
+    }
+    if (clipStop) {
+        FinishClip(session);
+    }
+    if (turned) {
+        session.reverse = m_reverse;
+        positioned = Position(session, session.shownClock);
+    }
+    if (seek && positioned) {
+        std::optional<unsigned int> index;
+        {
+            std::lock_guard guard(m_mutex);
+            index = FileAt(*seek);
+        }
+        positioned = index && OpenFile(session, *index) && Position(session, *seek);
+        session.notifySwitch = true;
+    }
+    if (reanchor) {
+        session.anchorWall = Clock::now();
+        session.anchorClock = session.shownClock;
+    }
+    if (soundChanged) {
+        UpdateSoundSink(session);
+    }
+    if (!positioned) {
+        EndSession(session, NotifyException,
+                   {Glassmoor::ErrorModule::kPlaybackEngine, EngineError::kRecordingDamaged});
+    }
+    lock.lock();
+    return positioned;
+}
+
+bool CBasePlayback::OpenFile(Session& session, unsigned int index) {
+    std::string path;
+    {
+        std::lock_guard lock(m_mutex);
+        path = m_files[index].szRecordingPath;
+    }
+    m_fileIndex = index;
+    session.fileIndex = index;
+    if (session.reader != nullptr && session.reader->Path() == path) {
+        return true;
+    }
+    Corlith::Error::ErrorCode error;
+    std::unique_ptr<CMediaReader> reader = CMediaReader::Open(path, error);
+    if (reader == nullptr) {
+        return false;
+    }
+    if (session.clip) {
+        FinishClip(session);
+    }
+    session.reader = std::move(reader);
+    m_hasSound = session.reader->HasSound();
+    UpdateSoundSink(session);
+    return true;
+}
+
+bool CBasePlayback::Position(Session& session, double clock) {
+    CMediaReader& reader = *session.reader;
+    const double duration = reader.Duration();
+    session.hasPending = false;
+    session.pendingBoundary = false;
+    session.reverseFrames.clear();
+    const double position = std::fmod(clock, duration);
+    session.loopStart = clock - position;
+    if (session.reverse) {
+        double stop = 0;
+        {
+            std::lock_guard lock(m_mutex);
+            stop = static_cast<double>(m_files[session.fileIndex].tmStop);
+        }
+        // The span ends before its stop time, so a reverse play from there begins one picture earlier.
+        session.reverseEnd = std::min(clock + reader.FrameInterval() / 2, stop);
+        if (!NextFrame(session)) {
+            return false;
+        }
+    } else {
+        if (!reader.Seek(position)) {
+            return false;
+        }
+        // Pictures before the asked time only bring the decoder there.
+        do {
+            if (!NextFrame(session)) {
+                return false;
+            }
+        } while (!session.pendingBoundary && session.pendingClock < clock - reader.FrameInterval() / 2);
+    }
+    session.presentNow = true;
+    session.anchorWall = Clock::now();
+    session.anchorClock = session.pendingClock;
+    // The found picture is about to show, so a change of pace anchors on it.
+    session.shownClock = session.pendingClock;
+    return true;
+}
+
+bool CBasePlayback::NextFrame(Session& session) {
+    CPlaybackFile file;
+    {
+        std::lock_guard lock(m_mutex);
+        file = m_files[session.fileIndex];
+    }
+    if (session.reverse) {
+        if (session.reverseFrames.empty() && !FillReverse(session)) {
+            return false;
+        }
+        auto [clock, image] = std::move(session.reverseFrames.back());
+        session.reverseFrames.pop_back();
+        session.pendingBoundary = clock < static_cast<double>(file.tmStart) - kEpsilon;
+        session.pendingClock = session.pendingBoundary ? static_cast<double>(file.tmStart) : clock;
+        session.pendingImage = std::move(image);
+        session.hasPending = true;
+        return true;
+    }
+    CMediaReader& reader = *session.reader;
+    bool wrapped = false;
+    while (true) {
+        const CMediaReader::Read read = reader.NextFrame();
+        if (read == CMediaReader::Read::Fault || (read == CMediaReader::Read::End && wrapped)) {
+            return false;
+        }
+        if (read == CMediaReader::Read::End) {
+            // The recording loops: its start shows again right after its end.
+            session.loopStart += reader.Duration();
+            wrapped = true;
+            if (!reader.Seek(0)) {
+                return false;
+            }
+            continue;
+        }
+        const double clock = session.loopStart + reader.FrameSeconds();
+        session.pendingBoundary = clock >= static_cast<double>(file.tmStop) - kEpsilon;
+        session.pendingClock = session.pendingBoundary ? static_cast<double>(file.tmStop) : clock;
+        session.hasPending = true;
+        return true;
+    }
+}
+
+bool CBasePlayback::FillReverse(Session& session) {
+    CMediaReader& reader = *session.reader;
+    const double duration = reader.Duration();
+    double end = session.reverseEnd - session.loopStart;
+    if (end <= kEpsilon) {
+        session.loopStart -= duration;
+        end += duration;
+    }
+    const QSize bounds = m_surface != nullptr ? m_surface->DisplayBounds() : QSize();
+    std::deque<std::pair<double, QImage>> frames;
+    for (double back = kReverseStepSeconds; frames.empty(); back *= 2) {
+        const double from = std::max(0.0, end - back);
+        if (!reader.Seek(from)) {
+            return false;
+        }
+        while (true) {
+            const CMediaReader::Read read = reader.NextFrame();
+            if (read == CMediaReader::Read::Fault) {
+                return false;
+            }
+            if (read == CMediaReader::Read::End || reader.FrameSeconds() >= end - kEpsilon) {
+                break;
+            }
+            frames.emplace_back(session.loopStart + reader.FrameSeconds(), reader.FrameImage(bounds));
+            if (frames.size() > kMaxReverseFrames) {
+                frames.pop_front();
+            }
+        }
+        if (frames.empty() && from <= 0) {
+            return false;
+        }
+    }
+    session.reverseEnd = frames.front().first;
+    session.reverseFrames = std::move(frames);
+    return true;
+}
+
+bool CBasePlayback::Present(Session& session) {
+    session.hasPending = false;
+    const bool immediate = std::exchange(session.presentNow, false);
+    if (session.pendingBoundary) {
+        const int direction = session.reverse ? -1 : 1;
+        unsigned int count = 0;
+        {
+            std::lock_guard lock(m_mutex);
+            count = static_cast<unsigned int>(m_files.size());
+        }
+        const long next = static_cast<long>(session.fileIndex) + direction;
+        if (next < 0 || next >= static_cast<long>(count)) {
+            EndSession(session, NotifyCompleted, {4, 0});
+            return false;
+        }
+        double clock = 0;
+        {
+            std::lock_guard lock(m_mutex);
+            const CPlaybackFile& file = m_files[static_cast<unsigned int>(next)];
+            clock = static_cast<double>(direction > 0 ? file.tmStart : file.tmStop);
+        }
+        if (!OpenFile(session, static_cast<unsigned int>(next)) || !Position(session, clock)) {
+            EndSession(session, NotifyException,
+                       {Glassmoor::ErrorModule::kPlaybackEngine, EngineError::kRecordingDamaged});
+            return false;
+        }
+        session.notifySwitch = true;
+        return true;
+    }
+    const auto now = Clock::now();
+    const double rate = Rate(m_speed);
+    const double behind = session.reverse ? session.anchorClock - session.pendingClock
+                                          : session.pendingClock - session.anchorClock;
+    const auto due = session.anchorWall + std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<double>(std::max(0.0, behind) / rate));
+    const bool late = now - due > std::chrono::duration<double>(session.reader->FrameInterval());
+    if (immediate || !late || now - session.lastPresent >= kMinPresentInterval || m_frameMode) {
+        QImage picture = session.reverse ? std::move(session.pendingImage)
+                                         : session.reader->FrameImage(m_surface->DisplayBounds());
+        if (session.reverse) {
+            session.shownImage = picture;
+        } else {
+            session.reader->MarkShown();
+        }
+        m_surface->Present(picture);
+        session.lastPresent = now;
+    }
+    session.shownClock = session.pendingClock;
+    m_osdTime = static_cast<std::int64_t>(std::floor(session.pendingClock + kEpsilon));
+    const QSize size = session.reader->PictureSize();
+    std::lock_guard lock(m_mutex);
+    if (size != session.pictureSize) {
+        session.pictureSize = size;
+        m_notifications.push_back(MakeParam(NotifyPictureSizeChanged, session.reverse));
+    }
+    if (!session.started) {
+        session.started = true;
+        session.notifySwitch = false;
+        m_notifications.push_back(MakeParam(NotifyStarted, session.reverse));
+    }
+    if (std::exchange(session.notifySwitch, false)) {
+        m_notifications.push_back(MakeParam(NotifySwitchFile, session.reverse));
+    }
+    return true;
+}
+
+void CBasePlayback::UpdateSoundSink(Session& session) {
+    const bool audible = m_soundOpen && !m_paused && !m_frameMode && m_speed == 0 && !session.reverse;
+    if (!audible) {
+        session.reader->SetSoundSink({});
+        return;
+    }
+    session.reader->SetSoundSink([this](const QByteArray& samples) {
+        std::lock_guard lock(m_soundMutex);
+        if (m_sound != nullptr) {
+            m_sound->Write(samples);
+        }
+    });
+}
+
+void CBasePlayback::StartClip(Session& session, std::unique_ptr<CClipWriter> clip) {
+    session.clip = std::move(clip);
+    session.clipStartClock = session.shownClock;
+    CClipWriter* writer = session.clip.get();
+    const bool* reverse = &session.reverse;
+    session.reader->SetPacketTap([writer, reverse](const AVPacket* packet, const AVStream* stream) {
+        if (!*reverse) {
+            writer->Write(packet, stream);
+        }
+    });
+    std::lock_guard lock(m_mutex);
+    m_notifications.push_back(MakeParam(NotifyClipStarted, session.reverse));
+}
+
+void CBasePlayback::FinishClip(Session& session) {
+    if (!session.clip) {
+        return;
+    }
+    session.reader->SetPacketTap({});
+    const bool written = session.clip->Finish();
+    CPlaybackObserver::Param saved;
+    {
+        std::lock_guard lock(m_mutex);
+        m_notifications.push_back(MakeParam(NotifyClipStopped, session.reverse));
+        saved = MakeParam(written ? NotifyClipSaved : NotifyClipFailed, session.reverse);
+    }
+    const QString path = QFile::decodeName(QByteArray::fromStdString(session.clip->Path()));
+    if (written) {
+        saved.struFileInfo.szFilePath = path.toStdString();
+        saved.struFileInfo.szFileText = path.section(QLatin1Char('/'), -1).toStdString();
+        saved.struFileInfo.tmStartTime = static_cast<std::int64_t>(std::floor(session.clipStartClock));
+        saved.struFileInfo.tmStopTime = static_cast<std::int64_t>(std::floor(session.shownClock));
+        saved.struFileInfo.iFileSize = QFile(path).size();
+    } else {
+        saved.iErrorModule = Glassmoor::ErrorModule::kPlaybackEngine;
+        saved.iErrorCode = EngineError::kClipFailed;
+        QFile::remove(path);
+    }
+    session.clip.reset();
+    m_clips = false;
+    std::lock_guard lock(m_mutex);
+    m_notifications.push_back(saved);
+}
+
+void CBasePlayback::EndSession(Session& session, int code, const Corlith::Error::ErrorCode& error) {
+    FinishClip(session);
+    session.reader->SetSoundSink({});
+    const bool byItself = code != NotifyStopped;
+    if (byItself && m_surface != nullptr) {
+        // Nothing shows once a playback has ended; the GUI thread takes the pictures off.
+        CVideoSurface* surface = m_surface.get();
+        QMetaObject::invokeMethod(
+            surface, [surface] { surface->Hide(); }, Qt::QueuedConnection);
+    }
+    if (m_soundOpen.exchange(false)) {
+        std::lock_guard soundLock(m_soundMutex);
+        // The output belongs to the GUI thread, which deletes it.
+        m_sound.release()->deleteLater();
+    }
+    std::lock_guard lock(m_mutex);
+    m_playing = false;
+    m_paused = false;
+    m_frameMode = false;
+    m_pendingSteps = 0;
+    m_osdTime = -1;
+    CPlaybackObserver::Param param = MakeParam(code, session.reverse);
+    param.bCompleted = code == NotifyCompleted;
+    param.iErrorModule = error.module;
+    param.iErrorCode = error.code;
+    m_notifications.push_back(param);
+    m_sessionActive = false;
+    m_request.snapshot = false;
+    m_answered.notify_all();
+}
+
+} // namespace Reelwright

@@ -1,0 +1,11 @@
+#include "Reelwright/PlaybackCamera.h"
+
+namespace Reelwright {
+
+CPlaybackCamera::CPlaybackCamera(bool hardwareDecoding) : m_hardwareDecoding(hardwareDecoding) {}
+
+CPlaybackCamera::~CPlaybackCamera() {
+    Shutdown();
+}
+
+} // namespace Reelwright

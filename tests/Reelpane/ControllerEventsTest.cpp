@@ -1,0 +1,266 @@
+#include "Dravik/Dravik.h"
+#include "Gauntry/PlaybackAbilities.h"
+#include "PlaybackFixture.h"
+#include "Reelpane/controller/Playback/Base/AbstractCameraPlaybackDelegate.h"
+#include "Reelpane/controller/Playback/Base/PlaybackAbilityManager.h"
+#include "Reelpane/controller/Playback/Base/PlaybackServiceRegistry.h"
+#include "Reelwright/PlaybackCamera.h"
+
+#include <QSignalSpy>
+
+#include <cstring>
+
+namespace reelpanetest {
+
+namespace {
+
+using Reelpane::CBaseCameraPlaybackController;
+using Reelpane::CPlaybackRemoteEvent;
+using Param = Reelwright::CPlaybackObserver::Param;
+
+class RecordingDelegate : public Reelpane::CAbstractCameraPlaybackDelegate {
+public:
+    using CAbstractCameraPlaybackDelegate::CAbstractCameraPlaybackDelegate;
+    void HandlePlaybackEvent(const CPlaybackRemoteEvent& event) override {
+        kinds.push_back(event.GetEventType());
+    }
+    std::vector<int> kinds;
+};
+
+class Recorder : public Reelpane::IFileRecorder {
+public:
+    std::string RecordClip(const std::string& guid, const std::string&, const std::string& name,
+                           const std::string&, const std::string&, std::int64_t, std::int64_t start,
+                           std::int64_t) override {
+        clips.push_back(guid + "|" + name + "|" + std::to_string(start));
+        return "clip-listed";
+    }
+    std::string RecordPicture(const std::string& guid, const std::string&, const std::string& name,
+                              const std::string&, std::int64_t) override {
+        pictures.push_back(guid + "|" + name);
+        return "picture-listed";
+    }
+    std::vector<std::string> clips;
+    std::vector<std::string> pictures;
+};
+
+class SavedFiles : public Reelpane::ISavedFileService {
+public:
+    Reelpane::IFileRecorder* GetFileRecorder() override { return &recorder; }
+    Reelpane::ICaptureSettings* GetCaptureSettings() override { return nullptr; }
+    std::string GetSaveFolder() const override { return {}; }
+    Recorder recorder;
+};
+
+// Engine reports handed to the controller as the engine's thread would.
+class ControllerEvents : public PlaybackFixture {
+protected:
+    QList<Reelpane::PlaybackMenuId> MenuItems() const override {
+        return {Reelpane::PlaybackMenuPlay, Reelpane::PlaybackMenuStop, Reelpane::PlaybackMenuRecord,
+                Reelpane::PlaybackMenuAudio};
+    }
+
+    void SetUp() override {
+        PlaybackFixture::SetUp();
+        m_delegate = new RecordingDelegate(m_controller);
+        m_controller->SetDelegate(m_delegate);
+        ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
+    }
+
+    void TearDown() override {
+        Reelpane::PlaybackServiceRegistry::Instance().SetSavedFileService(nullptr);
+        Gauntry::ClearAbilityAnswers();
+        PlaybackFixture::TearDown();
+    }
+
+    void Report(int code, int module = 4, int error = 0, bool reverse = false) {
+        Param param;
+        param.iCode = code;
+        param.iErrorModule = module;
+        param.iErrorCode = error;
+        param.bReversePlayback = reverse;
+        param.struCameraInfo = m_camera.camera;
+        m_controller->OnPlaybackObserverMessage(param);
+        QCoreApplication::processEvents();
+    }
+
+    int FailureNotices() const { return NoticeTexts().filter(QStringLiteral("PlaybackFailed")).size(); }
+
+    RecordingDelegate* m_delegate = nullptr;
+};
+
+TEST_F(ControllerEvents, ShowsEachEngineErrorOnceExceptThoseThatALostSessionSilences) {
+    struct Case {
+        std::vector<std::pair<int, int>> errors; // {0, 0} stands for a plain stop in between
+        int shown;
+        int exceptions;
+    };
+    const std::vector<Case> cases = {
+        {{{50, 2206}, {50, 1}}, 1, 2},
+        {{{50, 2206}, {50, 3}, {50, 1}}, 3, 3},
+        {{{62, 5}}, 0, 1},
+        {{{50, 2206}, {50, 2}, {0, 0}, {50, 1}}, 2, 3},
+    };
+    for (const Case& test : cases) {
+        CloseNotices();
+        QSignalSpy exceptions(m_controller, &CBaseCameraPlaybackController::signalPlaybackException);
+        QSignalSpy stopped(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStopped);
+        for (const auto& [module, code] : test.errors) {
+            if (module == 0) {
+                Report(Reelwright::NotifyStopped);
+            } else {
+                Report(Reelwright::NotifyException, module, code);
+            }
+        }
+        EXPECT_EQ(FailureNotices(), test.shown) << NoticeTexts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(exceptions.size(), test.exceptions);
+        EXPECT_EQ(stopped.size(), static_cast<int>(test.errors.size()));
+    }
+}
+
+TEST_F(ControllerEvents, SomeKindsReachOnlyTheDelegate) {
+    QSignalSpy changed(m_controller, &CBaseCameraPlaybackController::SignalPlayStateChanged);
+    for (const int code : std::initializer_list<int>{0, Reelwright::NotifyStreamLocated,
+                                                     Reelwright::NotifyBufferChanged, 99}) {
+        Report(code);
+    }
+    EXPECT_EQ(m_delegate->kinds, (std::vector<int>{0, 14, 22, 0}));
+    EXPECT_EQ(changed.size(), 0);
+    EXPECT_TRUE(NoticeTexts().isEmpty());
+}
+
+TEST_F(ControllerEvents, ReportsRecordingSoundSpeedAndStateAnalysis) {
+    QSignalSpy record(m_controller, &CBaseCameraPlaybackController::SignalRecordChanged);
+    Report(Reelwright::NotifyClipStarted);
+    EXPECT_EQ(m_menu->GetAction(Reelpane::PlaybackMenuRecord)->text(), QStringLiteral("StopRecording"));
+    Report(Reelwright::NotifyClipStopped);
+    EXPECT_EQ(m_menu->GetAction(Reelpane::PlaybackMenuRecord)->text(), QStringLiteral("StartRecording"));
+    ASSERT_EQ(record.size(), 2);
+    EXPECT_TRUE(record[0][0].toBool());
+    EXPECT_FALSE(record[1][0].toBool());
+
+    Report(Reelwright::NotifySoundOpened);
+    EXPECT_EQ(m_menu->GetAction(Reelpane::PlaybackMenuAudio)->text(), QStringLiteral("CloseVoice"));
+    Report(Reelwright::NotifySoundClosed);
+    EXPECT_EQ(m_menu->GetAction(Reelpane::PlaybackMenuAudio)->text(), QStringLiteral("AudioOn"));
+
+    QSignalSpy speed(m_controller, &CBaseCameraPlaybackController::SignalPlaySpeedChanged);
+    Report(Reelwright::NotifySpeedChanged);
+    EXPECT_EQ(speed.size(), 1);
+
+    QSignalSpy analysis(m_controller, &CBaseCameraPlaybackController::signalStateAnalyzeResult);
+    Param param;
+    param.iCode = Reelwright::NotifyStateAnalysis;
+    param.aiStateAnalysis = {1, 2, 3, 4, 5};
+    m_controller->OnPlaybackObserverMessage(param);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(analysis.size(), 1);
+    const QByteArray bytes = analysis[0][0].toByteArray();
+    ASSERT_EQ(bytes.size(), 20);
+    std::int32_t values[5];
+    std::memcpy(values, bytes.constData(), sizeof(values));
+    EXPECT_EQ(values[4], 5);
+
+    QSignalSpy keyInput(m_controller, &CBaseCameraPlaybackController::SignalPelorixStreamKeyInput);
+    QSignalSpy inputKey(m_controller, &CBaseCameraPlaybackController::signalInputStreamKey);
+    Report(Reelwright::NotifyStreamKeyInput);
+    EXPECT_EQ(keyInput.size(), 1);
+    ASSERT_EQ(inputKey.size(), 1);
+    EXPECT_FALSE(inputKey[0][1].toBool());
+}
+
+TEST_F(ControllerEvents, ASavedClipOrPictureIsShownListedAndLogged) {
+    SavedFiles saved;
+    Reelpane::PlaybackServiceRegistry::Instance().SetSavedFileService(&saved);
+    Param param;
+    param.iCode = Reelwright::NotifyClipSaved;
+    param.struCameraInfo = m_camera.camera;
+    param.struFileInfo.szFilePath = "/clips/Gate 1_1.mp4";
+    param.struFileInfo.tmStartTime = kRecordingStart;
+    m_controller->OnPlaybackObserverMessage(param);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(HasNotice(QStringLiteral("/clips/Gate 1_1.mp4")));
+    ASSERT_EQ(saved.recorder.clips.size(), 1U);
+    EXPECT_EQ(saved.recorder.clips[0],
+              m_camera.camera.szCameraGUID + "|Gate 1_1.mp4|" + std::to_string(kRecordingStart));
+
+    param.iCode = Reelwright::NotifyPictureSaved;
+    param.struFileInfo.szFilePath = "C:\\pictures\\shot.jpg";
+    m_controller->OnPlaybackObserverMessage(param);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(saved.recorder.pictures.size(), 1U);
+    EXPECT_EQ(saved.recorder.pictures[0], m_camera.camera.szCameraGUID + "|shot.jpg");
+
+    const auto logs = Glassmoor::CLocalLogManager::GetEntries();
+    ASSERT_EQ(logs.size(), 3U);
+    EXPECT_EQ(logs[0].iType, 807);
+    EXPECT_EQ(logs[0].szFirstText, "clip-listed");
+    EXPECT_EQ(logs[1].iType, 808);
+    EXPECT_EQ(logs[2].iType, 806);
+    EXPECT_EQ(logs[2].szSecondText, "picture-listed");
+    EXPECT_EQ(logs[2].szDeviceID, "dev-1");
+
+    Report(Reelwright::NotifyClipFailed, 54, 9);
+    EXPECT_TRUE(HasNotice(QStringLiteral("ClippingFailed")));
+}
+
+TEST_F(ControllerEvents, AStreamKeyIsAskedForOnlyWhenMissingOrRejected) {
+    QSignalSpy exception(m_controller, &CBaseCameraPlaybackController::SignalPelorixPlayException);
+    QSignalSpy inputKey(m_controller, &CBaseCameraPlaybackController::signalInputStreamKey);
+    Report(Reelwright::NotifyStreamKeyNeeded);
+    ASSERT_EQ(exception.size(), 1) << "a channel without a key needs one, the device is not asked";
+    EXPECT_EQ(exception[0][0].toInt(), 65);
+    EXPECT_EQ(exception[0][1].toInt(), 104);
+    ASSERT_EQ(inputKey.size(), 1);
+    EXPECT_TRUE(inputKey[0][1].toBool());
+
+    m_camera.channel.szStreamKey = "protected";
+    m_camera.firstLogin = 7;
+    Gauntry::NetworkCap capability;
+    capability.bCheckInfo = true;
+    Gauntry::ConfigCapXML::SetNetworkAnswer(7, capability);
+    Gauntry::ConfigCapXML::SetDeviceStreamKey(7, "the device's key");
+    m_camera.device.szStreamKey = "the device's key";
+    Report(Reelwright::NotifyStreamKeyNeeded);
+    EXPECT_EQ(exception.size(), 1) << "the right key is accepted";
+    m_camera.device.szStreamKey = "an old key";
+    Report(Reelwright::NotifyStreamKeyNeeded);
+    EXPECT_EQ(exception.size(), 2) << "a rejected key is asked for again";
+}
+
+TEST_F(ControllerEvents, AnOpeningReversePlaybackHoldsTheReverseListUntilItStops) {
+    Reelpane::CBaseCameraPlaybackController other(nullptr, true);
+    QWidget otherWindow;
+    otherWindow.resize(160, 90);
+    other.SetPlayWindow(&otherWindow);
+    ASSERT_TRUE(other.SetParams(&m_camera,
+                                {m_files.CreatePlaybackFile(&m_camera, kRecordingStart, kRecordingStart + 4)},
+                                false, false));
+    Report(Reelwright::NotifyOpening, 4, 0, true);
+    EXPECT_TRUE(Reelpane::CPlaybackAbilityManager::Instance()->HasPlayback());
+    EXPECT_FALSE(other.StartReversePlayback(-1, false));
+    EXPECT_TRUE(HasNotice(QStringLiteral("NoMoreCameraCanBeAllowedForReversePlayback")));
+    Report(Reelwright::NotifyStopped, 4, 0, true);
+    EXPECT_FALSE(Reelpane::CPlaybackAbilityManager::Instance()->HasPlayback());
+    EXPECT_TRUE(other.StartReversePlayback(-1, false));
+    other.StopPlayback();
+    EXPECT_FALSE(Reelpane::CPlaybackAbilityManager::Instance()->HasPlayback());
+}
+
+TEST_F(ControllerEvents, ClearKeepsTheEngineAndItsObserverForNewFiles) {
+    QSignalSpy aboutToClear(m_controller, &CBaseCameraPlaybackController::SignalAboutToClear);
+    m_controller->Clear();
+    m_controller->Clear();
+    ASSERT_EQ(aboutToClear.size(), 2);
+    EXPECT_EQ(aboutToClear[1][0].value<std::string>(), m_camera.camera.szCameraGUID);
+    EXPECT_EQ(m_controller->GetCamera(), nullptr);
+    EXPECT_TRUE(m_controller->GetPlayback()->HasObserver(m_controller));
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
+    QSignalSpy started(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStarted);
+    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
+    EXPECT_TRUE(started.wait(3000));
+}
+
+} // namespace
+
+} // namespace reelpanetest

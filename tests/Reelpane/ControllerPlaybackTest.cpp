@@ -1,0 +1,240 @@
+#include "Corlith/ErrorCode.h"
+#include "PlaybackFixture.h"
+#include "Reelwright/MediaReader.h"
+#include "Reelwright/PlaybackCamera.h"
+#include "Zorvik/Zorvik.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace reelpanetest {
+
+namespace {
+
+using Reelpane::CBaseCameraPlaybackController;
+
+class ControllerPlayback : public PlaybackFixture {};
+
+TEST_F(ControllerPlayback, ShowsTheRightPictureThroughStartPauseStepJumpAndReversePlay) {
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 8));
+    QSignalSpy started(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStarted);
+    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
+    ASSERT_TRUE(started.wait(3000));
+    EXPECT_FALSE(m_window->updatesEnabled());
+    const int first = ShownPicture();
+    EXPECT_GE(first, 0);
+    EXPECT_LT(first, kFramesPerSecond);
+
+    ASSERT_TRUE(m_controller->Pause(true));
+    QTest::qWait(200);
+    const int paused = Shown();
+    ASSERT_GE(paused, first);
+    QTest::qWait(300);
+    EXPECT_EQ(Shown(), paused);
+    EXPECT_FALSE(m_controller->SingleFrame()) << "a paused playback takes no single step";
+
+    ASSERT_TRUE(m_controller->Pause(false));
+    ASSERT_TRUE(m_controller->SingleFrame());
+    int stepped = -1;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const int before = Shown();
+            QTest::qWait(100);
+            return before >= 0 && (stepped = Shown()) == before;
+        },
+        3000));
+    ASSERT_TRUE(m_controller->SingleFrame());
+    EXPECT_TRUE(Shows(stepped + 1));
+    ASSERT_TRUE(m_controller->SingleFrame());
+    EXPECT_TRUE(Shows(stepped + 2));
+
+    ASSERT_TRUE(m_controller->SetPlaybackTime(kRecordingStart + 3));
+    EXPECT_TRUE(Shows(3 * kFramesPerSecond));
+    ASSERT_TRUE(m_controller->SetPlaybackTime(kRecordingStart + 6));
+    EXPECT_TRUE(Shows(2 * kFramesPerSecond)) << "second 6 of the clock is second 2 of the looping recording";
+
+    m_controller->StopPlayback();
+    EXPECT_TRUE(m_window->updatesEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown() == -1; }, 2000)) << "the pictures go away on stop";
+
+    ASSERT_TRUE(m_controller->StartReversePlayback(kRecordingStart + 2, false));
+    std::vector<int> seen;
+    (void)QTest::qWaitFor(
+        [&] {
+            const int number = Shown();
+            if (number >= 0 && (seen.empty() || seen.back() != number)) {
+                seen.push_back(number);
+            }
+            return seen.size() >= 5;
+        },
+        4000);
+    ASSERT_GE(seen.size(), 5U);
+    EXPECT_TRUE(std::is_sorted(seen.rbegin(), seen.rend())) << testing::PrintToString(seen);
+    EXPECT_LE(seen.front(), 2 * kFramesPerSecond);
+}
+
+TEST_F(ControllerPlayback, AClipEndsByItselfWithItsNotice) {
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 1));
+    QSignalSpy stopped(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStopped);
+    QSignalSpy osd(m_controller, &CBaseCameraPlaybackController::SignalUpdateOSDTime);
+    QSignalSpy playTime(m_controller, &CBaseCameraPlaybackController::SignalSetPlayTime);
+    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
+    ASSERT_TRUE(stopped.wait(5000));
+    EXPECT_FALSE(m_controller->IsPlaybacking());
+    EXPECT_TRUE(QTest::qWaitFor([] { return HasNotice(QStringLiteral("Gate 1 PlaybackCompleted")); }, 1000))
+        << NoticeTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(playTime.size(), 1);
+    ASSERT_GE(osd.size(), 1);
+    EXPECT_EQ(osd.first().first().value<time_t>(), kRecordingStart);
+    const auto logs = Glassmoor::CLocalLogManager::GetEntries();
+    ASSERT_EQ(logs.size(), 2U);
+    EXPECT_EQ(logs[0].iType, 802);
+    EXPECT_EQ(logs[1].iType, 803);
+    EXPECT_EQ(logs[1].szCameraName, "Gate 1");
+    EXPECT_EQ(logs[1].szDeviceID, "dev-1");
+    EXPECT_TRUE(m_menu->IsActionEnabled(Reelpane::PlaybackMenuPlay));
+    EXPECT_FALSE(m_menu->IsActionEnabled(Reelpane::PlaybackMenuStop));
+}
+
+TEST_F(ControllerPlayback, SnapshotsAndRecordedClipsAreFilesThatDecode) {
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 20));
+    QSignalSpy started(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStarted);
+    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
+    ASSERT_TRUE(started.wait(3000));
+    ASSERT_TRUE(m_controller->CapturePicture(true, nullptr));
+    const std::string snapshot = m_controller->GetLastSnapshotPath();
+
+    QSignalSpy recording(m_controller, &CBaseCameraPlaybackController::SignalRecordChanged);
+    ASSERT_TRUE(m_controller->StartClip());
+    EXPECT_FALSE(m_controller->StartClip()) << "one clip at a time";
+    ASSERT_TRUE(recording.wait(2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_controller->GetOSDTime() >= kRecordingStart + 2; }, 4000));
+    m_controller->StopClips();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            for (const auto& entry : Glassmoor::CLocalLogManager::GetEntries()) {
+                if (entry.iType == 808) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        3000));
+    const QStringList clips =
+        QDir(Reelwright::CBasePlayback::SaveFolder()).entryList({QStringLiteral("*.mp4")});
+    ASSERT_EQ(clips.size(), 1);
+    std::vector<int> types;
+    for (const auto& entry : Glassmoor::CLocalLogManager::GetEntries()) {
+        types.push_back(entry.iType);
+    }
+    EXPECT_EQ(types, (std::vector<int>{802, 806, 807, 808}));
+
+    const std::string clip =
+        (Reelwright::CBasePlayback::SaveFolder() + QLatin1Char('/') + clips.first()).toStdString();
+    for (const std::string& path : {snapshot, clip}) {
+        Corlith::Error::ErrorCode error;
+        const auto reader = Reelwright::CMediaReader::Open(path, error);
+        ASSERT_NE(reader, nullptr) << path;
+        EXPECT_EQ(reader->NextFrame(), Reelwright::CMediaReader::Read::Frame);
+        EXPECT_EQ(reader->PictureSize(), QSize(320, 180));
+    }
+}
+
+TEST_F(ControllerPlayback, AStartThatWasQueuedBeforeAStopLeavesTheTimerStill) {
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
+    auto* timer = m_controller->findChild<QTimer*>();
+    ASSERT_NE(timer, nullptr);
+    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
+    // Let the engine report its start while the GUI thread is busy, then stop before handling it.
+    QTest::qSleep(300);
+    m_controller->StopPlayback();
+    EXPECT_FALSE(timer->isActive());
+    QTest::qWait(100);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_FALSE(m_menu->IsActionEnabled(Reelpane::PlaybackMenuStop));
+}
+
+TEST_F(ControllerPlayback, SurvivesQuickStartsAndStopsAndGoingAwayMidPlayback) {
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
+    for (int round = 0; round < 200; ++round) {
+        ASSERT_TRUE(m_controller->StartPlayback(kRecordingStart + round % 4, true));
+        if (round % 3 == 0) {
+            QCoreApplication::processEvents();
+        }
+        m_controller->StopPlayback();
+    }
+    QSignalSpy started(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStarted);
+    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
+    ASSERT_TRUE(started.wait(3000));
+    // The menu, then the play window, then the controller go while the engine plays.
+    delete m_menu.data();
+    EXPECT_TRUE(m_controller->Pause(true));
+    EXPECT_TRUE(m_controller->Pause(false));
+    delete m_window.data();
+    QTest::qWait(100);
+    EXPECT_TRUE(m_controller->IsPlaybacking());
+    delete m_controller.data();
+    QTest::qWait(200);
+    EXPECT_TRUE(m_controller.isNull());
+}
+
+TEST_F(ControllerPlayback, RestoringAPlaybackThatCannotStartFailsAndForgetsTheRestore) {
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
+    const std::string recording = m_camera.recording;
+    ASSERT_TRUE(
+        QFile::rename(QString::fromStdString(recording), QString::fromStdString(recording + ".away")));
+    Reelpane::PlaybackStatusInfo status;
+    status.bPlaying = true;
+    status.bPaused = true;
+    status.tmOSD = kRecordingStart + 1;
+    EXPECT_FALSE(m_controller->RestorePlaybackStatus(status));
+    EXPECT_TRUE(HasNotice(QStringLiteral("PlaybackFailed")));
+
+    ASSERT_TRUE(
+        QFile::rename(QString::fromStdString(recording + ".away"), QString::fromStdString(recording)));
+    QSignalSpy started(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStarted);
+    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
+    ASSERT_TRUE(started.wait(3000));
+    QTest::qWait(50);
+    EXPECT_FALSE(m_controller->IsPause()) << "the failed restore must not pause the next playback";
+}
+
+TEST_F(ControllerPlayback, RestoresAPausedPlaybackAtItsTime) {
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
+    Reelpane::PlaybackStatusInfo status;
+    status.bPlaying = true;
+    status.bPaused = true;
+    status.tmOSD = kRecordingStart + 2;
+    std::vector<unsigned int> sleeps;
+    static std::vector<unsigned int>* recorded = nullptr;
+    recorded = &sleeps;
+    const zorvik::SleepHandler previous =
+        zorvik::SetSleepHandler([](unsigned int ms) { recorded->push_back(ms); });
+    ASSERT_TRUE(m_controller->RestorePlaybackStatus(status));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_controller->IsPause(); }, 3000));
+    zorvik::SetSleepHandler(previous);
+    EXPECT_NE(std::find(sleeps.begin(), sleeps.end(), 200U), sleeps.end());
+    EXPECT_TRUE(Shows(2 * kFramesPerSecond));
+}
+
+TEST_F(ControllerPlayback, AFailedExtraWindowIsNotListed) {
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
+    QSignalSpy started(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStarted);
+    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
+    ASSERT_TRUE(started.wait(3000));
+    QWidget extra(m_host);
+    extra.setGeometry(0, 0, 100, 60);
+    // Id 0 is the play window's own, so the engine refuses another window under it.
+    EXPECT_FALSE(m_controller->DisplayOnAnotherWindow(0, &extra));
+    EXPECT_FALSE(m_controller->DisplayOnAnotherWindow(0, &extra)) << "a failed window must not stay listed";
+    EXPECT_TRUE(m_controller->DisplayOnAnotherWindow(1, &extra));
+    EXPECT_FALSE(extra.updatesEnabled());
+    EXPECT_TRUE(m_controller->DisplayOnAnotherWindow(1, &extra));
+    m_controller->StopPlayback();
+    EXPECT_TRUE(extra.updatesEnabled());
+}
+
+} // namespace
+
+} // namespace reelpanetest

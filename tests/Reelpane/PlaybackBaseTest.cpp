@@ -1,0 +1,296 @@
+#include "CommonMethod/SDKErrorCode/SDKErrorCode.h"
+#include "Dravik/Dravik.h"
+#include "Gauntry/PlaybackAbilities.h"
+#include "Glassmoor/PermissionManager.h"
+#include "Reelpane/controller/Playback/Base/PlaybackAbility.h"
+#include "Reelpane/controller/Playback/Base/PlaybackAbilityManager.h"
+#include "Reelpane/controller/Playback/Base/PlaybackPermission.h"
+#include "Reelpane/controller/Playback/Base/PlaybackThermometricData.h"
+#include "Reelpane/controller/Playback/Events/LiveViewEvent.h"
+#include "Reelpane/controller/Playback/Events/PlaybackDownloadEvent.h"
+#include "Reelpane/controller/Playback/Events/PlaybackRemoteEvent.h"
+#include "Reelpane/controller/Playback/Events/SearchFileEvent.h"
+#include "Reelwright/PlaybackCamera.h"
+#include "support/TestCamera.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <cstring>
+
+namespace {
+
+using namespace Reelpane;
+
+TEST(PlaybackRemoteEvent, MapsEngineCodesToKindsAndCopiesWhole) {
+    const std::vector<std::pair<int, int>> table = {
+        {0, 0},   {1, 1},   {13, 13}, {14, 26}, {16, 29}, {17, 25}, {18, 15}, {20, 17},
+        {21, 17}, {22, 18}, {27, 24}, {29, 14}, {31, 33}, {32, 0},  {500, 0}, {-1, 0}};
+    for (const auto& [code, kind] : table) {
+        EXPECT_EQ(CPlaybackRemoteEvent::ToEventType(code), kind) << code;
+    }
+    Reelwright::CPlaybackObserver::Param param;
+    param.iCode = Reelwright::NotifyClipSaved;
+    param.bReversePlayback = true;
+    param.bSound = true;
+    param.bCompleted = true;
+    param.iErrorModule = 54;
+    param.iErrorCode = 9;
+    param.struCameraInfo.szDisplayName = "Gate 1";
+    param.struFileInfo.szFilePath = "/clips/a.mp4";
+    param.struFileInfo.tmStopTime = 42;
+    param.aiStateAnalysis = {1, 2, 3, 4, 5};
+    const CPlaybackRemoteEvent event(param);
+    EXPECT_FALSE(event.GetSoundState()) << "a report never carries the sound flag";
+    CPlaybackRemoteEvent copy(event);
+    copy.SetSoundState(true);
+    const CPlaybackRemoteEvent again(copy);
+    EXPECT_EQ(again.GetEventType(), PlaybackEventClipSaved);
+    EXPECT_TRUE(again.IsReversePlayback());
+    EXPECT_TRUE(again.IsCompleted());
+    EXPECT_TRUE(again.GetSoundState());
+    EXPECT_EQ(again.GetCameraInfo().szDisplayName, "Gate 1");
+    EXPECT_EQ(again.GetFilePath(), "/clips/a.mp4");
+    EXPECT_EQ(again.GetFileStopTime(), 42);
+    EXPECT_EQ(again.GetErrorCode(), 9);
+    EXPECT_EQ(again.GetStateAnalysis().aiValues[4], 5);
+    EXPECT_TRUE(CPlaybackRemoteEvent(PlaybackEventSoundStateChanged).IsCompleted());
+    EXPECT_FALSE(CPlaybackRemoteEvent().IsCompleted());
+    EXPECT_EQ(CPlaybackRemoteEvent().GetErrorModule(), 4);
+}
+
+TEST(PlaybackServiceEvents, MapTheirOwnCodes) {
+    EXPECT_EQ(CLiveViewEvent().GetEventType(), 1);
+    EXPECT_EQ(CSearchFileEvent().GetEventType(), 0);
+    EXPECT_EQ(CSearchFileEvent::ToEventType(12), 5);
+    EXPECT_EQ(CSearchFileEvent::ToEventType(4), 0);
+    EXPECT_EQ(CSearchFileEvent::ToEventType(0), 1);
+    EXPECT_EQ(CPlaybackDownloadEvent::ToEventType(6), 6);
+    EXPECT_EQ(CPlaybackDownloadEvent::ToEventType(7), 0);
+    Reelwright::PlaybackDownloadNotification notification;
+    notification.iCode = 3;
+    notification.szTaskText = "task";
+    notification.szFilePath = "/a.mp4";
+    const CPlaybackDownloadEvent download(notification);
+    EXPECT_EQ(download.GetEventType(), 3);
+    EXPECT_TRUE(download.GetInfo().szTaskText.empty());
+    EXPECT_EQ(download.GetInfo().szFilePath, "/a.mp4");
+    Reelwright::LiveViewNotification live;
+    live.iCode = 77;
+    EXPECT_EQ(CLiveViewEvent(live).GetEventType(), 77) << "live view keeps its code";
+}
+
+TEST(SdkError, NamesDeviceModelCodesAndFallsBackToTheSdksOwn) {
+    struct Case {
+        int modelCode;
+        int module;
+        int code;
+    };
+    for (const Case& test :
+         {Case{0x500031, 50, 23}, Case{0x500030, 72, 0x500030}, Case{0x500032, 72, 0x500032},
+          Case{-1, 50, 23}, Case{0x1400009, 72, 0x1400009}, Case{0x140000A, 50, 23}}) {
+        dravik::SetLastError(dravik::kNotSupported, test.modelCode);
+        int module = 0;
+        int code = 0;
+        comm_method::getLastSDKError(module, code, false);
+        EXPECT_EQ(module, test.module) << std::hex << test.modelCode;
+        EXPECT_EQ(code, test.code) << std::hex << test.modelCode;
+    }
+}
+
+class Ability : public CPlaybackAbility {};
+
+class PlaybackAbilityTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_camera.firstLogin = 11;
+        m_camera.device.iDeviceType = 2501;
+    }
+    void TearDown() override {
+        Gauntry::ClearAbilityAnswers();
+        dravik::RemoveDVRConfigs();
+    }
+    testsupport::TestCamera m_camera;
+    Ability m_ability;
+};
+
+TEST_F(PlaybackAbilityTest, ListsItsDeviceTypes) {
+    EXPECT_TRUE(CPlaybackAbility::IsListedDeviceType(2501));
+    EXPECT_TRUE(CPlaybackAbility::IsListedDeviceType(2408));
+    EXPECT_TRUE(CPlaybackAbility::IsListedDeviceType(6302));
+    EXPECT_FALSE(CPlaybackAbility::IsListedDeviceType(2500));
+    EXPECT_FALSE(CPlaybackAbility::IsListedDeviceType(2505));
+    EXPECT_FALSE(CPlaybackAbility::IsListedDeviceType(0));
+}
+
+TEST_F(PlaybackAbilityTest, ReadsWhatTheDeviceAnswersForBothLogins) {
+    Gauntry::RecordAbility first;
+    first.bTag = true;
+    first.bTranscoding = true;
+    Gauntry::RecordAbility second;
+    second.bIntrusionSearch = true;
+    Gauntry::RecordAbility::SetAnswer(11, first);
+    Gauntry::RecordAbility::SetAnswer(12, second);
+    Gauntry::BasicCapability basic;
+    basic.bMotionDetectionSearch = true;
+    Gauntry::BasicCapability::SetAnswer(11, basic);
+    Gauntry::ChannelInputAbility input;
+    input.vecInput = {"Alarm", "POS"};
+    Gauntry::ChannelInputAbility::SetAnswer(11, 1, input);
+    Gauntry::FishEyeAbility fisheye;
+    fisheye.bFishEye = true;
+    Gauntry::FishEyeAbility::SetAnswer(11, 1, fisheye);
+    std::vector<unsigned char> block(68, 0);
+    block[5] = 1;
+    dravik::SetDVRConfig(11, 3211, 1, block);
+    m_camera.secondLogin = 12;
+    m_ability.InitCameraAbility(&m_camera, nullptr);
+    EXPECT_TRUE(m_ability.IsSupportTag());
+    EXPECT_TRUE(m_ability.IsSupportTranscoding());
+    EXPECT_TRUE(m_ability.IsSupportMotionDetection());
+    EXPECT_TRUE(m_ability.IsSupportVCASearch());
+    EXPECT_FALSE(m_ability.IsSupportIntrusionDetection())
+        << "the second login only adds to the either-login flag";
+    EXPECT_TRUE(m_ability.IsIntrusionOnEitherLogin());
+    EXPECT_TRUE(m_ability.IsSupportPOS());
+    EXPECT_TRUE(m_ability.IsSupportReversePlayback());
+    EXPECT_TRUE(m_ability.IsListedDevice());
+    EXPECT_TRUE(m_ability.IsFisheye());
+    EXPECT_EQ(m_ability.GetFisheyeMountType(), 2);
+
+    block[5] = 7;
+    dravik::SetDVRConfig(11, 3211, 1, block);
+    m_ability.InitCameraAbility(&m_camera, nullptr);
+    EXPECT_TRUE(m_ability.IsFisheye());
+    EXPECT_EQ(m_ability.GetFisheyeMountType(), -1);
+    m_ability.ResetAbility();
+    EXPECT_FALSE(m_ability.IsSupportTag());
+}
+
+TEST_F(PlaybackAbilityTest, ACloudDeviceIsNotAsked) {
+    m_camera.device.iDeviceKind = 1;
+    Gauntry::RecordAbility record;
+    record.bTag = true;
+    Gauntry::RecordAbility::SetAnswer(11, record);
+    m_ability.InitCameraAbility(&m_camera, nullptr);
+    EXPECT_TRUE(m_ability.IsPelorixDevice());
+    EXPECT_TRUE(m_ability.IsListedDevice());
+    EXPECT_FALSE(m_ability.IsSupportTag());
+    EXPECT_FALSE(m_ability.IsSupportReversePlayback());
+}
+
+class Permission : public CPlaybackPermission {};
+
+TEST(PlaybackPermissionTest, AsksForTheRightOfEachOperation) {
+    Permission permission;
+    PlaybackCameraInfo camera;
+    EXPECT_FALSE(permission.CheckPlaybackRight(camera, nullptr, false)) << "no resource id, no right";
+    camera.szCameraGUID = "{cam}";
+    Glassmoor::CPermissionManager::Get()->SetRight(2, 7, "{cam}", false);
+    EXPECT_TRUE(permission.CheckPlaybackRight(camera, nullptr, false));
+    EXPECT_TRUE(permission.CheckCaptureRight(camera, nullptr, false));
+    EXPECT_FALSE(permission.CheckClipRight(camera, nullptr, false));
+    EXPECT_FALSE(permission.CheckCameraRight(nullptr, nullptr, false));
+    Glassmoor::CPermissionManager::Get()->GrantAll();
+}
+
+TEST(PlaybackAbilityManagerTest, KeepsEachReversePlaybackOnce) {
+    CPlaybackAbilityManager* manager = CPlaybackAbilityManager::Instance();
+    ASSERT_EQ(manager, CPlaybackAbilityManager::Instance());
+    Reelwright::CPlaybackCamera engine(false);
+    manager->AddPlayback(&engine);
+    manager->AddPlayback(&engine);
+    EXPECT_TRUE(manager->HasPlayback());
+    manager->RemovePlayback(&engine);
+    EXPECT_FALSE(manager->HasPlayback());
+    manager->RemovePlayback(&engine);
+    EXPECT_FALSE(manager->HasPlayback());
+}
+
+// A rule block as a thermal camera delivers it.
+class RuleBlock {
+public:
+    RuleBlock() : m_data(CPlaybackThermometricData::kBlockSize, '\0') {}
+    void SetRuleCount(int count) { m_data[71] = static_cast<char>(count); }
+    void SetInt(int offset, std::int32_t value) {
+        std::memcpy(&m_data[static_cast<std::size_t>(offset)], &value, 4);
+    }
+    void SetFloat(int offset, float value) {
+        std::memcpy(&m_data[static_cast<std::size_t>(offset)], &value, 4);
+    }
+    void SetPoints(int rule, const std::vector<std::pair<int, int>>& points) {
+        SetInt(208 * rule + 188, static_cast<std::int32_t>(points.size()));
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            SetInt(208 * rule + 192 + 8 * static_cast<int>(k), points[k].first);
+            SetInt(208 * rule + 196 + 8 * static_cast<int>(k), points[k].second);
+        }
+    }
+    const char* Data() const { return m_data.data(); }
+
+private:
+    std::string m_data;
+};
+
+QMap<int, QPolygon> Deliver(CPlaybackThermometricData& data, const RuleBlock& block, int length) {
+    QSignalSpy rects(&data, &CPlaybackThermometricData::SignalRealPlaybackRect);
+    data.OnThermometricData(block.Data(), length);
+    return rects.isEmpty() ? QMap<int, QPolygon>() : rects[0][0].value<QMap<int, QPolygon>>();
+}
+
+TEST(ThermometricData, TurnsRulesIntoPicturePolygons) {
+    qRegisterMetaType<QMap<int, QPolygon>>("QMap<int, QPolygon>");
+    CPlaybackThermometricData data;
+    data.SetPictureSize(1920, 1080);
+    RuleBlock block;
+    block.SetRuleCount(2);
+    block.SetPoints(1, {{500, 250}, {0, 0}});
+    block.SetPoints(2, {{0, 500}});
+    block.SetPoints(3, {{100, 100}});
+    const QMap<int, QPolygon> rects = Deliver(data, block, CPlaybackThermometricData::kBlockSize);
+    EXPECT_EQ(rects.keys(), (QList<int>{1, 2}));
+    EXPECT_EQ(rects.value(1), QPolygon({QPoint(960, 270)}));
+    EXPECT_EQ(rects.value(2), QPolygon({QPoint(0, 540)}));
+
+    block.SetInt(208 + 116, 1);
+    block.SetFloat(208 + 156, 21.04F);
+    block.SetFloat(208 + 160, 36.66F);
+    Deliver(data, block, CPlaybackThermometricData::kBlockSize);
+    const CPlaybackThermometricData::RuleTemperature rule = data.GetRuleTemperature(1);
+    EXPECT_FALSE(rule.bInvalid);
+    EXPECT_FLOAT_EQ(rule.fA, 36.7F);
+    EXPECT_FLOAT_EQ(rule.fB, 21.0F);
+    EXPECT_TRUE(data.GetRuleTemperature(5).bInvalid) << "a rule of zeros has no temperatures";
+}
+
+TEST(ThermometricData, ReadsNothingBeyondWhatWasDelivered) {
+    CPlaybackThermometricData data;
+    data.SetPictureSize(100, 100);
+    RuleBlock block;
+    block.SetRuleCount(255);
+    for (int rule = 0; rule < 21; ++rule) {
+        block.SetInt(208 * rule + 188, 0x7FFFFFFF);
+    }
+    block.SetInt(192, 500);
+    block.SetInt(196, 500);
+    const QMap<int, QPolygon> rects = Deliver(data, block, CPlaybackThermometricData::kBlockSize);
+    EXPECT_LE(rects.size(), 21);
+    // A short delivery: the first rule's point count lies beyond it.
+    EXPECT_TRUE(Deliver(data, block, 150).isEmpty());
+    EXPECT_TRUE(data.GetRuleTemperature(0).bInvalid);
+    EXPECT_TRUE(data.GetRuleTemperature(-1).bInvalid);
+    EXPECT_TRUE(data.GetRuleTemperature(1000).bInvalid);
+    data.OnThermometricData(block.Data(), 0);
+    EXPECT_TRUE(data.GetRuleTemperature(0).bInvalid);
+
+    Reelwright::AdditionDataInfo info;
+    info.pData = block.Data();
+    info.iDataLength = 40;
+    QSignalSpy rectsSpy(&data, &CPlaybackThermometricData::SignalRealPlaybackRect);
+    ThermometricDataCallback(0, &info, &data);
+    ThermometricDataCallback(0, nullptr, &data);
+    ThermometricDataCallback(0, &info, nullptr);
+    EXPECT_EQ(rectsSpy.size(), 0) << "forty bytes hold no rule count";
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+#include "Quilvane/FormWidgets.h"
+#include "Reelpane/ui/ConvertPlaybackMenuWidget.h"
+#include "Reelpane/ui/PlaybackMenuManager.h"
+#include "Reelpane/ui/PrecisePositionMenuWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+using namespace Reelpane;
+
+// The menu's top-level entries: item texts, and "|" for a separator.
+QStringList Entries(const QMenu& menu) {
+    QStringList entries;
+    for (const QAction* action : menu.actions()) {
+        entries << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    }
+    return entries;
+}
+
+PlaybackMenuParam Chosen(const QSignalSpy& spy) {
+    return spy.last().first().value<PlaybackMenuParam>();
+}
+
+TEST(PlaybackMenu, BuildsItsItemsInTheirOrderWithTheSeparatorRule) {
+    struct Case {
+        QList<PlaybackMenuId> items;
+        QStringList entries;
+    };
+    const std::vector<Case> cases = {
+        {{PlaybackMenuPlay, PlaybackMenuPause, PlaybackMenuStop, PlaybackMenuSlowForward,
+          PlaybackMenuFastForward, PlaybackMenuSingleFrame},
+         {"Play", "Pause", "Stop", "FastForward", "SlowForward", "SingleFrame", "|"}},
+        {{PlaybackMenuVCASearch}, {"VCASearch"}},
+        {{PlaybackMenuBackPlay, PlaybackMenuTemperature, PlaybackMenuSwitchToLiveView, PlaybackMenuBackPlay},
+         {"BackPlay", "ShowTemperatureInformation", "|", "SwitchToLiveView", "|"}},
+        {{PlaybackMenuAddDefaultTag, PlaybackMenuTraversingPlane}, {}},
+    };
+    for (const Case& test : cases) {
+        CPlaybackMenuManager menu(nullptr);
+        menu.InitMenu(test.items);
+        EXPECT_EQ(Entries(menu), test.entries);
+    }
+}
+
+TEST(PlaybackMenu, StartsItemsInTheirStateAndFindsSubItems) {
+    CPlaybackMenuManager clip(nullptr);
+    clip.InitMenu({PlaybackMenuPlay, PlaybackMenuPause, PlaybackMenuStop, PlaybackMenuSlowForward,
+                   PlaybackMenuFastForward, PlaybackMenuSingleFrame});
+    for (const int id : {PlaybackMenuPlay, PlaybackMenuPause, PlaybackMenuStop, PlaybackMenuFastForward,
+                         PlaybackMenuSlowForward, PlaybackMenuSingleFrame}) {
+        ASSERT_NE(clip.GetAction(id), nullptr);
+        EXPECT_FALSE(clip.GetAction(id)->isEnabled());
+    }
+    EXPECT_FALSE(clip.GetAction(PlaybackMenuPause)->isVisible());
+    EXPECT_EQ(clip.GetAction(PlaybackMenuSingleFrameReverse), nullptr);
+    EXPECT_FALSE(clip.IsActionEnabled(PlaybackMenuSingleFrameReverse));
+
+    CPlaybackMenuManager vca(nullptr);
+    vca.InitMenu({PlaybackMenuVCASearch, PlaybackMenuTagControl});
+    QAction* search = vca.GetAction(PlaybackMenuVCASearch);
+    ASSERT_NE(search, nullptr);
+    EXPECT_TRUE(search->isEnabled());
+    ASSERT_NE(search->menu(), nullptr);
+    EXPECT_EQ(Entries(*search->menu()), (QStringList{"EnableMotionDetection", "EnableTraversingPlane",
+                                                     "EnableIntrusionDetection", "VCAConfig"}));
+    QAction* tag = vca.GetAction(PlaybackMenuAddCustomTag);
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(tag->text(), QStringLiteral("AddCustomTag"));
+
+    QSignalSpy chosen(&vca, &CPlaybackMenuManager::SignalPlaybackMenuTriggered);
+    vca.GetAction(PlaybackMenuEditTag)->trigger();
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(Chosen(chosen).iMenuID, PlaybackMenuEditTag);
+    EXPECT_TRUE(Chosen(chosen).dtPrecisePosition.isNull());
+    vca.menuAction()->trigger();
+    EXPECT_EQ(chosen.size(), 1) << "an action without an id reports nothing";
+}
+
+TEST(PlaybackMenu, TogglesTextsAndIconsOfRecordingSoundAndTheOtherItems) {
+    CPlaybackMenuManager menu(nullptr);
+    menu.InitMenu({PlaybackMenuRecord, PlaybackMenuAudio, PlaybackMenuTemperature, PlaybackMenuDigitalZoom});
+    auto* record = qobject_cast<Quilvane::CAction*>(menu.GetAction(PlaybackMenuRecord));
+    ASSERT_NE(record, nullptr);
+    menu.UpdateRecordState(true);
+    EXPECT_EQ(record->text(), QStringLiteral("StopRecording"));
+    menu.UpdateRecordState(false);
+    EXPECT_EQ(record->text(), QStringLiteral("StartRecording"));
+    EXPECT_EQ(record->toolTip(), record->text());
+    menu.UpdateAudioState(true);
+    EXPECT_EQ(menu.GetAction(PlaybackMenuAudio)->text(), QStringLiteral("CloseVoice"));
+    EXPECT_EQ(menu.UpdateTemperatureState(true)->text(), QStringLiteral("HideTemperatureInformation"));
+    EXPECT_EQ(menu.GetAction(PlaybackMenuDigitalZoom)->text(), QStringLiteral("OpenDigitalZoom"));
+    menu.UpdatePanoramicState(true);
+    EXPECT_EQ(menu.GetAction(PlaybackMenuPanoramicView), nullptr);
+    menu.SetMenuActionsVisible(false);
+    EXPECT_FALSE(menu.GetAction(PlaybackMenuRecord)->isVisible());
+}
+
+TEST(PlaybackMenu, ReportsTheWidgetsChoices) {
+    CPlaybackMenuManager menu(nullptr);
+    menu.InitMenu({PlaybackMenuTranscodingPlayback, PlaybackMenuAccuratePositioning});
+    QSignalSpy chosen(&menu, &CPlaybackMenuManager::SignalPlaybackMenuTriggered);
+    auto* position =
+        qobject_cast<CPrecisePositionMenuWidget*>(menu.GetAction(PlaybackMenuAccuratePositioning)->menu());
+    ASSERT_NE(position, nullptr);
+    const QDateTime when(QDate(2026, 3, 14), QTime(8, 30, 5));
+    position->GetCalendarTimeWidget()->SetDateTime(when);
+    position->GetCalendarTimeWidget()->Confirm();
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(Chosen(chosen).iMenuID, PlaybackMenuAccuratePositioning);
+    EXPECT_EQ(Chosen(chosen).dtPrecisePosition, when);
+
+    CConvertPlaybackMenuWidget* convert = menu.GetConvertWidget();
+    ASSERT_NE(convert, nullptr);
+    auto* resolution = convert->findChild<QComboBox*>(QStringLiteral("m_pComboResolution"));
+    auto* bitRate = convert->findChild<QComboBox*>(QStringLiteral("m_pComboVideoBitrate"));
+    resolution->setCurrentIndex(resolution->findText(QStringLiteral("HD720p")));
+    bitRate->setCurrentIndex(bitRate->findText(QStringLiteral("2048")));
+    convert->findChild<QPushButton*>(QStringLiteral("Quilvane__CPushButton"))->click();
+    ASSERT_EQ(chosen.size(), 2);
+    EXPECT_EQ(Chosen(chosen).iMenuID, PlaybackMenuTranscodingPlayback);
+    EXPECT_EQ(Chosen(chosen).iResolution, 19);
+    EXPECT_EQ(Chosen(chosen).iBitRate, 23);
+    EXPECT_EQ(Chosen(chosen).iFrameRate, 0);
+}
+
+class ConvertWidget : public testing::Test {
+protected:
+    QComboBox* Combo(const char* name) { return m_widget.findChild<QComboBox*>(QLatin1String(name)); }
+    QLineEdit* Edit() { return m_widget.findChild<QLineEdit*>(QStringLiteral("m_pEditBitrate")); }
+    QList<int> Start() {
+        QSignalSpy started(&m_widget, &CConvertPlaybackMenuWidget::SignalStartConvertPlayback);
+        m_widget.findChild<QPushButton*>(QStringLiteral("Quilvane__CPushButton"))->click();
+        return {started[0][0].toInt(), started[0][1].toInt(), started[0][2].toInt()};
+    }
+    static QStringList Texts(QComboBox* combo) {
+        QStringList texts;
+        for (int index = 0; index < combo->count(); ++index) {
+            texts << combo->itemText(index);
+        }
+        return texts;
+    }
+
+    CConvertPlaybackMenuWidget m_widget{nullptr};
+};
+
+TEST_F(ConvertWidget, OffersTheDefaultCodes) {
+    EXPECT_EQ(Combo("m_pComboResolution")->count(), 16);
+    EXPECT_EQ(Combo("m_pComboResolution")->currentText(), QStringLiteral("DCIF"));
+    EXPECT_EQ(Combo("m_pComboVideoBitrate")->count(), 27);
+    EXPECT_EQ(Combo("m_pComboVideoBitrate")->currentText(), QStringLiteral("16"));
+    QComboBox* frameRate = Combo("m_pComboFrameRate");
+    EXPECT_EQ(frameRate->count(), 17);
+    EXPECT_EQ(frameRate->currentText(), QStringLiteral("FullFrame"));
+    EXPECT_EQ(Texts(frameRate).mid(11, 3), (QStringList{"12", "15", "16"}));
+    EXPECT_EQ(frameRate->itemData(12).toInt(), 14);
+    EXPECT_EQ(Start(), (QList<int>{0, 1, 0}));
+    Combo("m_pComboResolution")
+        ->setCurrentIndex(Combo("m_pComboResolution")->findText(QStringLiteral("HD720p")));
+    Combo("m_pComboVideoBitrate")->setCurrentIndex(23 - 1);
+    frameRate->setCurrentIndex(frameRate->findText(QStringLiteral("15")));
+    EXPECT_EQ(Start(), (QList<int>{19, 23, 14}));
+}
+
+TEST_F(ConvertWidget, TakesADevicesResolutionsWithTheirOwnRates) {
+    Gauntry::VideoResolutionEntryOfPlayConvert listed;
+    listed.iResolution = 27;
+    listed.szName = "HD1080i";
+    listed.vecBitRate = {23, 99, 7};
+    listed.vecFrameRate = {40, 41};
+    Gauntry::VideoResolutionEntryOfPlayConvert ranged;
+    ranged.iResolution = 19;
+    ranged.szName = "HD720p";
+    ranged.bBitRateList = false;
+    ranged.iBitRateMin = 32;
+    ranged.iBitRateMax = 4096;
+    ranged.iBitRateDefault = 1024;
+    ranged.vecFrameRate = {5};
+    m_widget.SetResolutionList({listed, ranged});
+    EXPECT_EQ(Texts(Combo("m_pComboVideoBitrate")), (QStringList{"2048", "128"}));
+    EXPECT_EQ(Combo("m_pComboFrameRate")->count(), 0);
+    EXPECT_TRUE(Edit()->isHidden());
+    EXPECT_EQ(Start(), (QList<int>{27, 23, 0}));
+
+    // A resolution with a range takes a typed rate, which reaches the start.
+    Combo("m_pComboResolution")->setCurrentIndex(1);
+    EXPECT_FALSE(Edit()->isHidden());
+    EXPECT_TRUE(Combo("m_pComboVideoBitrate")->isHidden());
+    EXPECT_EQ(Edit()->text(), QStringLiteral("1024"));
+    Edit()->setText(QStringLiteral("3000"));
+    EXPECT_EQ(Start(), (QList<int>{19, 3000, 5}));
+    Combo("m_pComboResolution")->setCurrentIndex(0);
+    EXPECT_TRUE(Edit()->isHidden());
+
+    m_widget.SetResolutionList({});
+    EXPECT_EQ(Combo("m_pComboResolution")->count(), 0);
+    EXPECT_EQ(Combo("m_pComboVideoBitrate")->count(), 2) << "an empty list leaves the rates as they were";
+    EXPECT_EQ(Start().first(), 0);
+}
+
+} // namespace
