@@ -135,6 +135,7 @@ TEST_F(Popup, EveryWayOfClosingStopsTheClipAndEmptiesItButMinimisingKeepsIt) {
 }
 
 TEST_F(Popup, IsModalAlsoWhenAPageShowsItBeforeTheRun) {
+    const testsupport::MessageCapture messages;
     m_popup->clearEventInfo();
     m_popup->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_popup));
@@ -147,6 +148,7 @@ TEST_F(Popup, IsModalAlsoWhenAPageShowsItBeforeTheRun) {
     });
     (void)m_popup->exec();
     EXPECT_TRUE(Emptied());
+    EXPECT_TRUE(messages.Warnings().isEmpty()) << messages.Warnings().join('\n').toStdString();
 }
 
 TEST_F(Popup, CameraNamesAndSubTypesFromOutsideAreShownAsPlainText) {
@@ -251,6 +253,12 @@ TEST_F(Popup, AClipThatEndsCanStartAgainAndANewClipTakesTheOldOnesPlace) {
     ASSERT_TRUE(Playing());
     const int first = ShownPicture();
     EXPECT_GE(first, 2 * kFramesPerSecond) << "the new clip begins at its own start";
+
+    // The builder frees the old file for a clip that cannot be made: the controller holds none either.
+    EXPECT_FALSE(player->SetPlaybackParams(m_silentCamera.get(), kEventTime, kEventTime + 4));
+    EXPECT_EQ(Controller()->GetCamera(), nullptr);
+    player->startPlayback();
+    EXPECT_FALSE(Playing());
 }
 
 TEST_F(Popup, GoesAwayMidClipWithItsPlayback) {

@@ -37,6 +37,9 @@ AlarmPopupDlg::AlarmPopupDlg(QWidget* parent)
     m_pUi->btnNext->hide();
     m_pUi->btnExit->setFocusPolicy(Qt::NoFocus);
     SetCloseBtnVisible(true);
+    // Qt makes a dialog modal only as it is shown, and the pages show the pop-up before they run it:
+    // modal from the start, or it would stay modeless under exec.
+    setWindowModality(Qt::ApplicationModal);
     // Both ways out close alike, through onBtnClose, and not by the base dialog's reject.
     disconnect(GetCloseBtn(), &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pUi->btnExit, &QPushButton::clicked, this, &AlarmPopupDlg::onBtnClose);
@@ -82,9 +85,6 @@ void AlarmPopupDlg::clearEventInfo() {
 }
 
 void AlarmPopupDlg::showPopup() {
-    // Qt makes a dialog modal only as it is shown: a dialog that is already visible when exec runs
-    // stays modeless, so the modality is set before the show.
-    setWindowModality(Qt::ApplicationModal);
     show();
     // Reused for every event: it comes up over the windows opened since it was last shown.
     raise();
@@ -92,13 +92,6 @@ void AlarmPopupDlg::showPopup() {
 }
 
 int AlarmPopupDlg::exec() {
-    if (isVisible() && !isModal()) {
-        // Shown by a plain show: shown again, modal, with its event kept.
-        m_bKeepOnHide = true;
-        hide();
-        m_bKeepOnHide = false;
-        setWindowModality(Qt::ApplicationModal);
-    }
     return QDialog::exec();
 }
 
@@ -110,7 +103,7 @@ void AlarmPopupDlg::onBtnClose() {
 void AlarmPopupDlg::hideEvent(QHideEvent* event) {
     Quilvane::CBaseDialog::hideEvent(event);
     // Minimising hides the window too, but the operator means to come back to the same event.
-    if (event->spontaneous() || isMinimized() || m_bKeepOnHide) {
+    if (event->spontaneous() || isMinimized()) {
         return;
     }
     clearEventInfo();

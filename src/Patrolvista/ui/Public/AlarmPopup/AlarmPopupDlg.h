@@ -44,7 +44,6 @@ private:
     void showPicture(const QPixmap& picture);
 
     std::unique_ptr<Ui::AlarmPopupDlg> m_pUi;
-    bool m_bKeepOnHide = false;
 };
 
 } // namespace Patrolvue
