@@ -1,5 +1,5 @@
 #include "PlaybackFixture.h"
-#include "Quilvane/FormWidgets.h"
+#include "Quilvane/ToolTip.h"
 #include "Quilvane/WidgetUtil.h"
 #include "Reelpane/controller/Playback/Base/PlaybackServiceRegistry.h"
 #include "Reelpane/ui/CustomCaptureDialog.h"

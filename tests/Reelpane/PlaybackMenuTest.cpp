@@ -1,4 +1,5 @@
-#include "Quilvane/FormWidgets.h"
+#include "Quilvane/Action.h"
+#include "Quilvane/CalendarTimeWidget.h"
 #include "Reelpane/ui/ConvertPlaybackMenuWidget.h"
 #include "Reelpane/ui/PlaybackMenuManager.h"
 #include "Reelpane/ui/PrecisePositionMenuWidget.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 

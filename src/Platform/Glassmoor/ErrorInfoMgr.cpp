@@ -24,27 +24,6 @@ struct ErrorText {
 // failure adds its row here, in its module's block.
 constexpr std::array kErrorTexts = {
     ErrorText{0, 0, QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "No error.")},
-
-    ErrorText{ErrorModule::kCommunication, linkwright::CommError::kNoSuchDevice,
-              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device is not known to the client.")},
-    ErrorText{ErrorModule::kCommunication, linkwright::CommError::kDeviceOffline,
-              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device is offline.")},
-    ErrorText{ErrorModule::kCommunication, linkwright::CommError::kTimedOut,
-              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device did not answer in time.")},
-    ErrorText{ErrorModule::kCommunication, linkwright::CommError::kDeviceRefused,
-              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device refused the request.")},
-    ErrorText{ErrorModule::kCommunication, linkwright::CommError::kNoSuchPicture,
-              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device has no such picture.")},
-    ErrorText{ErrorModule::kCommunication, linkwright::CommError::kBadReply,
-              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device's answer could not be read.")},
-    ErrorText{ErrorModule::kCommunication, linkwright::CommError::kBusy,
-              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device is busy; try again later.")},
-    ErrorText{ErrorModule::kCommunication, linkwright::CommError::kUnknownCommand,
-              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device does not know the command.")},
-
-    ErrorText{ErrorModule::kDeviceSdk, linkwright::SdkError::kInvalidChannel,
-              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device has no such channel.")},
-
     // The playback engine.
     ErrorText{ErrorModule::kPlaybackEngine, Reelwright::EngineError::kNoPlayWindow,
               QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The play window is no longer there.")},
@@ -78,6 +57,27 @@ constexpr std::array kErrorTexts = {
               QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device's answer did not fit.")},
     ErrorText{ErrorModule::kDeviceSdk, static_cast<int>(dravik::kStreamKeyRejected),
               QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device rejected the stream key.")},
+
+    ErrorText{ErrorModule::kCommunication, linkwright::CommError::kNoSuchDevice,
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device is not known to the client.")},
+    ErrorText{ErrorModule::kCommunication, linkwright::CommError::kDeviceOffline,
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device is offline.")},
+    ErrorText{ErrorModule::kCommunication, linkwright::CommError::kTimedOut,
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device did not answer in time.")},
+    ErrorText{ErrorModule::kCommunication, linkwright::CommError::kDeviceRefused,
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device refused the request.")},
+    ErrorText{ErrorModule::kCommunication, linkwright::CommError::kNoSuchPicture,
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device has no such picture.")},
+    ErrorText{ErrorModule::kCommunication, linkwright::CommError::kBadReply,
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device's answer could not be read.")},
+    ErrorText{ErrorModule::kCommunication, linkwright::CommError::kBusy,
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device is busy; try again later.")},
+    ErrorText{ErrorModule::kCommunication, linkwright::CommError::kUnknownCommand,
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device does not know the command.")},
+
+    ErrorText{ErrorModule::kDeviceSdk, linkwright::SdkError::kInvalidChannel,
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device has no such channel.")},
+
 };
 
 } // namespace

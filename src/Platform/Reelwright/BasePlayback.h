@@ -40,6 +40,8 @@ class CBasePlayback : public Corlith::CObserverableWrap<CPlaybackObserver> {
 public:
     static constexpr int kSlowestSpeed = -4; // 1/16 of normal speed
     static constexpr int kFastestSpeed = 4;  // 16 times
+    // Clock times closer than this are the same instant.
+    static constexpr double kClockEpsilon = 1e-6;
 
     CBasePlayback();
     virtual ~CBasePlayback();
@@ -201,7 +203,7 @@ private:
 
     // Handed from the GUI thread to the engine's thread, under m_mutex.
     struct Request {
-        std::unique_ptr<CMediaReader> reader;
+        std::unique_ptr<CMediaReader> reader; // for a start
         std::unique_ptr<CClipWriter> clipStart;
         std::optional<double> seek;
         double startClock = 0;

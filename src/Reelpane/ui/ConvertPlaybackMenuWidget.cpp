@@ -1,7 +1,9 @@
 #include "Reelpane/ui/ConvertPlaybackMenuWidget.h"
 
 #include "Quilvane/Buttons.h"
-#include "Quilvane/FormWidgets.h"
+#include "Quilvane/ComboBox.h"
+#include "Quilvane/IntValidator.h"
+#include "Quilvane/ValidateLineEdit.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

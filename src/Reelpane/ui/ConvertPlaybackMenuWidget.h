@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Gauntry/PlaybackAbilities.h"
-#include "Quilvane/Menus.h"
+#include "Quilvane/WidgetMenu.h"
 
 #include <QMap>
 #include <QPair>

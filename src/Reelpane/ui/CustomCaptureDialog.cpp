@@ -2,7 +2,9 @@
 
 #include "Glassmoor/InformationMgr.h"
 #include "Glassmoor/LocalLogManager.h"
-#include "Quilvane/FormWidgets.h"
+#include "Quilvane/RegExpValidator.h"
+#include "Quilvane/ToolTip.h"
+#include "Quilvane/ValidateLineEdit.h"
 #include "Quilvane/WidgetUtil.h"
 #include "Reelpane/controller/Playback/Base/OperationLogType.h"
 #include "Reelpane/controller/Playback/Base/PlaybackServiceRegistry.h"

@@ -1,5 +1,6 @@
 #include "Reelpane/ui/PlaybackMenuManager.h"
 
+#include "Quilvane/Action.h"
 #include "Reelpane/controller/Playback/Base/PlaybackAbility.h"
 #include "Reelpane/ui/ConvertPlaybackMenuWidget.h"
 #include "Reelpane/ui/PrecisePositionMenuWidget.h"

@@ -1,6 +1,6 @@
 #include "Reelpane/ui/PrecisePositionMenuWidget.h"
 
-#include "Quilvane/FormWidgets.h"
+#include "Quilvane/CalendarTimeWidget.h"
 
 #include <QGridLayout>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Quilvane/Menus.h"
+#include "Quilvane/WidgetMenu.h"
 
 #include <QDateTime>
 

@@ -1,23 +1,12 @@
-#include "Quilvane/FormWidgets.h"
+#include "Quilvane/CalendarTimeWidget.h"
 
 #include "Quilvane/Buttons.h"
 
 #include <QCalendarWidget>
 #include <QTimeEdit>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace Quilvane {
-
-CComboBox::CComboBox(QWidget* parent) : QComboBox(parent) {}
-
-CValidateLineEdit::CValidateLineEdit(QWidget* parent) : QLineEdit(parent) {}
-
-CIntValidator::CIntValidator(int bottom, int top, QObject* parent) : QIntValidator(bottom, top, parent) {}
-
-CRegExpValidator::CRegExpValidator(int maxLength, QObject* parent)
-    : QRegularExpressionValidator(
-          QRegularExpression(QStringLiteral("[^\\\\/:*?\"<>|\\x00-\\x1f]{0,%1}").arg(maxLength)), parent) {}
 
 CCalendarTimeWidget::CCalendarTimeWidget(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), m_pCalendar(new QCalendarWidget(this)), m_pTime(new QTimeEdit(this)) {
@@ -41,22 +30,6 @@ QDateTime CCalendarTimeWidget::GetDateTime() const {
 
 void CCalendarTimeWidget::Confirm() {
     emit SignalDateChanged(GetDateTime());
-}
-
-namespace {
-QString& lastToolTip() {
-    static QString text;
-    return text;
-}
-} // namespace
-
-void CToolTip::ShowText(const QPoint& globalPosition, const QString& text, QWidget* widget) {
-    lastToolTip() = text;
-    QToolTip::showText(globalPosition, text, widget);
-}
-
-QString CToolTip::LastText() {
-    return lastToolTip();
 }
 
 } // namespace Quilvane
