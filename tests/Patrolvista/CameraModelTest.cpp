@@ -72,6 +72,31 @@ TEST_F(CameraModels, ChecksExactlyTheCamerasOfADevice) {
     EXPECT_EQ(model.data(QModelIndex(), Qt::CheckStateRole).toInt(), Qt::Unchecked);
 }
 
+TEST_F(CameraModels, CheckedCamerasAreSavedAndRestoredByTheirKeys) {
+    Patrolvue::CCheckCameraModel model(nullptr, 256);
+    const QModelIndex north = model.index(0, 0);
+    model.setData(model.index(1, 0, north), Qt::Checked, Qt::CheckStateRole);             // N2 of dev-b
+    model.setData(model.index(0, 0, model.index(1, 0)), Qt::Checked, Qt::CheckStateRole); // S1 of dev-b
+    Patrolvue::CCheckCameraModel::CameraKeys keys;
+    model.getCheckedCameraKeys(keys, QModelIndex());
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0].second, "dev-b");
+    EXPECT_EQ(model.getCheckedCameraIdsDeep(QModelIndex()).size(), 2);
+    EXPECT_EQ(model.findCheckedName(keys[1].first), "S1");
+    EXPECT_EQ(model.findCheckedName("1"), "North");
+    EXPECT_EQ(model.findCheckedName("nobody"), "");
+
+    model.setAllChecked(true);
+    model.restoreCheckedCameras(keys, QModelIndex());
+    EXPECT_EQ(Names(model.getCheckedCameras()), (std::vector<std::string>{"N2", "S1"}));
+    EXPECT_EQ(Names(model.getCheckedCamerasOfArea("2")), (std::vector<std::string>{"S1"}));
+    model.setCameraChecked(model.index(1, 0, north), false);
+    EXPECT_EQ(Names(model.getCheckedCameras()), (std::vector<std::string>{"S1"}));
+    QVector<uint> areas;
+    model.getCheckedAreaNumbers(areas);
+    EXPECT_EQ(areas, QVector<uint>{2});
+}
+
 TEST_F(CameraModels, APreviewTreeDecoratesOnlyTheFirstInsertedRow) {
     Patrolvue::CCameraModel model(nullptr, true);
     const QModelIndex south = model.index(1, 0);

@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "Glassmoor/InformationMgr.h"
 #include "Linkwright/DeviceRegistry.h"
 #include "Site/SimulatedDevice.h"
 #include "Site/Site.h"
@@ -43,8 +44,12 @@ void CScriptedDevice::SetHook(Hook hook) {
     m_count = 0;
 }
 
+constexpr int kTestNoticeLifetimeMs = 10 * 60 * 1000;
+
 void EngineTest::SetUp() {
     zorvik::SetSleepHandler(&scaledSleep);
+    // Tests read the notices on screen; on a loaded machine a test may outlast a notice's usual life.
+    Glassmoor::CInformationMgr::GetInstance()->SetNoticeLifetime(kTestNoticeLifetimeMs);
     ASSERT_TRUE(m_folder.isValid());
 }
 
@@ -58,7 +63,8 @@ std::string EngineTest::CameraName(int channel) {
     return "Camera " + std::to_string(channel);
 }
 
-void EngineTest::InstallSite(const std::array<int, 4>& counts, int searchMs) {
+void EngineTest::InstallSite(const std::array<int, 4>& counts, int searchMs,
+                             const std::function<void(site::SiteData&)>& adjust) {
     site::SiteData data;
     site::DeviceSpec device;
     device.id = kDeviceId;
@@ -94,6 +100,9 @@ void EngineTest::InstallSite(const std::array<int, 4>& counts, int searchMs) {
             m_events.push_back(event);
             ++serial;
         }
+    }
+    if (adjust) {
+        adjust(data);
     }
     site::CSite::Instance().Install(data);
     m_device = std::make_shared<CScriptedDevice>(linkwright::CDeviceRegistry::Instance().Find(kDeviceId));

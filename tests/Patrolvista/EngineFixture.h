@@ -55,7 +55,9 @@ protected:
     void TearDown() override;
 
     // Installs a site whose device holds `counts[k]` events of kind k + 1, spread over the cameras.
-    void InstallSite(const std::array<int, 4>& counts, int searchMs = 30);
+    // `adjust` may change the site before it is installed (more devices, another device type).
+    void InstallSite(const std::array<int, 4>& counts, int searchMs = 30,
+                     const std::function<void(site::SiteData&)>& adjust = {});
     // The conditions that the pages give for the kinds, over the whole day of the events.
     static Patrolvue::tagSearchCondition Condition(int kind);
     // The events of the kinds, in the order that paging across the kinds gives them.

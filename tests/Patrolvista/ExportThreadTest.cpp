@@ -211,6 +211,19 @@ TEST_F(ExportTest, AnUnwritableWorkbookFailsBeforeTheFirstRow) {
     EXPECT_EQ(m_device->Count(), 0);
 }
 
+TEST_F(ExportTest, AWorkbookThatCannotBeWrittenOutIsNoSuccess) {
+    const QString folder = m_folder.filePath("vanishing");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // The folder goes away while the export runs, so the workbook cannot be written when it closes.
+    m_device->SetHook([folder](int number, const DeviceRequest&) -> std::optional<DeviceReply> {
+        if (number == 1) {
+            QDir(folder).removeRecursively();
+        }
+        return std::nullopt;
+    });
+    EXPECT_EQ(Export(QDir(folder).filePath("ExportInfo.xlsx")), Patrolvue::ExportState::ExportOpenFailed);
+}
+
 TEST_F(ExportTest, ACancelLeavesAReadableWorkbookWithTheRowsSoFar) {
     const QString path = m_folder.filePath("cancelled.xlsx");
     EXPECT_EQ(Export(path, nullptr, true), Patrolvue::ExportState::ExportCancelled);

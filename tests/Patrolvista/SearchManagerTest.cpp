@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <condition_variable>
 #include <limits>
@@ -235,6 +236,43 @@ TEST_F(SearchManagerTest, ReportsOfACancelledSearchDoNotCountForTheNextOne) {
     m_coordinator->getSearchState(failed, cancelled, module, code);
     EXPECT_FALSE(failed);
     EXPECT_FALSE(cancelled);
+    EXPECT_EQ(m_coordinator->getTotalCount(), 7 + 9);
+}
+
+TEST_F(SearchManagerTest, ANewSearchEndsWhatIsLeftOfTheOldOne) {
+    InstallSite({3, 5, 7, 9});
+    auto gate = std::make_shared<Gate>();
+    auto inner = site::CSite::Instance().Device(kDeviceId);
+    auto heldTask = std::make_shared<std::string>();
+    auto taskMutex = std::make_shared<std::mutex>();
+    // The old search's kind 1 is held in its create request, and its task then never completes.
+    m_device->SetHook([=](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (request.line.starts_with("POST /Korvex/Tvor/Management/EventSearchAsync?") &&
+            request.body.find("leavePosition") != std::string::npos && !gate->open) {
+            gate->Hold();
+            DeviceReply reply = inner->Handle(request);
+            std::lock_guard lock(*taskMutex);
+            *heldTask = QUrl::toPercentEncoding(
+                            QString::fromStdString(Gauntry::EventSearchAsyncTask(reply.body).taskID))
+                            .toStdString();
+            return reply;
+        }
+        std::lock_guard lock(*taskMutex);
+        if (!heldTask->empty() && request.line.find("/progress/" + *heldTask + "?") != std::string::npos) {
+            Gauntry::EventSearchAsyncProgress progress;
+            progress.progress = 50;
+            return DeviceReply{true, progress.CreateJsonParser(), {}};
+        }
+        return std::nullopt;
+    });
+    QSignalSpy finished(m_coordinator, &CSearchManager::signalSearchFinished);
+    AddConditions({1, 2, 3, 4});
+    m_coordinator->startAllThreads();
+    ASSERT_TRUE(gate->WaitHeld());
+    AddConditions({3, 4});
+    m_coordinator->startAllThreads();
+    gate->Open();
+    ASSERT_TRUE(finished.wait(20000));
     EXPECT_EQ(m_coordinator->getTotalCount(), 7 + 9);
 }
 

@@ -3,6 +3,8 @@
 #include "Glassmoor/ModelRoles.h"
 #include "Tessarine/GroupManagerDeletage.h"
 
+#include <algorithm>
+
 namespace Patrolvue {
 
 namespace {
@@ -58,24 +60,29 @@ QVector<std::shared_ptr<kestrix::IElement>> CCheckCameraModel::getCheckedCameras
     return cameras;
 }
 
-bool CCheckCameraModel::checkCamerasOfDevice(const std::string& deviceId, const QModelIndex& parent) {
-    setAllChecked(false);
-    const auto checkIfOfDevice = [this, &deviceId](const QModelIndex& camera) {
-        if (isCameraRow(camera) &&
-            camera.data(Glassmoor::ModelRole::kDeviceId).toString().toStdString() == deviceId) {
-            setData(camera, Qt::Checked, Qt::CheckStateRole);
-        }
-    };
+template <class Visit>
+void CCheckCameraModel::forEachCameraRow(const QModelIndex& parent, Visit visit) const {
     for (int row = 0; row < rowCount(parent); ++row) {
         const QModelIndex child = index(row, 0, parent);
         if (isAreaRow(child)) {
             for (int camera = 0; camera < rowCount(child); ++camera) {
-                checkIfOfDevice(index(camera, 0, child));
+                if (isCameraRow(index(camera, 0, child))) {
+                    visit(index(camera, 0, child));
+                }
             }
-        } else {
-            checkIfOfDevice(child);
+        } else if (isCameraRow(child)) {
+            visit(child);
         }
     }
+}
+
+bool CCheckCameraModel::checkCamerasOfDevice(const std::string& deviceId, const QModelIndex& parent) {
+    setAllChecked(false);
+    forEachCameraRow(parent, [this, &deviceId](const QModelIndex& camera) {
+        if (camera.data(Glassmoor::ModelRole::kDeviceId).toString().toStdString() == deviceId) {
+            setData(camera, Qt::Checked, Qt::CheckStateRole);
+        }
+    });
     return true;
 }
 
@@ -90,6 +97,16 @@ bool CCheckCameraModel::getCheckedAreaIds(QVector<std::string>& out) const {
     return true;
 }
 
+bool CCheckCameraModel::getCheckedAreaNumbers(QVector<uint>& out) const {
+    out.clear();
+    QVector<std::string> ids;
+    getCheckedAreaIds(ids);
+    for (const std::string& id : ids) {
+        out.append(QString::fromStdString(id).toUInt());
+    }
+    return true;
+}
+
 bool CCheckCameraModel::getCheckedAreaNames(QStringList& out) const {
     out.clear();
     for (int row = 0; row < rowCount(); ++row) {
@@ -98,6 +115,140 @@ bool CCheckCameraModel::getCheckedAreaNames(QStringList& out) const {
             out.append(area.data(Qt::DisplayRole).toString());
         }
     }
+    return true;
+}
+
+CCheckCameraModel::CameraKey CCheckCameraModel::keyOf(const QModelIndex& camera) {
+    return {camera.data(Glassmoor::ModelRole::kCameraId).toString().toStdString(),
+            camera.data(Glassmoor::ModelRole::kDeviceId).toString().toStdString()};
+}
+
+QVector<std::string> CCheckCameraModel::getCheckedCameraIds(const QModelIndex& parent) const {
+    QVector<std::string> ids;
+    for (int row = 0; row < rowCount(parent); ++row) {
+        const QModelIndex child = index(row, 0, parent);
+        if (isCameraRow(child) && isChecked(child)) {
+            ids.append(keyOf(child).first);
+        }
+    }
+    return ids;
+}
+
+bool CCheckCameraModel::collectCheckedCameraIds(QVector<std::string>& out, const QModelIndex& parent) const {
+    for (int row = 0; row < rowCount(parent); ++row) {
+        const QModelIndex child = index(row, 0, parent);
+        if (!isChecked(child)) {
+            continue;
+        }
+        if (isCameraRow(child)) {
+            out.append(keyOf(child).first);
+        }
+        collectCheckedCameraIds(out, child);
+    }
+    return true;
+}
+
+QVector<std::string> CCheckCameraModel::getCheckedCameraIdsDeep(const QModelIndex& parent) const {
+    QVector<std::string> ids;
+    collectCheckedCameraIds(ids, parent);
+    ids.removeAll(std::string());
+    return ids;
+}
+
+QVector<std::shared_ptr<kestrix::IElement>>
+CCheckCameraModel::getCheckedCamerasOfArea(const std::string& areaId) const {
+    QVector<std::shared_ptr<kestrix::IElement>> cameras;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QModelIndex area = index(row, 0);
+        if (!isAreaRow(area) || !isChecked(area) || getAreaId(area) != areaId) {
+            continue;
+        }
+        for (const kestrix::ElementPtr& element : GetAllElementsByAreaID(areaId)) {
+            const QModelIndex camera = GetElementIndexByElementID(element->GetElementID());
+            const auto asCamera = std::dynamic_pointer_cast<kestrix::ICamera>(element);
+            if (camera.isValid() && isChecked(camera) && asCamera &&
+                asCamera->GetCameraID() == keyOf(camera).first) {
+                cameras.append(element);
+            }
+        }
+    }
+    return cameras;
+}
+
+std::string CCheckCameraModel::findCheckedName(const std::string& id) const {
+    for (const std::shared_ptr<kestrix::IElement>& element : getCheckedCameras()) {
+        const auto camera = std::dynamic_pointer_cast<kestrix::ICamera>(element);
+        if (camera && (camera->GetCameraID() == id || camera->GetCameraGUID() == id)) {
+            return camera->GetDisplayName();
+        }
+    }
+    QVector<std::string> areas;
+    getCheckedAreaIds(areas);
+    if (areas.contains(id) && GroupManager() != nullptr) {
+        if (const auto group = GroupManager()->CreateGroupCopy(id)) {
+            return group->strName;
+        }
+    }
+    return {};
+}
+
+bool CCheckCameraModel::getCheckedCameraKeys(CameraKeys& out, const QModelIndex& parent) const {
+    out.clear();
+    for (int row = 0; row < rowCount(parent); ++row) {
+        const QModelIndex child = index(row, 0, parent);
+        if (!isChecked(child)) {
+            continue;
+        }
+        if (isCameraRow(child) && !containsCameraKey(out, keyOf(child))) {
+            out.push_back(keyOf(child));
+        } else if (isAreaRow(child)) {
+            for (int camera = 0; camera < rowCount(child); ++camera) {
+                const QModelIndex grandchild = index(camera, 0, child);
+                if (isCameraRow(grandchild) && isChecked(grandchild) &&
+                    !containsCameraKey(out, keyOf(grandchild))) {
+                    out.push_back(keyOf(grandchild));
+                }
+            }
+        }
+    }
+    return true;
+}
+
+bool CCheckCameraModel::getCameraKeys(CameraKeys& out, const QModelIndex& parent) const {
+    out.clear();
+    for (int row = 0; row < rowCount(parent); ++row) {
+        const QModelIndex child = index(row, 0, parent);
+        if (isCameraRow(child) && !containsCameraKey(out, keyOf(child))) {
+            out.push_back(keyOf(child));
+        }
+    }
+    return false;
+}
+
+bool CCheckCameraModel::containsCameraKey(const CameraKeys& keys, const CameraKey& key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+bool CCheckCameraModel::restoreCheckedCameras(CameraKeys keys, const QModelIndex& parent) {
+    if (parent.isValid()) {
+        return true;
+    }
+    uncheckAll();
+    forEachCameraRow(parent, [this, &keys](const QModelIndex& camera) {
+        if (containsCameraKey(keys, keyOf(camera))) {
+            setData(camera, Qt::Checked, Qt::CheckStateRole);
+        }
+    });
+    return true;
+}
+
+bool CCheckCameraModel::setCameraChecked(const QModelIndex& camera, bool checked) {
+    const CameraKey key = keyOf(camera);
+    forEachCameraRow(QModelIndex(), [this, &key, checked](const QModelIndex& row) {
+        if (keyOf(row) == key) {
+            setData(row, checked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+        }
+    });
     return true;
 }
 

@@ -1,22 +1,88 @@
 #pragma once
 
+#include "Patrolvista/logical/SearchLogical/SearchDefine.h"
+
+#include <QList>
+#include <QModelIndex>
 #include <QWidget>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+
+namespace Ui {
+class SearchDetailDlg;
+}
 
 namespace Patrolvue {
 
-// The detail page: the cards of the chosen kinds and cameras, twenty to a page, and the export.
+class CCheckCameraModel;
+class CEventOpener;
+class CExportFlow;
+
+// The detail page: the events of the chosen kinds on the checked cameras of one device, twenty to a
+// page in four rows of five cards. A card opens its event; the export bar exports a range of them.
 class CSearchDetailDlg : public QWidget {
     Q_OBJECT
 public:
     explicit CSearchDetailDlg(QWidget* parent);
+    ~CSearchDetailDlg() override;
 
-    // Entered from the page `iFromPage`.
+    // Entered from the page `iFromPage`: starts over with the kind chosen on the result page and every
+    // camera of the searched device, and searches at once.
     void initPage(int iFromPage);
+    QList<tagSearchResultInfo> getKindResults(int kind) const;
+
+    // A page of cards.
+    static constexpr int kPageSize = 20;
+    static constexpr int kPageRows = 4;
+    static constexpr int kPageColumns = 5;
+    // The most cameras that the filter tree lets the operator check.
+    static constexpr unsigned int kCheckLimit = 256;
 
 signals:
     void signalChangePage(int iEnumType);
     // The searched device is being removed from the client.
     void signalDeviceRemoved();
+
+private slots:
+    void onBtnBackClicked();
+    void onBtnMoreClicked(int iIndex);
+    void onChangePage(uint uPage);
+    void onBtnFilterClicked();
+    void onBtnExportClicked();
+    void onRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
+
+private:
+    void initUi();
+    void initConnections();
+    // The checked cameras' device and channels; false (with the notice) when they will not do.
+    bool takeCheckedCameras(std::string& deviceId, std::vector<int>& channels);
+    bool acceptDevice(const std::string& deviceId);
+    void startFilterSearch(const std::string& deviceId, const std::vector<int>& channels);
+    void initPageController(int total);
+    void refreshCurrentPage();
+    void requestPage(uint uPage);
+    // Empties the cards, the paging and the export bar, and forgets the filter device.
+    void clearResults();
+    void collectRemovedDevices(const QModelIndex& index, std::set<std::string>& devices) const;
+    void onDeviceGone(const std::string& deviceId);
+    void showNotice(const QString& text, QWidget* parent);
+    QCheckBox* kindBox(int kind) const;
+
+    std::unique_ptr<Ui::SearchDetailDlg> m_pUi;
+    CEventOpener* m_pEventOpener = nullptr;
+    CExportFlow* m_pExportFlow = nullptr;
+    CCheckCameraModel* m_pCameraModel = nullptr;
+    QList<tagSearchResultInfo> m_listPageRecords;
+    std::string m_strFilterDeviceId;
+    // The page whose cards are on screen.
+    uint m_uShownPage = 1;
+    // Counts the clearings of the page, so that a load that was waiting sees that its page has gone.
+    int m_iClearCount = 0;
 };
 
 } // namespace Patrolvue

@@ -1,16 +1,35 @@
 #pragma once
 
+#include "Patrolvista/logical/SearchLogical/SearchDefine.h"
+
+#include <QList>
 #include <QWidget>
+
+#include <map>
+#include <memory>
+
+namespace Ui {
+class SearchResultDlg;
+}
 
 namespace Patrolvue {
 
-// The result overview page: one row of cards per event kind.
+class CCameraModel;
+class CDetaiCardList;
+class CEventOpener;
+class CTypeIntroductionCard;
+
+// The result overview page: the number of anomalies found, and for each event kind its introduction
+// card beside a row of its first four events. A card opens its event; "view more" opens the detail page
+// for the kind.
 class CSearchResultDlg : public QWidget {
     Q_OBJECT
 public:
     explicit CSearchResultDlg(QWidget* parent);
+    ~CSearchResultDlg() override;
 
-    // Entered from the page `iFromPage`: loads the rows again when a new search has run since.
+    // Entered from the page `iFromPage`: loads the rows again when a new search has run since, or when
+    // the last load did not get its records.
     void initPage(int iFromPage);
     // Empties the card rows.
     void clearCards();
@@ -20,6 +39,29 @@ public:
 
 signals:
     void signalChangePage(int iEnumType);
+    void signalDeviceRemoved();
+
+private slots:
+    void onPicClicked(int iIndex);
+    void onBtnBackClicked();
+    void onBtnMoreClicked();
+
+private:
+    void initUi();
+    void initConnections();
+    void fillCardsOfKind(int kind);
+    CDetaiCardList* cardsOf(int kind) const;
+    CTypeIntroductionCard* introOf(int kind) const;
+
+    // A row shows a kind's first events.
+    static constexpr int kRowCount = 4;
+    // What a kind's row asks the coordinator for at most.
+    static constexpr int kResultLimit = 20;
+
+    std::unique_ptr<Ui::SearchResultDlg> m_pUi;
+    CEventOpener* m_pEventOpener = nullptr;
+    CCameraModel* m_pCameraModel = nullptr;
+    std::map<QObject*, QList<tagSearchResultInfo>> m_mapCardResults;
 };
 
 } // namespace Patrolvue

@@ -70,7 +70,7 @@ void CInformationMgr::Show(CNoticeWindow* notice, QWidget* parent) {
     m_notices.push_back({notice, screenOf(parent)});
     connect(notice, &CNoticeWindow::signalClosed, this,
             [this] { QTimer::singleShot(0, this, &CInformationMgr::Restack); });
-    QTimer::singleShot(kNoticeLifetimeMs, notice, &QWidget::close);
+    QTimer::singleShot(m_noticeLifetimeMs, notice, &QWidget::close);
     notice->adjustSize();
     notice->show();
     Restack();

@@ -37,8 +37,10 @@ public:
     void ShowLastErrorInfo(const QString& errorText, const QString& objectName, const QString& operation,
                            QWidget* parent);
 
-    // How long a notice stays before it closes by itself.
+    // How long a notice stays before it closes by itself. A host (or a test that reads the notices on a
+    // slow machine) may keep them longer.
     static constexpr int kNoticeLifetimeMs = 6000;
+    void SetNoticeLifetime(int milliseconds) { m_noticeLifetimeMs = milliseconds; }
 
 private:
     CInformationMgr() = default;
@@ -51,6 +53,7 @@ private:
         QPointer<QScreen> screen;
     };
     std::vector<Shown> m_notices;
+    int m_noticeLifetimeMs = kNoticeLifetimeMs;
 };
 
 } // namespace Glassmoor

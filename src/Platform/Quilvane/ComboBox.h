@@ -4,11 +4,11 @@
 
 namespace Quilvane {
 
-// The toolkit's combo box; items carry their code as user data.
+// The toolkit's drop-down list; the skin styles it by its class.
 class CComboBox : public QComboBox {
     Q_OBJECT
 public:
-    explicit CComboBox(QWidget* parent = nullptr) : QComboBox(parent) {}
+    explicit CComboBox(QWidget* parent = nullptr);
 };
 
 } // namespace Quilvane

@@ -167,7 +167,7 @@ SiteData BuiltInSite(const QDateTime& now, const QString& recordings) {
 
     for (const Camera& camera : kCameras) {
         auto area = std::find_if(site.areas.begin(), site.areas.end(),
-                                 [&camera](const AreaSpec& spec) { return spec.name == camera.area; });
+                                 [&camera](const AreaSpec& known) { return known.name == camera.area; });
         if (area == site.areas.end()) {
             site.areas.push_back(AreaSpec{camera.area, {}});
             area = site.areas.end() - 1;

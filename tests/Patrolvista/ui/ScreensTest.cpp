@@ -14,28 +14,17 @@
 #include "Patrolvista/ui/Public/AlarmPopup/VolumeButton.h"
 #include "Patrolvista/ui/TypeIntroductionCard.h"
 #include "UiFixture.h"
-#include "support/MessageCapture.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QTest>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 
 namespace {
 
 using Patrolvue::tagSearchResultInfo;
-
-struct Resolution {
-    const char* name;
-    QSize size;
-};
-const Resolution kResolutions[] = {{"1920x1080", {1920, 1080}}, {"1600x1000", {1600, 1000}}};
 
 QList<tagSearchResultInfo> Records(int count) {
     const char* subTypes[] = {"dustbinOverflow", "illegalParkingofNon-MotorVehicle", "leave", "", ""};
@@ -61,45 +50,11 @@ QList<tagSearchResultInfo> Records(int count) {
     return records;
 }
 
-QPixmap ScreenOf(QSize size) {
-    QPixmap picture(size);
-    picture.fill(Qt::black);
-    QPainter painter(&picture);
-    QList<QWidget*> windows = QApplication::topLevelWidgets();
-    // Pop-ups last, as they lie above the windows that they belong to.
-    std::stable_partition(windows.begin(), windows.end(),
-                          [](const QWidget* window) { return window->windowType() != Qt::Popup; });
-    for (QWidget* window : windows) {
-        if (window->isVisible()) {
-            painter.drawPixmap(window->pos(), window->grab());
-        }
-    }
-    return picture;
-}
-
 class ScreensTest : public uitest::UiTest {
 protected:
     // Shows the screen that `build` fills at each resolution, then looks at it.
     void Look(const char* screen, const std::function<void(QWidget*)>& build) {
-        for (const Resolution& resolution : kResolutions) {
-            const testsupport::MessageCapture messages;
-            auto window = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
-            window->setObjectName(QStringLiteral("PatrolvueDlg"));
-            window->setAttribute(Qt::WA_StyledBackground);
-            window->setGeometry(QRect(QPoint(0, 0), resolution.size));
-            build(window.get());
-            window->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-            QTest::qWait(300);
-            const QStringList untranslated = uitest::UntranslatedTexts(window.get());
-            EXPECT_TRUE(untranslated.isEmpty()) << screen << ": " << untranslated.join(", ").toStdString();
-            const QPixmap picture = ScreenOf(resolution.size);
-            QDir().mkpath(QStringLiteral(PATROLVUE_SCREENS_DIR));
-            const QString file = QStringLiteral(PATROLVUE_SCREENS_DIR "/%1-%2.png")
-                                     .arg(QLatin1String(screen), QLatin1String(resolution.name));
-            EXPECT_TRUE(picture.save(file)) << file.toStdString();
-            EXPECT_TRUE(messages.Warnings().isEmpty()) << messages.Warnings().join('\n').toStdString();
-        }
+        uitest::LookAt(screen, build);
     }
 };
 

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace uitest {
@@ -24,6 +26,11 @@ QStringList VisibleTexts(const QWidget* root);
 
 // The texts of the tree that are identifiers.
 QStringList UntranslatedTexts(const QWidget* root);
+
+// Shows the screen that `build` fills in a frameless window at each resolution that operators use,
+// keeps a picture of it in the build folder (screens/) to be looked at, and checks that no text is an
+// identifier and that showing it printed no Qt warning.
+void LookAt(const char* screen, const std::function<void(QWidget*)>& build);
 
 class UiTest : public ::testing::Test {
 protected:

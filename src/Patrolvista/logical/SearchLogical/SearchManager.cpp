@@ -118,6 +118,10 @@ void CSearchManager::startRun(bool newOutcome) {
         m_bCancelled = false;
         m_bFailed = false;
         m_pFailedThread = nullptr;
+        // What is left of an earlier search ends before this one starts.
+        for (CSearchThread* worker : m_running) {
+            worker->cancel();
+        }
     }
     m_bStartPending = true;
     runWhenIdle();

@@ -1,0 +1,188 @@
+#include "Patrolvista/ui/ExportFlow.h"
+
+#include "Glassmoor/InformationMgr.h"
+#include "Patrolvista/logical/SearchLogical/ExportThread.h"
+#include "Patrolvista/logical/SearchLogical/SearchManager.h"
+#include "Patrolvista/ui/ExportExcelWidget.h"
+#include "Quilvane/ProgressDialogWithClose.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace Patrolvue {
+
+namespace {
+constexpr const char* kWorkbookPrefix = "ExportInfo";
+constexpr const char* kWorkbookSuffix = ".xlsx";
+// A drive root such as D:/ already ends with its separator.
+constexpr int kDriveRootLength = 3;
+// The success notice's kind: an exported workbook.
+constexpr unsigned int kWorkbookNotice = 2;
+
+constexpr int truncatedState(float state) {
+    return static_cast<int>(state);
+}
+} // namespace
+
+CExportFlow::CExportFlow(QWidget* page)
+    : QObject(page), m_pPage(page), m_pExportWidget(new CExportExcelWidget(page)),
+      m_pProgressDialog(new Quilvane::ProgressDialogWithClose(
+          page, Quilvane::ProgressDialogWithClose::tr("Processing"), false)) {
+    connect(m_pExportWidget, &CExportExcelWidget::signalExportClicked, this, &CExportFlow::onGetExportExcel);
+    connect(m_pProgressDialog, &Quilvane::ProgressDialogWithClose::SignalCancel, this,
+            &CExportFlow::onCancelDownloadPicture);
+}
+
+CExportFlow::~CExportFlow() {
+    for (CExportThread* worker : findChildren<CExportThread*>()) {
+        worker->stopExport();
+        worker->wait();
+    }
+}
+
+void CExportFlow::openChooser(QWidget* exportButton) {
+    // The chooser is a window of its own, so it is placed in screen coordinates.
+    m_pExportWidget->move(exportButton->mapToGlobal(QPoint(0, kChooserDrop)));
+    m_pExportWidget->setTotalCount(CSearchManager::Instance()->getTotalCount());
+    m_pExportWidget->rebuildRangeButtons();
+    m_pExportWidget->show();
+}
+
+void CExportFlow::onGetExportExcel() {
+    int start = 0;
+    int count = 0;
+    if (!m_pExportWidget->getExportRange(start, count)) {
+        showNotice(tr("SelectExportRange"));
+        return;
+    }
+    exportExcel(start, count);
+}
+
+void CExportFlow::abandon() {
+    ++m_iPageGeneration;
+}
+
+void CExportFlow::exportExcel(int start, int count) {
+    const int generation = m_iPageGeneration;
+    const QString folder =
+        QFileDialog::getExistingDirectory(m_pPage, tr("ExportPicture"), QStringLiteral("."),
+                                          QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty() || generation != m_iPageGeneration) {
+        return;
+    }
+    const QString path = newWorkbookPath(folder);
+    if (!prepareTarget(path)) {
+        return;
+    }
+    m_strExportPath = path;
+    CSearchManager* coordinator = CSearchManager::Instance();
+    coordinator->setPage(start, count, SearchKindAll, false);
+    if (!coordinator->searchWithWaitDialog() || generation != m_iPageGeneration) {
+        // Nothing will be written into the workbook, so the empty file must not stay behind.
+        removeIfEmpty(path);
+        return;
+    }
+
+    auto* worker = new CExportThread;
+    worker->setParent(this);
+    m_pCurrentWorker = worker;
+    worker->setExportParam(m_strDeviceId, path);
+    connect(worker, &CExportThread::signalsProcess, this, &CExportFlow::updateProgress);
+    // Each worker reports its own outcome, once, and goes only after that.
+    connect(worker, &QThread::finished, this, [this, worker, path] { onDownLoadFinished(worker, path); });
+    worker->start(QThread::InheritPriority);
+
+    m_pProgressDialog->setCloseBtnVisible(true);
+    m_pProgressDialog->setProgressValue(0);
+    m_pProgressDialog->setText(tr("Exporting"));
+    m_pProgressDialog->exec();
+}
+
+QString CExportFlow::newWorkbookPath(QString folder) const {
+    if (!(folder.endsWith('/') && folder.length() == kDriveRootLength)) {
+        folder += '/';
+    }
+    const QString time = QDateTime::currentDateTime().toString(kExportFileTimeFormat);
+    QString path = folder + kWorkbookPrefix + time + kWorkbookSuffix;
+    for (int counter = 0; QFileInfo::exists(path); ++counter) {
+        path = folder + kWorkbookPrefix + time + QString::number(counter) + kWorkbookSuffix;
+    }
+    return path;
+}
+
+bool CExportFlow::prepareTarget(const QString& path) {
+    if (path.length() >= kMaxPathLength) {
+        showNotice(tr("ExportingFailed") + tr("TheFilePathIsTooLong"));
+        return false;
+    }
+    if (!checkDiskFreeSpace(path)) {
+        showNotice(tr("ExportingFailed") + tr("NoEnoughHDDSpace"));
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        showNotice(tr("ExportingFailedNoRightToWriteDataIntoTheSpecifiedPath"));
+        return false;
+    }
+    file.close();
+    return true;
+}
+
+void CExportFlow::updateProgress(int iProcess) {
+    m_pProgressDialog->setText(tr("Exporting"));
+    m_pProgressDialog->setProgressValue(iProcess);
+}
+
+void CExportFlow::onDownLoadFinished(CExportThread* worker, const QString& path) {
+    switch (truncatedState(worker->getExportState())) {
+    case truncatedState(ExportState::ExportSucceeded):
+        Quilvane::CUiSingleton<Glassmoor::CInformationMgr>::GetInstance()->ShowExportInfoAtScreenRightBottom(
+            path, m_pPage, kWorkbookNotice);
+        break;
+    case truncatedState(ExportState::ExportCancelled):
+        showNotice(tr("CancelledSuccess"));
+        break;
+    case truncatedState(ExportState::ExportNoWriteRight):
+        showNotice(tr("ExportingFailedNoRightToWriteDataIntoTheSpecifiedPath"));
+        break;
+    case truncatedState(ExportState::ExportNoDiskSpace):
+        showNotice(tr("ExportingFailed") + tr("NoEnoughHDDSpace"));
+        break;
+    default:
+        showNotice(tr("ExportingFailed"));
+        break;
+    }
+    removeIfEmpty(path);
+    // A cancelled worker may end after the next export has begun; only the current one owns the dialog.
+    if (worker == m_pCurrentWorker) {
+        m_pCurrentWorker = nullptr;
+        m_pProgressDialog->accept();
+    }
+    worker->deleteLater();
+}
+
+void CExportFlow::onCancelDownloadPicture() {
+    if (m_pCurrentWorker == nullptr) {
+        m_pProgressDialog->accept();
+        return;
+    }
+    m_pCurrentWorker->stopExport();
+    m_pCurrentWorker = nullptr;
+    m_pProgressDialog->accept();
+}
+
+void CExportFlow::showNotice(const QString& text) const {
+    Quilvane::CUiSingleton<Glassmoor::CInformationMgr>::GetInstance()->ShowInformationAtScreenRightBottom(
+        text, m_pPage, false, false, false);
+}
+
+void CExportFlow::removeIfEmpty(const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists() && info.size() == 0) {
+        QFile::remove(path);
+    }
+}
+
+} // namespace Patrolvue

@@ -1,0 +1,17 @@
+#include "Quilvane/ColorManager.h"
+
+#include "Tessarine/ConfigManager.h"
+
+namespace Quilvane {
+
+QString CColorManager::getVehicleExportLabelColor(int skinType) const {
+    return skinType == tessarine::CConfigManager::SkinLight ? QStringLiteral("#1C2633")
+                                                            : QStringLiteral("#E4EBF3");
+}
+
+QString CColorManager::getExportBgColor(int skinType) const {
+    return skinType == tessarine::CConfigManager::SkinLight ? QStringLiteral("#F2F5F8")
+                                                            : QStringLiteral("#2C3A4D");
+}
+
+} // namespace Quilvane

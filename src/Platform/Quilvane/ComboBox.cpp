@@ -1,0 +1,9 @@
+#include "Quilvane/ComboBox.h"
+
+namespace Quilvane {
+
+CComboBox::CComboBox(QWidget* parent) : QComboBox(parent) {
+    setCursor(Qt::PointingHandCursor);
+}
+
+} // namespace Quilvane

@@ -1,0 +1,12 @@
+#include "Quilvane/SortFilterModel.h"
+
+namespace Quilvane {
+
+CSortFilterModel::CSortFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {}
+
+void CSortFilterModel::setFilterMode(int mode) {
+    m_iFilterMode = mode;
+    invalidateFilter();
+}
+
+} // namespace Quilvane

@@ -1,0 +1,360 @@
+#include "Glassmoor/ErrorTexts.h"
+#include "Glassmoor/ModelRoles.h"
+#include "Linkwright/CommError.h"
+#include "Nimbrel/PageController.h"
+#include "PagesFixture.h"
+#include "Patrolvista/logical/CheckCameraModel.h"
+#include "Patrolvista/logical/SearchLogical/SearchManager.h"
+#include "Patrolvista/logical/SearchLogical/ShareDataMgr.h"
+#include "Patrolvista/ui/CheckBoxGroupView.h"
+#include "Patrolvista/ui/DetaiCardList.h"
+#include "Patrolvista/ui/DetailCard.h"
+#include "Patrolvista/ui/PageType.h"
+#include "Patrolvista/ui/SearchDetailDlg.h"
+#include "Quilvane/WaitWatcher.h"
+#include "Site/Site.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardItem>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+using linkwright::DeviceReply;
+using linkwright::DeviceRequest;
+using Patrolvue::CSearchDetailDlg;
+
+constexpr const char* kKindBoxes[] = {"m_pCheckPosition", "m_pCheckStreet", "m_pCheckLift", "m_pCheckAccess"};
+
+std::string ElementId(const std::string& device, int channel) {
+    return "camera:" + device + "/" + std::to_string(channel);
+}
+
+class DetailPageTest : public pagestest::PagesTest {
+protected:
+    void SetUp() override {
+        PagesTest::SetUp();
+        m_page = new CSearchDetailDlg(m_window.get());
+        m_window->show();
+    }
+    void Enter(const std::array<int, 4>& counts, int kind) {
+        RunSearch(counts);
+        m_shared->setSelectedKind(kind);
+        m_page->initPage(Patrolvue::ResultPage);
+    }
+    QWidget* Cards() const {
+        return m_page->findChild<Patrolvue::CDetaiCardList*>(QStringLiteral("m_pFrameResult"));
+    }
+    nimbrel::CPageController* Pager() const {
+        return m_page->findChild<nimbrel::CPageController*>(QStringLiteral("m_pWidgetPage"));
+    }
+    QCheckBox* KindBox(int kind) const { return m_page->findChild<QCheckBox*>(kKindBoxes[kind - 1]); }
+    Patrolvue::CCheckCameraModel* Cameras() const {
+        return qobject_cast<Patrolvue::CCheckCameraModel*>(
+            m_page->findChild<Patrolvue::CCheckBoxGroupView*>(QStringLiteral("m_pTreeDevice"))->model());
+    }
+    bool ExportBarShown() const {
+        return m_page->findChild<QWidget*>(QStringLiteral("m_pWidgetExport"))->isVisibleTo(m_page);
+    }
+    QString Count() const { return m_page->findChild<QLabel*>(QStringLiteral("m_pLabelAbnormal"))->text(); }
+    void Filter() const {
+        QTest::mouseClick(m_page->findChild<QPushButton*>(QStringLiteral("m_pBtnFilter")), Qt::LeftButton);
+    }
+    void ChoosePage(int page) const {
+        for (QPushButton* button : Pager()->findChildren<QPushButton*>()) {
+            if (button->isVisible() && button->text() == QString::number(page)) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button for page " << page;
+    }
+    // The record times of the cards on screen, in card order.
+    std::vector<std::string> CardTimes() const {
+        std::vector<std::pair<int, std::string>> cards;
+        for (const Patrolvue::CDetailCard* card : Cards()->findChildren<Patrolvue::CDetailCard*>()) {
+            cards.emplace_back(
+                card->getRecordNumber(),
+                card->findChild<QLabel*>(QStringLiteral("m_pLabelTime"))->text().toStdString());
+        }
+        std::sort(cards.begin(), cards.end());
+        std::vector<std::string> times;
+        for (const auto& card : cards) {
+            times.push_back(card.second);
+        }
+        return times;
+    }
+    void ExpectEmptied() const {
+        EXPECT_EQ(CardCount(Cards()), 0);
+        EXPECT_FALSE(ExportBarShown());
+        EXPECT_EQ(Pager()->GetPageCount(), 0);
+    }
+
+    CSearchDetailDlg* m_page = nullptr;
+};
+
+TEST_F(DetailPageTest, EntryChecksTheChosenKindAndTheDevicesCamerasAndSearchesAtOnce) {
+    Enter({2, 3, 25, 1}, Patrolvue::SearchKindLift);
+    for (int kind = 1; kind <= 4; ++kind) {
+        EXPECT_EQ(KindBox(kind)->isChecked(), kind == Patrolvue::SearchKindLift);
+    }
+    EXPECT_EQ(Cameras()->getCheckedCameras().size(), enginetest::kCameraCount);
+    EXPECT_EQ(CardCount(Cards()), CSearchDetailDlg::kPageSize);
+    EXPECT_EQ(Count(), QStringLiteral("Anomalies found : 25"));
+    EXPECT_EQ(Pager()->GetPageCount(), 2);
+    EXPECT_TRUE(ExportBarShown());
+    EXPECT_TRUE(TakeNotices().isEmpty());
+}
+
+TEST_F(DetailPageTest, PagesThroughTheEventsAndAFailedChangeKeepsThePageOnScreen) {
+    Enter({0, 0, 45, 0}, Patrolvue::SearchKindLift);
+    ASSERT_EQ(Pager()->GetPageCount(), 3);
+    ChoosePage(3);
+    const std::vector<enginetest::SiteEvent> expected = Expected({Patrolvue::SearchKindLift});
+    std::vector<std::string> times;
+    for (std::size_t i = 40; i < 45; ++i) {
+        times.push_back(expected[i].config.time.toString(Patrolvue::kRecordTimeFormat).toStdString());
+    }
+    EXPECT_EQ(CardTimes(), times);
+    EXPECT_EQ(Pager()->GetCurrentPage(), 3u);
+
+    m_device->SetHook([](int, const DeviceRequest&) -> std::optional<DeviceReply> {
+        return DeviceReply{
+            false, {}, {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kDeviceOffline}};
+    });
+    ChoosePage(2);
+    EXPECT_EQ(TakeNotices().size(), 1);
+    EXPECT_EQ(CardTimes(), times) << "the old cards stay";
+    EXPECT_EQ(Pager()->GetCurrentPage(), 3u) << "and so does their number";
+}
+
+TEST_F(DetailPageTest, AfterAPictureFailureThePageShowsItsRecordsAndCanExportThem) {
+    RunSearch({0, 0, 7, 0});
+    m_shared->setSelectedKind(Patrolvue::SearchKindLift);
+    auto downloads = std::make_shared<std::atomic<int>>(0);
+    m_device->SetHook([downloads](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (request.kind == linkwright::RequestKind::Download && ++*downloads == 2) {
+            return DeviceReply{
+                false, {}, {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kNoSuchPicture}};
+        }
+        return std::nullopt;
+    });
+    m_page->initPage(Patrolvue::ResultPage);
+    EXPECT_EQ(TakeNotices(), QStringList{QStringLiteral("Some event pictures could not be downloaded.")});
+    EXPECT_EQ(CardCount(Cards()), 7);
+    EXPECT_EQ(Pager()->GetPageCount(), 1);
+    EXPECT_TRUE(ExportBarShown());
+    EXPECT_TRUE(m_page->findChild<QToolButton*>(QStringLiteral("m_pToolExport"))->isVisibleTo(m_page));
+}
+
+TEST_F(DetailPageTest, ACardOpensTheRecordOfThePageOnScreen) {
+    Enter({0, 30, 0, 0}, Patrolvue::SearchKindStreet);
+    ChoosePage(2);
+    pagestest::CRecordingPopup* popup = PopupOf(m_page);
+    ASSERT_NE(popup, nullptr);
+    ClickCard(Cards(), 7, popup);
+    const enginetest::SiteEvent event = Expected({Patrolvue::SearchKindStreet}).at(26);
+    EXPECT_EQ(popup->info.strTime, event.config.time.toString(Patrolvue::kRecordTimeFormat).toStdString());
+    EXPECT_EQ(popup->cameraName, CameraName(event.config.channel));
+    EXPECT_EQ(popup->start, event.config.time.toSecsSinceEpoch() - 5);
+    EXPECT_EQ(popup->stop, event.config.time.toSecsSinceEpoch() + 5);
+    EXPECT_TRUE(popup->modalInExec);
+}
+
+TEST_F(DetailPageTest, RefusedFiltersSayWhyAndSearchNothing) {
+    Enter({3, 3, 3, 3}, Patrolvue::SearchKindPosition);
+
+    m_device->SetHook([](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (request.line.find("capabilities") != std::string::npos) {
+            return DeviceReply{
+                false, {}, {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kDeviceOffline}};
+        }
+        return std::nullopt;
+    });
+    Filter();
+    const QStringList notices = TakeNotices();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].startsWith(QStringLiteral("Could not read the device's search capabilities: ")));
+    EXPECT_GT(notices[0].size(), QStringLiteral("Could not read the device's search capabilities: ").size());
+    EXPECT_EQ(CardCount(Cards()), 3) << "a refused filter keeps what the page shows";
+    m_device->SetHook({});
+
+    Cameras()->checkCamerasOfDevice("no such device", QModelIndex());
+    const int before = m_device->Count();
+    Filter();
+    EXPECT_EQ(TakeNotices(), QStringList{QStringLiteral("Select at least one camera.")});
+    EXPECT_EQ(m_device->Count(), before);
+
+    Cameras()->checkCamerasOfDevice(enginetest::kDeviceId, QModelIndex());
+    for (int kind = 1; kind <= 4; ++kind) {
+        KindBox(kind)->setChecked(false);
+    }
+    Filter();
+    EXPECT_EQ(TakeNotices(), QStringList{QStringLiteral("Select at least one event type.")});
+    ExpectEmptied();
+}
+
+class TwoDevicePageTest : public DetailPageTest {
+protected:
+    // Two devices in one area; the second lacks the fire escape kind.
+    void InstallTwoDevices() {
+        site::SiteData data;
+        for (const char* id : {"dev A", "dev B"}) {
+            site::DeviceSpec& device = data.devices.emplace_back();
+            device.id = id;
+            device.name = id;
+            device.searchMs = 0;
+        }
+        data.devices[1].eventTypes = {"leavePosition", "cityManagement", "takingElevatorDetection"};
+        site::AreaSpec& area = data.areas.emplace_back();
+        area.name = "Courtyard";
+        area.cameras.push_back({"Gate B", "dev B", 1, {}});
+        area.cameras.push_back({"Gate A", "dev A", 1, {}});
+        site::CSite::Instance().Install(data);
+        m_shared->setSearchTime(QString::fromLatin1(pagestest::kSearchStart),
+                                QString::fromLatin1(pagestest::kSearchEnd));
+        m_shared->setDeviceId("dev A");
+        m_shared->setSelectedKind(Patrolvue::SearchKindLift);
+    }
+};
+
+TEST_F(TwoDevicePageTest, CamerasOfTwoDevicesAndADeviceWithoutAllKindsAreRefused) {
+    InstallTwoDevices();
+    m_page->initPage(Patrolvue::ResultPage);
+    EXPECT_TRUE(TakeNotices().isEmpty());
+    EXPECT_TRUE(ExportBarShown());
+
+    Cameras()->setAllChecked(true);
+    Filter();
+    EXPECT_EQ(TakeNotices(), QStringList{QStringLiteral("Select cameras of one device only.")});
+
+    Cameras()->checkCamerasOfDevice("dev B", QModelIndex());
+    Filter();
+    EXPECT_EQ(TakeNotices(),
+              QStringList{QStringLiteral("This device does not support all four event kinds.")});
+    EXPECT_TRUE(ExportBarShown()) << "a refused filter changes nothing";
+
+    // The next entry starts over, and when its filter is refused nothing of the last visit stays to
+    // be exported with another device's pictures.
+    m_shared->setDeviceId("dev B");
+    m_page->initPage(Patrolvue::ResultPage);
+    EXPECT_EQ(TakeNotices(),
+              QStringList{QStringLiteral("This device does not support all four event kinds.")});
+    ExpectEmptied();
+    EXPECT_EQ(Count(), QStringLiteral("Anomalies found : 0"));
+}
+
+TEST_F(TwoDevicePageTest, EveryRowThatGoesAtOnceIsLookedAt) {
+    InstallTwoDevices();
+    m_shared->setDeviceId("dev A");
+    m_page->initPage(Patrolvue::ResultPage);
+    ASSERT_TRUE(ExportBarShown());
+    QSignalSpy removed(m_page, &CSearchDetailDlg::signalDeviceRemoved);
+    // Gate B goes first, then Gate A of the searched device, in one removal.
+    const QModelIndex area = Cameras()->index(0, 0);
+    ASSERT_EQ(Cameras()->rowCount(area), 2);
+    ASSERT_EQ(Cameras()->index(1, 0, area).data(Glassmoor::ModelRole::kDeviceId).toString(),
+              QStringLiteral("dev A"));
+    Cameras()->removeRows(0, 2, area);
+    EXPECT_EQ(removed.size(), 1);
+    EXPECT_FALSE(ExportBarShown());
+}
+
+TEST_F(DetailPageTest, RemovingTheDeviceWhileItsEventIsOpenClosesThePopupAndEmptiesThePage) {
+    Enter({0, 6, 0, 0}, Patrolvue::SearchKindStreet);
+    QSignalSpy removed(m_page, &CSearchDetailDlg::signalDeviceRemoved);
+    pagestest::CRecordingPopup* popup = PopupOf(m_page);
+    bool closedByPage = false;
+    popup->whileOpen = [&](pagestest::CRecordingPopup& open) {
+        const int channel = Expected({Patrolvue::SearchKindStreet}).at(0).config.channel;
+        ASSERT_TRUE(site::CSite::Instance().RemoveCamera(ElementId(enginetest::kDeviceId, channel)));
+        closedByPage = !open.isVisible();
+    };
+    ClickCard(Cards(), 1, popup);
+    EXPECT_TRUE(closedByPage);
+    EXPECT_EQ(popup->cameraName, CameraName(Expected({Patrolvue::SearchKindStreet}).at(0).config.channel))
+        << "the camera outlives its removal while the pop-up has it";
+    EXPECT_EQ(removed.size(), 1);
+    EXPECT_EQ(CardCount(Cards()), 0);
+    EXPECT_FALSE(ExportBarShown());
+}
+
+TEST_F(DetailPageTest, RemovingTheDeviceDuringAPageLoadLeavesThePageEmpty) {
+    Enter({0, 0, 0, 30}, Patrolvue::SearchKindAccess);
+    QSignalSpy removed(m_page, &CSearchDetailDlg::signalDeviceRemoved);
+    auto* watcher = Quilvane::CUiSingleton<Quilvane::CWaitWatcher>::GetInstance();
+    const QMetaObject::Connection removal =
+        QObject::connect(watcher, &Quilvane::CWaitWatcher::signalDialogShown, [](QWidget*) {
+            for (int channel = 1; channel <= enginetest::kCameraCount; ++channel) {
+                site::CSite::Instance().RemoveCamera(ElementId(enginetest::kDeviceId, channel));
+            }
+        });
+    ChoosePage(2);
+    QObject::disconnect(removal);
+    EXPECT_GE(removed.size(), 1);
+    EXPECT_EQ(CardCount(Cards()), 0) << "the load that was waiting does not refill the cleared page";
+    EXPECT_FALSE(ExportBarShown());
+}
+
+// A tree with room for two checked cameras.
+class CameraTreeTest : public pagestest::PagesTest {
+protected:
+    void SetUp() override {
+        PagesTest::SetUp();
+        InstallSite({0, 0, 0, 0});
+        m_model = new Patrolvue::CCheckCameraModel(m_window.get(), 2);
+        m_view = new Patrolvue::CCheckBoxGroupView(m_window.get());
+        m_view->setModel(m_model);
+        m_view->resize(300, 300);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    QModelIndex Camera(int row) const { return m_model->index(row, 0, m_model->index(0, 0)); }
+    void Click(const QModelIndex& index, QPoint offset = {}) const {
+        const QRect rect = m_view->visualRect(index);
+        QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          offset.isNull() ? rect.center() : rect.topLeft() + offset);
+    }
+    int Checked() const { return m_model->getCheckedCameras().size(); }
+    QRect IndicatorOf(const QModelIndex& index) const {
+        QStyleOptionViewItem option;
+        option.initFrom(m_view);
+        option.rect = m_view->visualRect(index);
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        return m_view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, m_view);
+    }
+
+    Patrolvue::CCheckCameraModel* m_model = nullptr;
+    Patrolvue::CCheckBoxGroupView* m_view = nullptr;
+};
+
+TEST_F(CameraTreeTest, AClickTogglesACameraUpToTheLimitAndAnAreaOnlyAtItsCheckBox) {
+    QSignalSpy clicks(m_view, &Patrolvue::CCheckBoxGroupView::SignalSendModelIndex);
+    // A row that the client marks checkable still toggles once a click.
+    m_model->itemFromIndex(Camera(0))->setCheckable(true);
+    Click(Camera(0), IndicatorOf(Camera(0)).center() - m_view->visualRect(Camera(0)).topLeft());
+    EXPECT_EQ(Camera(0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    Click(Camera(1));
+    EXPECT_EQ(Checked(), 2);
+    Click(Camera(2));
+    EXPECT_EQ(Camera(2).data(Qt::CheckStateRole).toInt(), Qt::Unchecked) << "the limit is reached";
+    EXPECT_EQ(clicks.size(), 3);
+    Click(Camera(0));
+    EXPECT_EQ(Checked(), 1);
+
+    const QModelIndex area = m_model->index(0, 0);
+    Click(area, QPoint(m_view->visualRect(area).width() - 5, 5));
+    EXPECT_EQ(Checked(), 1) << "a click beside the area's check box changes nothing";
+}
+
+} // namespace

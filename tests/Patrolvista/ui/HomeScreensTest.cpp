@@ -1,0 +1,129 @@
+// Shows the home page before, during and after an inspection, and the export's range chooser and
+// progress dialog, at the screen sizes that operators use; pictures go to the build folder (screens/).
+
+#include "HomeFixture.h"
+#include "Patrolvista/logical/SearchLogical/SearchManager.h"
+#include "Patrolvista/ui/ExportExcelWidget.h"
+#include "Patrolvista/ui/ExportFlow.h"
+#include "Patrolvista/ui/PageType.h"
+#include "Patrolvista/ui/SearchHomeDlg.h"
+#include "Quilvane/ProgressDialogWithClose.h"
+#include "Site/BuiltInSite.h"
+#include "Site/Site.h"
+
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+using namespace hometest;
+
+constexpr int kSearchWaitMs = 20000;
+
+class HomeScreensTest : public HomeUiTest {
+protected:
+    // The home page filling the window, attached to the coordinator and set to the day of the events.
+    Patrolvue::CSearchHomeDlg* AddPage(QWidget* window) {
+        auto* layout = new QGridLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* page = new Patrolvue::CSearchHomeDlg(window);
+        layout->addWidget(page);
+        page->connectSearchManager(Patrolvue::NoPage);
+        page->findChild<QDateTimeEdit*>(QStringLiteral("m_pDateTime"))
+            ->setDateTime(QDateTime(QDate(2026, 3, 14), QTime(0, 0)));
+        return page;
+    }
+    static void Start(Patrolvue::CSearchHomeDlg* page) {
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("m_pBtnSearch")), Qt::LeftButton);
+    }
+    static QString Headline(Patrolvue::CSearchHomeDlg* page) {
+        return page->findChild<QLabel*>(QStringLiteral("m_pLabelDefult"))->toolTip();
+    }
+};
+
+TEST_F(HomeScreensTest, TheHomePageBeforeAnInspection) {
+    InstallSite({2, 2, 2, 2});
+    uitest::LookAt("home-idle", [this](QWidget* window) { AddPage(window); });
+}
+
+TEST_F(HomeScreensTest, TheHomePageDuringAnInspection) {
+    InstallSite({12, 9, 4, 6}, 4000);
+    uitest::LookAt("home-searching", [this](QWidget* window) {
+        Patrolvue::CSearchHomeDlg* page = AddPage(window);
+        window->show();
+        Start(page);
+        QTRY_VERIFY_WITH_TIMEOUT(!Headline(page).endsWith(QStringLiteral(": 0")), kSearchWaitMs);
+    });
+}
+
+TEST_F(HomeScreensTest, TheHomePageAfterAnInspection) {
+    InstallSite({12, 9, 4, 6});
+    uitest::LookAt("home-done", [this](QWidget* window) {
+        Patrolvue::CSearchHomeDlg* page = AddPage(window);
+        window->show();
+        Start(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->findChild<QPushButton*>(QStringLiteral("m_pBtnSearch"))->isEnabled(),
+                                 kSearchWaitMs);
+    });
+}
+
+// As an operator first meets it: the built-in site, the first device and today since midnight, as the
+// page offers them.
+TEST_F(HomeScreensTest, TheHomePageOnTheBuiltInSite) {
+    site::CSite::Instance().Install(site::BuiltInSite(QDateTime::currentDateTime(), m_folder.path()));
+    uitest::LookAt("home-built-in-site", [](QWidget* window) {
+        auto* layout = new QGridLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* page = new Patrolvue::CSearchHomeDlg(window);
+        layout->addWidget(page);
+        page->connectSearchManager(Patrolvue::NoPage);
+        window->show();
+        Start(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->findChild<QPushButton*>(QStringLiteral("m_pBtnSearch"))->isEnabled(),
+                                 kSearchWaitMs);
+        EXPECT_TRUE(Headline(page).startsWith(QStringLiteral("The inspection is complete.")));
+    });
+}
+
+// The detail page's export button, as the skin draws it.
+QWidget* AddExportButton(QWidget* window) {
+    window->setStyleSheet(QStringLiteral("#PatrolvueDlg { background-color: #111821; }"));
+    auto* button = new QToolButton(window);
+    button->setObjectName(QStringLiteral("m_pToolExport"));
+    button->setText(QStringLiteral("Export"));
+    button->move(600, 100);
+    return button;
+}
+
+TEST_F(HomeScreensTest, TheExportRangeChooser) {
+    uitest::LookAt("export-chooser", [](QWidget* window) {
+        QWidget* button = AddExportButton(window);
+        auto* flow = new Patrolvue::CExportFlow(window);
+        window->show();
+        Patrolvue::CExportExcelWidget* chooser = flow->exportWidget();
+        chooser->setTotalCount(1234);
+        chooser->rebuildRangeButtons();
+        chooser->move(button->mapToGlobal(QPoint(0, Patrolvue::CExportFlow::kChooserDrop)));
+        chooser->show();
+    });
+}
+
+TEST_F(HomeScreensTest, TheExportProgress) {
+    uitest::LookAt("export-progress", [](QWidget* window) {
+        AddExportButton(window);
+        auto* flow = new Patrolvue::CExportFlow(window);
+        window->show();
+        Quilvane::ProgressDialogWithClose* dialog = flow->progressDialog();
+        dialog->setCloseBtnVisible(true);
+        dialog->setText(Patrolvue::CExportFlow::tr("Exporting"));
+        dialog->setProgressValue(40);
+        dialog->move(window->mapToGlobal(QPoint(600, 400)));
+        dialog->show();
+    });
+}
+
+} // namespace
