@@ -304,6 +304,20 @@ TEST_F(Popup, OnScreenAtBothSizesWithoutIdentifiersOrWarnings) {
             QStringLiteral(PATROLVUE_SCREENS_DIR "/popup-%1.png").arg(QLatin1String(resolution.name));
         EXPECT_TRUE(after.copy(QRect(QPoint(0, 0), resolution.size)).save(file)) << file.toStdString();
         Button(m_popup, "btnExit")->click();
+
+        // Without a recording: the texts and picture, and a player that offers nothing to play.
+        Patrolvue::tagAlarmPopupInfo info = EventInfo();
+        info.strCameraName = "Lift 2";
+        info.pixPicture = QPixmap();
+        Open(info, m_silentCamera.get());
+        QTest::qWait(200);
+        EXPECT_TRUE(uitest::UntranslatedTexts(m_popup).isEmpty());
+        const QString silent = QStringLiteral(PATROLVUE_SCREENS_DIR "/popup-norecording-%1.png")
+                                   .arg(QLatin1String(resolution.name));
+        EXPECT_TRUE(QGuiApplication::primaryScreen()
+                        ->grabWindow(0, 0, 0, resolution.size.width(), resolution.size.height())
+                        .save(silent));
+        Button(m_popup, "btnExit")->click();
         EXPECT_TRUE(messages.Warnings().isEmpty()) << messages.Warnings().join('\n').toStdString();
     }
 }
