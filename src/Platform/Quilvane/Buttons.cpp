@@ -16,6 +16,12 @@ CCommandButton::CCommandButton(const QString& text, QWidget* parent) : QPushButt
     setCursor(Qt::PointingHandCursor);
 }
 
+CSecondaryButton::CSecondaryButton(QWidget* parent) : CSecondaryButton(QString(), parent) {}
+
+CSecondaryButton::CSecondaryButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+    setCursor(Qt::PointingHandCursor);
+}
+
 CToolPushButton::CToolPushButton(QWidget* parent) : QPushButton(parent) {
     setFlat(true);
     setCursor(Qt::PointingHandCursor);

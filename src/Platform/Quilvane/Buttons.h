@@ -21,6 +21,15 @@ public:
     explicit CCommandButton(const QString& text, QWidget* parent = nullptr);
 };
 
+// The button of a form's lesser commands (Quit, Previous, Next): the plain button's look, kept apart so
+// that the skin can tell it from the form's main command.
+class CSecondaryButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CSecondaryButton(QWidget* parent = nullptr);
+    explicit CSecondaryButton(const QString& text, QWidget* parent = nullptr);
+};
+
 // A flat button for a bar or a card: an icon, sometimes with a text beside it; the skin gives its looks
 // by object name.
 class CToolPushButton : public QPushButton {

@@ -1,0 +1,327 @@
+#include "Glassmoor/NoticeWindow.h"
+#include "Patrolvista/logical/SearchLogical/SearchDefine.h"
+#include "Patrolvista/ui/Public/AlarmPopup/SmartPlayFrame.h"
+#include "PopupFixture.h"
+#include "Reelpane/controller/Playback/BaseCameraPlaybackController.h"
+#include "Site/Site.h"
+#include "Site/SiteCamera.h"
+#include "support/LogCapture.h"
+#include "support/MessageCapture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QHideEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace popuptest {
+
+namespace {
+
+using Patrolvue::getEventDisplayText;
+
+QAbstractButton* Button(const QWidget* root, const char* name) {
+    return root->findChild<QAbstractButton*>(QLatin1String(name));
+}
+
+class Popup : public PopupTest {
+protected:
+    bool Playing() const { return Controller()->IsPlaybacking(); }
+
+    // The clip shows moving pictures: the picture number rises by half a second's worth.
+    bool Moves() const {
+        const int first = ShownPicture();
+        return first >= 0 && QTest::qWaitFor([&] { return Shown() > first + kFramesPerSecond / 2; }, 3000);
+    }
+
+    // Waits until the picture stays the same for a while and returns it.
+    int StillPicture() const {
+        int still = -1;
+        (void)QTest::qWaitFor(
+            [&] {
+                const int before = Shown();
+                QTest::qWait(150);
+                return before >= 0 && (still = Shown()) == before;
+            },
+            3000);
+        return still;
+    }
+
+    bool Emptied() const {
+        return Label("labelSource")->text().isEmpty() && Label("labelEventType")->text().isEmpty() &&
+               Label("labelTime")->text().isEmpty() &&
+               Label("m_pLabelShowPic")->pixmap(Qt::ReturnByValue).isNull() && !Playing() &&
+               Controller()->GetCamera() == nullptr;
+    }
+};
+
+TEST_F(Popup, ShowsTheEventAndPlaysItsClipPausesStepsAndClosesMidClip) {
+    Open(EventInfo(), m_camera.get());
+    EXPECT_EQ(Label("labelSource")->text(), QStringLiteral("Gate 1"));
+    EXPECT_EQ(Label("labelEventType")->text(),
+              getEventDisplayText(Patrolvue::SearchKindStreet, "dustbinOverflow"))
+        << "the second sub-type stands in for an empty first one";
+    EXPECT_EQ(Label("labelTime")->text(), QStringLiteral("2026-03-14 08:30:05"));
+    const QLabel* picture = Label("m_pLabelShowPic");
+    ASSERT_FALSE(picture->pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_EQ(picture->pixmap(Qt::ReturnByValue).size(), picture->size());
+    EXPECT_FALSE(Button(m_popup, "btnPre")->isVisible());
+    EXPECT_FALSE(Button(m_popup, "btnNext")->isVisible());
+
+    ASSERT_TRUE(Playing());
+    EXPECT_FALSE(Child("m_pBtnStartPlay")->isVisible());
+    EXPECT_TRUE(Moves());
+
+    Button(m_popup, "m_pBtnPause")->click();
+    EXPECT_TRUE(Controller()->IsPause());
+    const int paused = StillPicture();
+    ASSERT_GE(paused, 0);
+    QTest::qWait(300);
+    EXPECT_EQ(Shown(), paused);
+
+    Button(m_popup, "m_pBtnNormal")->click();
+    EXPECT_FALSE(Controller()->IsPause());
+    Button(m_popup, "m_pBtnFrame")->click();
+    const int stepped = StillPicture();
+    ASSERT_GE(stepped, 0);
+    Button(m_popup, "m_pBtnFrame")->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown() == stepped + 1; }, 3000));
+
+    Button(m_popup, "m_pBtnNormal")->click();
+    EXPECT_TRUE(Moves());
+    int result = -1;
+    QTimer::singleShot(0, m_popup, [&] {
+        EXPECT_EQ(QApplication::activeModalWidget(), m_popup.data());
+        Button(m_popup, "btnExit")->click();
+    });
+    result = m_popup->exec();
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_FALSE(m_popup->isVisible());
+    EXPECT_TRUE(Emptied());
+    EXPECT_TRUE(Child("m_pBtnStartPlay")->isVisibleTo(m_popup));
+}
+
+TEST_F(Popup, EveryWayOfClosingStopsTheClipAndEmptiesItButMinimisingKeepsIt) {
+    const std::vector<std::pair<const char*, std::function<void(Patrolvue::AlarmPopupDlg&)>>> closings{
+        {"the Quit button", [](Patrolvue::AlarmPopupDlg& popup) { Button(&popup, "btnExit")->click(); }},
+        {"the title bar's close button",
+         [](Patrolvue::AlarmPopupDlg& popup) { popup.GetCloseBtn()->click(); }},
+        {"the Escape key", [](Patrolvue::AlarmPopupDlg& popup) { QTest::keyClick(&popup, Qt::Key_Escape); }},
+        {"a hide", [](Patrolvue::AlarmPopupDlg& popup) { popup.hide(); }},
+    };
+    for (const auto& [way, close] : closings) {
+        SCOPED_TRACE(way);
+        Open(EventInfo(), m_camera.get());
+        ASSERT_TRUE(Playing());
+        QTimer::singleShot(0, m_popup, [&, &close = close] { close(*m_popup); });
+        (void)m_popup->exec();
+        EXPECT_FALSE(m_popup->isVisible());
+        EXPECT_TRUE(Emptied());
+    }
+
+    Open(EventInfo(), m_camera.get());
+    // The window system minimises a window by hiding it, with its state already minimised.
+    m_popup->setWindowState(Qt::WindowMinimized);
+    QHideEvent hidden;
+    QCoreApplication::sendEvent(m_popup, &hidden);
+    EXPECT_EQ(Label("labelSource")->text(), QStringLiteral("Gate 1"));
+    EXPECT_TRUE(Playing());
+}
+
+TEST_F(Popup, IsModalAlsoWhenAPageShowsItBeforeTheRun) {
+    const testsupport::MessageCapture messages;
+    m_popup->clearEventInfo();
+    m_popup->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_popup));
+    m_popup->setEventInfo(EventInfo(), m_camera.get(), kEventTime - kClipLead, kEventTime + kClipLead);
+    QTimer::singleShot(0, m_popup, [&] {
+        EXPECT_EQ(QApplication::activeModalWidget(), m_popup.data());
+        EXPECT_EQ(Label("labelSource")->text(), QStringLiteral("Gate 1")) << "the event stays";
+        EXPECT_TRUE(Playing());
+        m_popup->GetCloseBtn()->click();
+    });
+    (void)m_popup->exec();
+    EXPECT_TRUE(Emptied());
+    EXPECT_TRUE(messages.Warnings().isEmpty()) << messages.Warnings().join('\n').toStdString();
+}
+
+TEST_F(Popup, CameraNamesAndSubTypesFromOutsideAreShownAsPlainText) {
+    Patrolvue::tagAlarmPopupInfo info = EventInfo();
+    info.strCameraName = "<b>Gate</b> &amp; <img src=x>";
+    info.iSearchKind = Patrolvue::SearchKindUnknown;
+    info.strSubType = "<i>odd</i>";
+    Open(info, m_camera.get());
+    for (const char* name : {"labelSource", "labelEventType", "labelTime"}) {
+        EXPECT_EQ(Label(name)->textFormat(), Qt::PlainText) << name;
+    }
+    EXPECT_EQ(Label("labelSource")->text(), QString::fromStdString(info.strCameraName));
+    EXPECT_EQ(Label("labelEventType")->text(),
+              getEventDisplayText(Patrolvue::SearchKindUnknown, "<i>odd</i>"));
+}
+
+TEST_F(Popup, AnEventWithoutPictureOrWithATimeThatDoesNotParseStillShowsItsTexts) {
+    Patrolvue::tagAlarmPopupInfo info = EventInfo();
+    info.pixPicture = QPixmap();
+    Open(info, m_camera.get());
+    EXPECT_EQ(Label("m_pLabelShowPic")->text(), QStringLiteral("The event picture could not be loaded."));
+    EXPECT_TRUE(Playing()) << "the clip comes without the picture";
+
+    info.strTime = "14/03/2026 8:30";
+    const testsupport::LogCapture log;
+    // What a page makes of a time that does not parse: second 0xFFFFFFFF, in 2106.
+    Open(info, m_camera.get(), 0xFFFFFFFFLL);
+    EXPECT_EQ(Label("labelTime")->text(), QStringLiteral("14/03/2026 8:30"));
+    EXPECT_EQ(Label("labelSource")->text(), QStringLiteral("Gate 1"));
+    EXPECT_FALSE(Playing());
+    EXPECT_EQ(Controller()->GetCamera(), nullptr) << "no clip is asked for";
+}
+
+TEST_F(Popup, ACameraWithoutARecordingGivesNoClipAndSaysWhy) {
+    const testsupport::LogCapture log;
+    Open(EventInfo(), m_silentCamera.get(), 5'000'000'000LL);
+    EXPECT_FALSE(Playing());
+    EXPECT_EQ(Label("labelSource")->text(), QStringLiteral("Gate 1"));
+    EXPECT_TRUE(log.Contains("pPlaybackFile is null,Camera name is Lift 2, tmStartTime is 4999999995, "
+                             "tmStopTime is 5000000005."))
+        << log.All();
+
+    Open(EventInfo(), m_lostCamera.get());
+    EXPECT_FALSE(Playing());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                const auto* notice = qobject_cast<Glassmoor::CNoticeWindow*>(widget);
+                if (notice != nullptr && notice->isVisible() &&
+                    notice->Text().contains(QStringLiteral("The camera's recording file is missing."))) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        3000));
+}
+
+TEST_F(Popup, FollowsItsCameraOutOfTheSiteWhileTheClipPlays) {
+    const std::vector<std::pair<const char*, std::function<void()>>> removals{
+        {"the camera leaves its area",
+         [this] { ASSERT_TRUE(site::CSite::Instance().RemoveCamera(m_camera->GetElementID())); }},
+        {"the site is replaced, with its device and areas", [] { site::CSite::Instance().Clear(); }},
+    };
+    for (const auto& [removal, remove] : removals) {
+        SCOPED_TRACE(removal);
+        SetUp();
+        Open(EventInfo(), m_camera.get());
+        ASSERT_TRUE(Playing());
+        remove();
+        // The last hold on the camera goes: nothing may reach it any more.
+        m_camera.reset();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !Playing() && Controller()->GetCamera() == nullptr; }, 3000));
+        EXPECT_EQ(Label("labelSource")->text(), QStringLiteral("Gate 1")) << "the event itself stays";
+        Button(m_popup, "btnExit")->click();
+        EXPECT_TRUE(Emptied());
+        TearDown();
+    }
+}
+
+TEST_F(Popup, AClipThatEndsCanStartAgainAndANewClipTakesTheOldOnesPlace) {
+    Patrolvue::CSmartPlayFrame* player = m_popup->playFrame();
+    m_popup->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_popup));
+    ASSERT_TRUE(player->SetPlaybackParams(m_camera.get(), kEventTime, kEventTime + 1));
+    player->startPlayback();
+    ASSERT_TRUE(Playing());
+    QWidget* start = Child("m_pBtnStartPlay");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return start->isVisible(); }, 4000))
+        << "the end is noticed by the poll";
+    EXPECT_FALSE(Playing());
+    EXPECT_TRUE(Button(m_popup, "m_pBtnPlay")->isEnabled()) << "ready to play again";
+    EXPECT_FALSE(Button(m_popup, "m_pBtnPause")->isVisible());
+
+    Button(m_popup, "m_pBtnStartPlay")->click();
+    ASSERT_TRUE(Playing());
+    // A new clip while the old one plays: the controller lets go of the old file before it is freed.
+    ASSERT_TRUE(player->SetPlaybackParams(m_camera.get(), kEventTime + 2, kEventTime + 4));
+    EXPECT_FALSE(Playing());
+    player->startPlayback();
+    ASSERT_TRUE(Playing());
+    const int first = ShownPicture();
+    EXPECT_GE(first, 2 * kFramesPerSecond) << "the new clip begins at its own start";
+
+    // The builder frees the old file for a clip that cannot be made: the controller holds none either.
+    EXPECT_FALSE(player->SetPlaybackParams(m_silentCamera.get(), kEventTime, kEventTime + 4));
+    EXPECT_EQ(Controller()->GetCamera(), nullptr);
+    player->startPlayback();
+    EXPECT_FALSE(Playing());
+}
+
+TEST_F(Popup, GoesAwayMidClipWithItsPlayback) {
+    Open(EventInfo(), m_camera.get());
+    ASSERT_TRUE(Playing());
+    ASSERT_GE(ShownPicture(), 0);
+    delete m_popup.data();
+    EXPECT_TRUE(m_popup.isNull());
+    QCoreApplication::processEvents();
+}
+
+struct Resolution {
+    const char* name;
+    QSize size;
+};
+
+TEST_F(Popup, OnScreenAtBothSizesWithoutIdentifiersOrWarnings) {
+    for (const Resolution& resolution :
+         {Resolution{"1920x1080", {1920, 1080}}, Resolution{"1600x1000", {1600, 1000}}}) {
+        SCOPED_TRACE(resolution.name);
+        const testsupport::MessageCapture messages;
+        QWidget desk(nullptr, Qt::FramelessWindowHint);
+        desk.setObjectName(QStringLiteral("PatrolvueDlg"));
+        desk.setAttribute(Qt::WA_StyledBackground);
+        desk.setGeometry(QRect(QPoint(0, 0), resolution.size));
+        desk.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&desk));
+        m_popup->move((resolution.size.width() - m_popup->width()) / 2,
+                      (resolution.size.height() - m_popup->height()) / 2);
+        Open(EventInfo(), m_camera.get());
+        ASSERT_TRUE(Moves());
+        const QStringList untranslated = uitest::UntranslatedTexts(m_popup);
+        EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(", ").toStdString();
+        const QImage before = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Shown() >= 0; }, 1000));
+        QTest::qWait(1000); // two pictures of the screen a second apart
+        const QImage after = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        const QRect video(Child("m_pWidgetPlayWnd")->mapToGlobal(QPoint(0, 0)),
+                          Child("m_pWidgetPlayWnd")->size());
+        EXPECT_NE(before.copy(video), after.copy(video)) << "the clip moves on the screen";
+        QDir().mkpath(QStringLiteral(PATROLVUE_SCREENS_DIR));
+        const QString file =
+            QStringLiteral(PATROLVUE_SCREENS_DIR "/popup-%1.png").arg(QLatin1String(resolution.name));
+        EXPECT_TRUE(after.copy(QRect(QPoint(0, 0), resolution.size)).save(file)) << file.toStdString();
+        Button(m_popup, "btnExit")->click();
+
+        // Without a recording: the texts and picture, and a player that offers nothing to play.
+        Patrolvue::tagAlarmPopupInfo info = EventInfo();
+        info.strCameraName = "Lift 2";
+        info.pixPicture = QPixmap();
+        Open(info, m_silentCamera.get());
+        QTest::qWait(200);
+        EXPECT_TRUE(uitest::UntranslatedTexts(m_popup).isEmpty());
+        const QString silent = QStringLiteral(PATROLVUE_SCREENS_DIR "/popup-norecording-%1.png")
+                                   .arg(QLatin1String(resolution.name));
+        EXPECT_TRUE(QGuiApplication::primaryScreen()
+                        ->grabWindow(0, 0, 0, resolution.size.width(), resolution.size.height())
+                        .save(silent));
+        Button(m_popup, "btnExit")->click();
+        EXPECT_TRUE(messages.Warnings().isEmpty()) << messages.Warnings().join('\n').toStdString();
+    }
+}
+
+} // namespace
+
+} // namespace popuptest
