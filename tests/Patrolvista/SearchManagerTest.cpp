@@ -411,3 +411,22 @@ TEST_F(SearchManagerTest, ADeviceFailureEndsTheSearchAtOnceWithItsError) {
 }
 
 } // namespace
+
+namespace {
+
+// The client may replace its devices between two searches (the site is installed again): the second
+// search runs on the new devices as the first did on the old ones.
+TEST_F(SearchManagerTest, SearchesAgainAfterTheSiteIsInstalledAnew) {
+    InstallSite({2, 3, 0, 1});
+    AddConditions({1, 2, 3, 4});
+    ASSERT_TRUE(m_coordinator->searchWithWaitDialog());
+    InstallSite({4, 0, 2, 0});
+    AddConditions({1, 2, 3, 4});
+    const bool ok = m_coordinator->searchAndLoadWithWaitDialog();
+    EXPECT_FALSE(m_coordinator->isPictureFailure());
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(m_coordinator->getTotalCount(), 6);
+    ExpectFirstPage({1, 2, 3, 4});
+}
+
+} // namespace
