@@ -90,15 +90,21 @@ void DescribeApplication() {
     QApplication::setOrganizationName(QStringLiteral("Patrolvue"));
 }
 
-bool InstallSite(const QString& sitePath, QString& error) {
+std::optional<site::SiteData> LoadSite(const QString& sitePath, QString& error) {
     if (sitePath.isEmpty()) {
-        site::CSite::Instance().Install(site::BuiltInSite(QDateTime::currentDateTime(), builtInRecordings()));
-        return true;
+        return site::BuiltInSite(QDateTime::currentDateTime(), builtInRecordings());
     }
     std::string fault;
-    const std::optional<site::SiteData> data = site::LoadSiteFile(sitePath, fault);
+    std::optional<site::SiteData> data = site::LoadSiteFile(sitePath, fault);
     if (!data) {
         error = QString::fromStdString(fault);
+    }
+    return data;
+}
+
+bool InstallSite(const QString& sitePath, QString& error) {
+    const std::optional<site::SiteData> data = LoadSite(sitePath, error);
+    if (!data) {
         return false;
     }
     site::CSite::Instance().Install(*data);

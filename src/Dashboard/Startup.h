@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Site/SiteData.h"
+
 #include <QString>
+
+#include <optional>
 
 class QApplication;
 
@@ -21,6 +25,10 @@ struct StartupOptions {
 StartupOptions ParseOptions(int argc, char* argv[]);
 
 void DescribeApplication();
+
+// The site of the file, or the built-in one made for now; nothing with one line naming the file, the
+// place and the fault.
+std::optional<site::SiteData> LoadSite(const QString& sitePath, QString& error);
 
 // Installs the site of the file, or the built-in one; false with one line naming the file, the place and
 // the fault.

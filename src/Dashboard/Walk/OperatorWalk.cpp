@@ -1,0 +1,321 @@
+#include "Dashboard/Walk/OperatorWalk.h"
+
+#include "Dashboard/DashboardWindow.h"
+#include "Glassmoor/ModelRoles.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace dashboard {
+
+namespace {
+
+constexpr int kScreenWaitMs = 5000;
+constexpr int kSearchWaitMs = 60000;
+constexpr int kExportWaitMs = 60000;
+// Long enough for a shown screen to paint before it is grabbed.
+constexpr int kPaintMs = 300;
+constexpr int kDialogPollMs = 50;
+
+struct Kind {
+    const char* tile;  // its progress tile on the home page
+    const char* cards; // its card list on the result page
+    const char* eventType;
+};
+
+const std::array<Kind, 4> kKinds{{{"m_pWidgetPosition", "m_pPositionCards", "leavePosition"},
+                                  {"m_pWidgetStreet", "m_pStreetCards", "cityManagement"},
+                                  {"m_pWidgetLift", "m_pLiftCards", "takingElevatorDetection"},
+                                  {"m_pWidgetAccess", "m_pAccessCards", "fireEscapeDetection"}}};
+
+// The shown widget of that name in any window; the pages keep hidden twins of some names.
+template <class T> T* FindShown(const QString& name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) {
+            continue;
+        }
+        for (T* widget : window->findChildren<T*>(name)) {
+            if (widget->isVisible()) {
+                return widget;
+            }
+        }
+    }
+    return nullptr;
+}
+
+template <class T> T* WaitShown(const QString& name, int ms = kScreenWaitMs) {
+    T* found = nullptr;
+    return QTest::qWaitFor([&] { return (found = FindShown<T>(name)) != nullptr; }, ms) ? found : nullptr;
+}
+
+QString Missing(const QString& name) {
+    return QStringLiteral("%1 is not on screen").arg(name);
+}
+
+// The number in a text such as a tile's tool tip, or -1.
+int NumberIn(const QString& text) {
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("(\\d+)")).match(text);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+int TileCount(QWidget* tile) {
+    for (const QLabel* label : tile->findChildren<QLabel*>()) {
+        if (label->objectName().startsWith(QStringLiteral("m_pLabelNum"))) {
+            return NumberIn(label->toolTip());
+        }
+    }
+    return -1;
+}
+
+QList<QLabel*> ShownCameraLabels(QWidget* cardList) {
+    QList<QLabel*> shown;
+    for (QLabel* label : cardList->findChildren<QLabel*>(QStringLiteral("m_pLabelCamera"))) {
+        if (label->isVisible()) {
+            shown << label;
+        }
+    }
+    return shown;
+}
+
+// Answers the next folder dialog with `folder` from inside the dialog's own event loop.
+void AnswerFolderDialog(const QString& folder) {
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, folder] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QFileDialog*>(window);
+            if (dialog != nullptr && dialog->isVisible()) {
+                timer->deleteLater();
+                timer->stop();
+                dialog->setDirectory(folder);
+                // accept() is protected; the dialog's slot is what its own button calls.
+                QMetaObject::invokeMethod(dialog, "accept");
+                return;
+            }
+        }
+    });
+    timer->start(kDialogPollMs);
+}
+
+} // namespace
+
+COperatorWalk::COperatorWalk(const QString& output, site::SiteData site,
+                             std::unique_ptr<hearthgate::IAIInterface> module)
+    : m_site(std::move(site)), m_output(output),
+      m_pWindow(std::make_unique<CDashboardWindow>(std::move(module))) {
+    m_output.mkpath(QStringLiteral("screens"));
+    m_output.mkpath(QStringLiteral("export"));
+}
+
+COperatorWalk::~COperatorWalk() = default;
+
+std::optional<COperatorWalk::Failure> COperatorWalk::Run() {
+    using Step = Outcome (COperatorWalk::*)();
+    const std::array<std::pair<const char*, Step>, 6> steps{{
+        {"open-card", &COperatorWalk::OpenCard},
+        {"search-and-cancel", &COperatorWalk::StartAndCancelSearch},
+        {"search-again", &COperatorWalk::SearchAgain},
+        {"open-results", &COperatorWalk::OpenResults},
+        {"view-more", &COperatorWalk::ViewMore},
+        {"export-first-block", &COperatorWalk::ExportFirstBlock},
+    }};
+    m_pWindow->move(0, 0);
+    m_pWindow->show();
+    if (!QTest::qWaitForWindowExposed(m_pWindow.get())) {
+        return Failure{QStringLiteral("start"), QStringLiteral("the dashboard window is not shown")};
+    }
+    int number = 0;
+    for (const auto& [name, step] : steps) {
+        const Outcome failure = (this->*step)();
+        QTest::qWait(kPaintMs);
+        Grab(++number, QString::fromLatin1(name));
+        if (failure) {
+            return Failure{QString::fromLatin1(name), *failure};
+        }
+    }
+    return std::nullopt;
+}
+
+COperatorWalk::Outcome COperatorWalk::OpenCard() {
+    QTest::mouseClick(m_pWindow->ModuleCard(), Qt::LeftButton);
+    if (WaitShown<QAbstractButton>(QStringLiteral("m_pBtnSearch")) == nullptr) {
+        return Missing(QStringLiteral("the search button"));
+    }
+    return std::nullopt;
+}
+
+COperatorWalk::Outcome COperatorWalk::StartAndCancelSearch() {
+    auto* search = FindShown<QAbstractButton>(QStringLiteral("m_pBtnSearch"));
+    auto* cancel = FindShown<QAbstractButton>(QStringLiteral("m_pBtnCancel"));
+    auto* devices = FindShown<QComboBox>(QStringLiteral("m_pComDevice"));
+    if (search == nullptr || cancel == nullptr || devices == nullptr) {
+        return Missing(QStringLiteral("the search bar"));
+    }
+    if (devices->count() == 0) {
+        return QStringLiteral("the device list is empty");
+    }
+    QTest::mouseClick(search, Qt::LeftButton);
+    if (!QTest::qWaitFor([cancel] { return cancel->isEnabled(); }, kScreenWaitMs)) {
+        return QStringLiteral("the search did not start");
+    }
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    if (!QTest::qWaitFor([search] { return search->isEnabled(); }, kScreenWaitMs)) {
+        return QStringLiteral("the search did not stop when cancelled");
+    }
+    return std::nullopt;
+}
+
+COperatorWalk::Outcome COperatorWalk::SearchAgain() {
+    auto* search = FindShown<QAbstractButton>(QStringLiteral("m_pBtnSearch"));
+    auto* devices = FindShown<QComboBox>(QStringLiteral("m_pComDevice"));
+    auto* start = FindShown<QDateTimeEdit>(QStringLiteral("m_pDateTime"));
+    if (search == nullptr || devices == nullptr || start == nullptr) {
+        return Missing(QStringLiteral("the search bar"));
+    }
+    m_deviceId = devices->currentData(Glassmoor::ModelRole::kDeviceId).toString().toStdString();
+    m_searchStart = start->dateTime();
+    m_searchEnd = QDateTime::currentDateTime();
+    QTest::mouseClick(search, Qt::LeftButton);
+    if (!QTest::qWaitFor([search] { return !search->isEnabled(); }, kScreenWaitMs) ||
+        !QTest::qWaitFor([search] { return search->isEnabled(); }, kSearchWaitMs)) {
+        return QStringLiteral("the search did not run to its end");
+    }
+    for (const Kind& kind : kKinds) {
+        auto* tile = FindShown<QWidget>(QString::fromLatin1(kind.tile));
+        if (tile == nullptr) {
+            return Missing(QString::fromLatin1(kind.tile));
+        }
+        const int expected = ExpectedCount(kind.eventType);
+        const int shown = TileCount(tile);
+        if (shown != expected) {
+            return QStringLiteral("%1 shows %2 events where the site holds %3")
+                .arg(QString::fromLatin1(kind.eventType))
+                .arg(shown)
+                .arg(expected);
+        }
+    }
+    return std::nullopt;
+}
+
+COperatorWalk::Outcome COperatorWalk::OpenResults() {
+    auto* results = FindShown<QAbstractButton>(QStringLiteral("m_pBtnCancel"));
+    if (results == nullptr || !results->isEnabled()) {
+        return QStringLiteral("the button to view the results is not available");
+    }
+    QTest::mouseClick(results, Qt::LeftButton);
+    for (const Kind& kind : kKinds) {
+        auto* cards = WaitShown<QWidget>(QString::fromLatin1(kind.cards));
+        if (cards == nullptr) {
+            return Missing(QString::fromLatin1(kind.cards));
+        }
+        const int expected = ExpectedCount(kind.eventType);
+        // The cards come in as the page loads the first results.
+        QList<QLabel*> shown;
+        (void)QTest::qWaitFor(
+            [&] {
+                shown = ShownCameraLabels(cards);
+                return shown.isEmpty() == (expected == 0);
+            },
+            kScreenWaitMs);
+        if ((expected > 0) != !shown.isEmpty() || shown.size() > expected) {
+            return QStringLiteral("%1 shows %2 cards where the site holds %3 events")
+                .arg(QString::fromLatin1(kind.eventType))
+                .arg(shown.size())
+                .arg(expected);
+        }
+        for (const QLabel* camera : shown) {
+            if (!IsSiteCamera(camera->text())) {
+                return QStringLiteral("a card names the camera \"%1\", which the site does not have")
+                    .arg(camera->text());
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+COperatorWalk::Outcome COperatorWalk::ViewMore() {
+    auto* more = FindShown<QAbstractButton>(QStringLiteral("m_pBtnViewMore"));
+    if (more == nullptr) {
+        return Missing(QStringLiteral("a button to view more"));
+    }
+    QTest::mouseClick(more, Qt::LeftButton);
+    auto* cards = WaitShown<QWidget>(QStringLiteral("m_pFrameResult"));
+    if (cards == nullptr) {
+        return Missing(QStringLiteral("the detail page's cards"));
+    }
+    if (!QTest::qWaitFor([cards] { return !ShownCameraLabels(cards).isEmpty(); }, kScreenWaitMs)) {
+        return QStringLiteral("the detail page shows no card");
+    }
+    return std::nullopt;
+}
+
+COperatorWalk::Outcome COperatorWalk::ExportFirstBlock() {
+    auto* exportButton = FindShown<QAbstractButton>(QStringLiteral("m_pToolExport"));
+    if (exportButton == nullptr) {
+        return Missing(QStringLiteral("the export button"));
+    }
+    QTest::mouseClick(exportButton, Qt::LeftButton);
+    auto* confirm = WaitShown<QAbstractButton>(QStringLiteral("m_pExport"));
+    if (confirm == nullptr) {
+        return Missing(QStringLiteral("the export range chooser"));
+    }
+    QRadioButton* first = nullptr;
+    for (QRadioButton* block : confirm->window()->findChildren<QRadioButton*>()) {
+        if (block->text().startsWith(QStringLiteral("1-"))) {
+            first = block;
+        }
+    }
+    if (first == nullptr) {
+        return QStringLiteral("the chooser offers no block that starts at 1");
+    }
+    QTest::mouseClick(first, Qt::LeftButton);
+    if (!first->isChecked()) {
+        return QStringLiteral("the block %1 did not take the click").arg(first->text());
+    }
+    const QString folder = m_output.filePath(QStringLiteral("export"));
+    AnswerFolderDialog(folder);
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    const QDir exported(folder);
+    if (!QTest::qWaitFor(
+            [&exported] { return !exported.entryList({QStringLiteral("*.xlsx")}, QDir::Files).isEmpty(); },
+            kExportWaitMs)) {
+        return QStringLiteral("no workbook appeared in %1").arg(folder);
+    }
+    m_exportedBlock = first->text();
+    return std::nullopt;
+}
+
+int COperatorWalk::ExpectedCount(const std::string& eventType) const {
+    return static_cast<int>(std::count_if(m_site.events.begin(), m_site.events.end(), [&](const auto& event) {
+        return event.device == m_deviceId && event.type == eventType && event.time >= m_searchStart &&
+               event.time <= m_searchEnd;
+    }));
+}
+
+bool COperatorWalk::IsSiteCamera(const QString& name) const {
+    return std::any_of(m_site.areas.begin(), m_site.areas.end(), [&](const auto& area) {
+        return std::any_of(area.cameras.begin(), area.cameras.end(),
+                           [&](const auto& camera) { return QString::fromStdString(camera.name) == name; });
+    });
+}
+
+void COperatorWalk::Grab(int number, const QString& step) const {
+    const QString file = QStringLiteral("screens/%1-%2.png").arg(number, 2, 10, QLatin1Char('0')).arg(step);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(m_output.filePath(file));
+}
+
+} // namespace dashboard

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Hearthgate/AIInterface.h"
+#include "Site/SiteData.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace dashboard {
+
+class CDashboardWindow;
+
+// The operator's walk: the real dashboard window with the module, driven by mouse clicks on the widgets
+// of each screen as an operator would, each step checked against the installed site and kept as a
+// screenshot under <output>/screens; the export lands in <output>/export.
+class COperatorWalk {
+public:
+    struct Failure {
+        QString step;
+        QString text;
+    };
+
+    COperatorWalk(const QString& output, site::SiteData site,
+                  std::unique_ptr<hearthgate::IAIInterface> module);
+    ~COperatorWalk();
+    COperatorWalk(const COperatorWalk&) = delete;
+    COperatorWalk& operator=(const COperatorWalk&) = delete;
+
+    // Takes every step in order and stops at the first that fails.
+    std::optional<Failure> Run();
+    // The block of events that the export wrote, as the chooser names it ("1-500").
+    const QString& ExportedBlock() const { return m_exportedBlock; }
+
+private:
+    using Outcome = std::optional<QString>; // a failure text, or nothing when the step passed
+
+    Outcome OpenCard();
+    Outcome StartAndCancelSearch();
+    Outcome SearchAgain();
+    Outcome OpenResults();
+    Outcome ViewMore();
+    Outcome ExportFirstBlock();
+
+    // The events of the site that the search covers, of one kind.
+    int ExpectedCount(const std::string& eventType) const;
+    bool IsSiteCamera(const QString& name) const;
+    void Grab(int number, const QString& step) const;
+
+    site::SiteData m_site;
+    QDir m_output;
+    std::unique_ptr<CDashboardWindow> m_pWindow;
+    std::string m_deviceId;
+    QDateTime m_searchStart;
+    QDateTime m_searchEnd;
+    QString m_exportedBlock;
+};
+
+} // namespace dashboard
