@@ -11,7 +11,8 @@ import sys
 
 import openpyxl
 
-HEADER = ["Index", "CapturedTime", "Camera", "EventType", "Picture"]
+# The header as the English translation words it; the walk runs with the translations installed.
+HEADER = ["No.", "Capture time", "Camera", "Event type", "Picture"]
 
 
 def main():

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
@@ -31,6 +32,10 @@ constexpr int kExportWaitMs = 60000;
 // Long enough for a shown screen to paint before it is grabbed.
 constexpr int kPaintMs = 300;
 constexpr int kDialogPollMs = 50;
+constexpr int kClipWaitMs = 10000;
+// Between two grabs of a clip: long enough for a playing clip to show its next frame.
+constexpr int kFrameGapMs = 400;
+constexpr int kStepsToMove = 10;
 
 struct Kind {
     const char* tile;  // its progress tile on the home page
@@ -92,6 +97,31 @@ QList<QLabel*> ShownCameraLabels(QWidget* cardList) {
     return shown;
 }
 
+QImage GrabOf(const QWidget* widget) {
+    const QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage();
+}
+
+bool ClipMoves(const QWidget* player) {
+    return QTest::qWaitFor(
+        [player] {
+            const QImage before = GrabOf(player);
+            QTest::qWait(kFrameGapMs);
+            return GrabOf(player) != before;
+        },
+        kClipWaitMs);
+}
+
+QWidget* CardOf(QWidget* label) {
+    QWidget* card = label;
+    while (card != nullptr && card->objectName() != QStringLiteral("DetailCard")) {
+        card = card->parentWidget();
+    }
+    return card;
+}
+
 // Answers the next folder dialog with `folder` from inside the dialog's own event loop.
 void AnswerFolderDialog(const QString& folder) {
     auto* timer = new QTimer(qApp);
@@ -125,12 +155,13 @@ COperatorWalk::~COperatorWalk() = default;
 
 std::optional<COperatorWalk::Failure> COperatorWalk::Run() {
     using Step = Outcome (COperatorWalk::*)();
-    const std::array<std::pair<const char*, Step>, 6> steps{{
+    const std::array<std::pair<const char*, Step>, 7> steps{{
         {"open-card", &COperatorWalk::OpenCard},
         {"search-and-cancel", &COperatorWalk::StartAndCancelSearch},
         {"search-again", &COperatorWalk::SearchAgain},
         {"open-results", &COperatorWalk::OpenResults},
         {"view-more", &COperatorWalk::ViewMore},
+        {"play-clip", &COperatorWalk::PlayClip},
         {"export-first-block", &COperatorWalk::ExportFirstBlock},
     }};
     m_pWindow->move(0, 0);
@@ -138,11 +169,10 @@ std::optional<COperatorWalk::Failure> COperatorWalk::Run() {
     if (!QTest::qWaitForWindowExposed(m_pWindow.get())) {
         return Failure{QStringLiteral("start"), QStringLiteral("the dashboard window is not shown")};
     }
-    int number = 0;
     for (const auto& [name, step] : steps) {
         const Outcome failure = (this->*step)();
         QTest::qWait(kPaintMs);
-        Grab(++number, QString::fromLatin1(name));
+        Grab(QString::fromLatin1(name));
         if (failure) {
             return Failure{QString::fromLatin1(name), *failure};
         }
@@ -263,6 +293,88 @@ COperatorWalk::Outcome COperatorWalk::ViewMore() {
     return std::nullopt;
 }
 
+COperatorWalk::Outcome COperatorWalk::PlayClip() {
+    auto* cards = FindShown<QWidget>(QStringLiteral("m_pFrameResult"));
+    const QList<QLabel*> shown = cards != nullptr ? ShownCameraLabels(cards) : QList<QLabel*>();
+    QWidget* card = shown.isEmpty() ? nullptr : CardOf(shown.front());
+    if (card == nullptr) {
+        return Missing(QStringLiteral("a card on the detail page"));
+    }
+    // The pop-up runs its own event loop; the clip is checked from inside it, once it is on screen.
+    Outcome outcome = QStringLiteral("the event pop-up did not open");
+    bool checked = false;
+    auto* poll = new QTimer(m_pWindow.get());
+    QObject::connect(poll, &QTimer::timeout, poll, [this, poll, &outcome, &checked] {
+        auto* exit = FindShown<QAbstractButton>(QStringLiteral("btnExit"));
+        if (exit == nullptr) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        outcome = CheckClip();
+        checked = true;
+        QTest::mouseClick(exit, Qt::LeftButton);
+    });
+    poll->start(kDialogPollMs);
+    QTest::mouseClick(card, Qt::LeftButton);
+    const bool closed = QTest::qWaitFor(
+        [&checked] { return checked && FindShown<QAbstractButton>(QStringLiteral("btnExit")) == nullptr; },
+        kClipWaitMs * 3);
+    if (!checked) {
+        delete poll;
+        return outcome;
+    }
+    if (!closed) {
+        return QStringLiteral("the event pop-up did not close");
+    }
+    return outcome;
+}
+
+COperatorWalk::Outcome COperatorWalk::CheckClip() {
+    auto* player = FindShown<QWidget>(QStringLiteral("m_pWidgetPlayWnd"));
+    auto* pause = FindShown<QAbstractButton>(QStringLiteral("m_pBtnPause"));
+    auto* step = FindShown<QAbstractButton>(QStringLiteral("m_pBtnFrame"));
+    if (player == nullptr || pause == nullptr || step == nullptr) {
+        return Missing(QStringLiteral("the clip player"));
+    }
+    if (!ClipMoves(player)) {
+        return QStringLiteral("the event's clip does not move");
+    }
+    Grab(QStringLiteral("clip-playing"));
+    QTest::mouseClick(pause, Qt::LeftButton);
+    QTest::qWait(kFrameGapMs);
+    const QImage paused = GrabOf(player);
+    QTest::qWait(kFrameGapMs);
+    if (GrabOf(player) != paused) {
+        return QStringLiteral("the clip still moves after a pause");
+    }
+    // Stepping starts from a playing clip: the first step holds it at a frame, the next shows the frame
+    // after it.
+    // Pausing puts the button to play on in the pause button's place.
+    auto* play = FindShown<QAbstractButton>(QStringLiteral("m_pBtnNormal"));
+    if (play == nullptr) {
+        return Missing(QStringLiteral("the button to play on"));
+    }
+    QTest::mouseClick(play, Qt::LeftButton);
+    if (!ClipMoves(player)) {
+        return QStringLiteral("the clip does not play on after a pause");
+    }
+    QTest::mouseClick(step, Qt::LeftButton);
+    QTest::qWait(kFrameGapMs);
+    const QImage stepped = GrabOf(player);
+    // Neighbouring frames of a recording may look alike; a few steps must show another picture.
+    bool moved = false;
+    for (int press = 0; press < kStepsToMove && !moved; ++press) {
+        QTest::mouseClick(step, Qt::LeftButton);
+        moved = QTest::qWaitFor([&] { return GrabOf(player) != stepped; }, kFrameGapMs * 2);
+    }
+    if (!moved) {
+        return QStringLiteral("a step shows no next frame of the paused clip");
+    }
+    Grab(QStringLiteral("clip-stepped"));
+    return std::nullopt;
+}
+
 COperatorWalk::Outcome COperatorWalk::ExportFirstBlock() {
     auto* exportButton = FindShown<QAbstractButton>(QStringLiteral("m_pToolExport"));
     if (exportButton == nullptr) {
@@ -313,8 +425,9 @@ bool COperatorWalk::IsSiteCamera(const QString& name) const {
     });
 }
 
-void COperatorWalk::Grab(int number, const QString& step) const {
-    const QString file = QStringLiteral("screens/%1-%2.png").arg(number, 2, 10, QLatin1Char('0')).arg(step);
+void COperatorWalk::Grab(const QString& step) {
+    const QString file =
+        QStringLiteral("screens/%1-%2.png").arg(++m_iScreens, 2, 10, QLatin1Char('0')).arg(step);
     QGuiApplication::primaryScreen()->grabWindow(0).save(m_output.filePath(file));
 }
 

@@ -46,12 +46,15 @@ private:
     Outcome SearchAgain();
     Outcome OpenResults();
     Outcome ViewMore();
+    Outcome PlayClip();
+    Outcome CheckClip(); // from inside the event pop-up
     Outcome ExportFirstBlock();
 
     // The events of the site that the search covers, of one kind.
     int ExpectedCount(const std::string& eventType) const;
     bool IsSiteCamera(const QString& name) const;
-    void Grab(int number, const QString& step) const;
+    // Keeps the screen as it is now as the walk's next screenshot.
+    void Grab(const QString& step);
 
     site::SiteData m_site;
     QDir m_output;
@@ -60,6 +63,7 @@ private:
     QDateTime m_searchStart;
     QDateTime m_searchEnd;
     QString m_exportedBlock;
+    int m_iScreens = 0;
 };
 
 } // namespace dashboard
