@@ -4,6 +4,7 @@
 #include "Glassmoor/ModelRoles.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -40,13 +41,15 @@ constexpr int kStepsToMove = 10;
 struct Kind {
     const char* tile;  // its progress tile on the home page
     const char* cards; // its card list on the result page
+    const char* check; // its box on the detail page
     const char* eventType;
 };
 
-const std::array<Kind, 4> kKinds{{{"m_pWidgetPosition", "m_pPositionCards", "leavePosition"},
-                                  {"m_pWidgetStreet", "m_pStreetCards", "cityManagement"},
-                                  {"m_pWidgetLift", "m_pLiftCards", "takingElevatorDetection"},
-                                  {"m_pWidgetAccess", "m_pAccessCards", "fireEscapeDetection"}}};
+const std::array<Kind, 4> kKinds{
+    {{"m_pWidgetPosition", "m_pPositionCards", "m_pCheckPosition", "leavePosition"},
+     {"m_pWidgetStreet", "m_pStreetCards", "m_pCheckStreet", "cityManagement"},
+     {"m_pWidgetLift", "m_pLiftCards", "m_pCheckLift", "takingElevatorDetection"},
+     {"m_pWidgetAccess", "m_pAccessCards", "m_pCheckAccess", "fireEscapeDetection"}}};
 
 // The shown widget of that name in any window; the pages keep hidden twins of some names.
 template <class T> T* FindShown(const QString& name) {
@@ -114,6 +117,42 @@ bool ClipMoves(const QWidget* player) {
         kClipWaitMs);
 }
 
+// The texts of the cards shown, one line per card.
+QStringList CardTexts(QWidget* cardList) {
+    QStringList texts;
+    for (QLabel* camera : ShownCameraLabels(cardList)) {
+        const auto* time = camera->parentWidget()->findChild<QLabel*>(QStringLiteral("m_pLabelTime"));
+        texts << camera->text() + QLatin1Char(' ') + (time != nullptr ? time->text() : QString());
+    }
+    return texts;
+}
+
+// The checked rows under `parent` that have no rows of their own: the cameras.
+void CheckedLeaves(const QAbstractItemModel* model, const QModelIndex& parent, QStringList& names) {
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        if (model->rowCount(index) > 0) {
+            CheckedLeaves(model, index, names);
+        } else if (index.data(Qt::CheckStateRole).toInt() == Qt::Checked) {
+            names << index.data().toString();
+        }
+    }
+}
+
+QModelIndex FindRow(const QAbstractItemModel* model, const QModelIndex& parent, const QString& text) {
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        if (index.data().toString() == text) {
+            return index;
+        }
+        const QModelIndex found = FindRow(model, index, text);
+        if (found.isValid()) {
+            return found;
+        }
+    }
+    return {};
+}
+
 QWidget* CardOf(QWidget* label) {
     QWidget* card = label;
     while (card != nullptr && card->objectName() != QStringLiteral("DetailCard")) {
@@ -155,13 +194,15 @@ COperatorWalk::~COperatorWalk() = default;
 
 std::optional<COperatorWalk::Failure> COperatorWalk::Run() {
     using Step = Outcome (COperatorWalk::*)();
-    const std::array<std::pair<const char*, Step>, 7> steps{{
+    const std::array<std::pair<const char*, Step>, 9> steps{{
         {"open-card", &COperatorWalk::OpenCard},
         {"search-and-cancel", &COperatorWalk::StartAndCancelSearch},
         {"search-again", &COperatorWalk::SearchAgain},
         {"open-results", &COperatorWalk::OpenResults},
         {"view-more", &COperatorWalk::ViewMore},
         {"play-clip", &COperatorWalk::PlayClip},
+        {"filter-camera-and-kind", &COperatorWalk::FilterByCameraAndKind},
+        {"turn-page", &COperatorWalk::TurnPage},
         {"export-first-block", &COperatorWalk::ExportFirstBlock},
     }};
     m_pWindow->move(0, 0);
@@ -375,6 +416,69 @@ COperatorWalk::Outcome COperatorWalk::CheckClip() {
     return std::nullopt;
 }
 
+COperatorWalk::Outcome COperatorWalk::FilterByCameraAndKind() {
+    auto* street = FindShown<QAbstractButton>(QStringLiteral("m_pCheckStreet"));
+    auto* tree = FindShown<QAbstractItemView>(QStringLiteral("m_pTreeDevice"));
+    auto* filter = FindShown<QAbstractButton>(QStringLiteral("m_pBtnFilter"));
+    auto* total = FindShown<QLabel>(QStringLiteral("m_pLabelTotal"));
+    if (street == nullptr || tree == nullptr || filter == nullptr || total == nullptr) {
+        return Missing(QStringLiteral("the detail page's filter"));
+    }
+    const bool wasChecked = street->isChecked();
+    QTest::mouseClick(street, Qt::LeftButton);
+    if (street->isChecked() == wasChecked) {
+        return QStringLiteral("the box of street order did not take the click");
+    }
+    // One camera that is in the search leaves it.
+    QStringList cameras;
+    CheckedLeaves(tree->model(), QModelIndex(), cameras);
+    if (cameras.size() < 2) {
+        return QStringLiteral("the camera list offers fewer than two checked cameras");
+    }
+    const QModelIndex dropped = FindRow(tree->model(), QModelIndex(), cameras.constLast());
+    tree->scrollTo(dropped);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualRect(dropped).center());
+    if (dropped.data(Qt::CheckStateRole).toInt() == Qt::Checked) {
+        return QStringLiteral("the camera %1 did not take the click").arg(cameras.constLast());
+    }
+    QTest::mouseClick(filter, Qt::LeftButton);
+    const int expected = FilteredCount();
+    if (!QTest::qWaitFor([&] { return NumberIn(total->text()) == expected; }, kSearchWaitMs)) {
+        return QStringLiteral("the filter gives %1 events where the site holds %2")
+            .arg(NumberIn(total->text()))
+            .arg(expected);
+    }
+    return std::nullopt;
+}
+
+COperatorWalk::Outcome COperatorWalk::TurnPage() {
+    auto* cards = FindShown<QWidget>(QStringLiteral("m_pFrameResult"));
+    auto* next = FindShown<QAbstractButton>(QStringLiteral("m_pBtnNext"));
+    if (cards == nullptr || next == nullptr) {
+        return Missing(QStringLiteral("the page controls"));
+    }
+    const QStringList first = CardTexts(cards);
+    if (!next->isEnabled()) {
+        return QStringLiteral("the results fill one page only (%1 cards)").arg(first.size());
+    }
+    QTest::mouseClick(next, Qt::LeftButton);
+    QStringList second;
+    if (!QTest::qWaitFor(
+            [&] {
+                second = CardTexts(cards);
+                return !second.isEmpty() && second != first;
+            },
+            kScreenWaitMs)) {
+        return QStringLiteral("the next page shows the same cards");
+    }
+    for (const QString& card : second) {
+        if (first.contains(card)) {
+            return QStringLiteral("the card \"%1\" is on both pages").arg(card);
+        }
+    }
+    return std::nullopt;
+}
+
 COperatorWalk::Outcome COperatorWalk::ExportFirstBlock() {
     auto* exportButton = FindShown<QAbstractButton>(QStringLiteral("m_pToolExport"));
     if (exportButton == nullptr) {
@@ -415,6 +519,33 @@ int COperatorWalk::ExpectedCount(const std::string& eventType) const {
     return static_cast<int>(std::count_if(m_site.events.begin(), m_site.events.end(), [&](const auto& event) {
         return event.device == m_deviceId && event.type == eventType && event.time >= m_searchStart &&
                event.time <= m_searchEnd;
+    }));
+}
+
+int COperatorWalk::FilteredCount() const {
+    std::vector<std::string> types;
+    for (const Kind& kind : kKinds) {
+        const auto* box = FindShown<QAbstractButton>(QString::fromLatin1(kind.check));
+        if (box != nullptr && box->isChecked()) {
+            types.emplace_back(kind.eventType);
+        }
+    }
+    const auto* tree = FindShown<QAbstractItemView>(QStringLiteral("m_pTreeDevice"));
+    QStringList cameras;
+    CheckedLeaves(tree->model(), QModelIndex(), cameras);
+    std::vector<std::pair<std::string, int>> channels;
+    for (const auto& area : m_site.areas) {
+        for (const auto& camera : area.cameras) {
+            if (cameras.contains(QString::fromStdString(camera.name))) {
+                channels.emplace_back(camera.device, camera.channel);
+            }
+        }
+    }
+    return static_cast<int>(std::count_if(m_site.events.begin(), m_site.events.end(), [&](const auto& event) {
+        return event.device == m_deviceId && event.time >= m_searchStart && event.time <= m_searchEnd &&
+               std::find(types.begin(), types.end(), event.type) != types.end() &&
+               std::find(channels.begin(), channels.end(), std::make_pair(event.device, event.channel)) !=
+                   channels.end();
     }));
 }
 

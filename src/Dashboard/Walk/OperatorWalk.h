@@ -48,10 +48,14 @@ private:
     Outcome ViewMore();
     Outcome PlayClip();
     Outcome CheckClip(); // from inside the event pop-up
+    Outcome FilterByCameraAndKind();
+    Outcome TurnPage();
     Outcome ExportFirstBlock();
 
     // The events of the site that the search covers, of one kind.
     int ExpectedCount(const std::string& eventType) const;
+    // The events of the site that the detail page's kinds and cameras cover.
+    int FilteredCount() const;
     bool IsSiteCamera(const QString& name) const;
     // Keeps the screen as it is now as the walk's next screenshot.
     void Grab(const QString& step);
