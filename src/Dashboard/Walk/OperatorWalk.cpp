@@ -429,17 +429,25 @@ COperatorWalk::Outcome COperatorWalk::FilterByCameraAndKind() {
     if (street->isChecked() == wasChecked) {
         return QStringLiteral("the box of street order did not take the click");
     }
-    // One camera that is in the search leaves it.
+    // A camera with events of the chosen kinds leaves the search, so that the filter has to drop them.
     QStringList cameras;
     CheckedLeaves(tree->model(), QModelIndex(), cameras);
-    if (cameras.size() < 2) {
-        return QStringLiteral("the camera list offers fewer than two checked cameras");
+    const int before = FilteredCount();
+    QString camera;
+    for (const QString& name : cameras) {
+        if (FilteredCount(name) < before) {
+            camera = name;
+            break;
+        }
     }
-    const QModelIndex dropped = FindRow(tree->model(), QModelIndex(), cameras.constLast());
+    if (camera.isEmpty()) {
+        return QStringLiteral("no checked camera has events of the chosen kinds");
+    }
+    const QModelIndex dropped = FindRow(tree->model(), QModelIndex(), camera);
     tree->scrollTo(dropped);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualRect(dropped).center());
     if (dropped.data(Qt::CheckStateRole).toInt() == Qt::Checked) {
-        return QStringLiteral("the camera %1 did not take the click").arg(cameras.constLast());
+        return QStringLiteral("the camera %1 did not take the click").arg(camera);
     }
     QTest::mouseClick(filter, Qt::LeftButton);
     const int expected = FilteredCount();
@@ -522,7 +530,7 @@ int COperatorWalk::ExpectedCount(const std::string& eventType) const {
     }));
 }
 
-int COperatorWalk::FilteredCount() const {
+int COperatorWalk::FilteredCount(const QString& without) const {
     std::vector<std::string> types;
     for (const Kind& kind : kKinds) {
         const auto* box = FindShown<QAbstractButton>(QString::fromLatin1(kind.check));
@@ -536,7 +544,8 @@ int COperatorWalk::FilteredCount() const {
     std::vector<std::pair<std::string, int>> channels;
     for (const auto& area : m_site.areas) {
         for (const auto& camera : area.cameras) {
-            if (cameras.contains(QString::fromStdString(camera.name))) {
+            const QString name = QString::fromStdString(camera.name);
+            if (cameras.contains(name) && name != without) {
                 channels.emplace_back(camera.device, camera.channel);
             }
         }

@@ -54,8 +54,9 @@ private:
 
     // The events of the site that the search covers, of one kind.
     int ExpectedCount(const std::string& eventType) const;
-    // The events of the site that the detail page's kinds and cameras cover.
-    int FilteredCount() const;
+    // The events of the site that the detail page's kinds and checked cameras cover, leaving out the
+    // camera `without`.
+    int FilteredCount(const QString& without = QString()) const;
     bool IsSiteCamera(const QString& name) const;
     // Keeps the screen as it is now as the walk's next screenshot.
     void Grab(const QString& step);
