@@ -78,6 +78,10 @@ QToolButton[dashboardCard="true"] {
 QToolButton[dashboardCard="true"]:hover { background-color: $RAISED; border-color: $ACCENT; }
 QToolButton[dashboardCard="true"]:pressed { background-color: $BASE; }
 #DashboardModuleHeader { background-color: $PANEL; border-bottom: 1px solid $LINE; }
+#DashboardBackButton {
+    color: $TEXT; background-color: $RAISED; border: 1px solid $LINE; border-radius: 3px;
+    padding: 0 14px; min-height: 28px; }
+#DashboardBackButton:hover { border-color: $ACCENT; }
 #DashboardModuleTitle { color: $TEXT; font-size: 15px; font-weight: bold; }
 
 /* ---- Notices at the screen corner --------------------------------------------------------------- */
