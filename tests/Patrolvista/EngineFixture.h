@@ -35,6 +35,10 @@ public:
     linkwright::DeviceReply Handle(const linkwright::DeviceRequest& request) override;
     // The hook sees every request with its number, counted from 1 since the last SetHook.
     void SetHook(Hook hook);
+    // Lets a hook hand a request on to the device and look at the reply before the client does.
+    linkwright::DeviceReply Forward(const linkwright::DeviceRequest& request) {
+        return m_inner->Handle(request);
+    }
     int Count() const { return m_count; }
 
 private:

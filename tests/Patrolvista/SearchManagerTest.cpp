@@ -415,12 +415,53 @@ TEST_F(SearchManagerTest, ADeviceFailureEndsTheSearchAtOnceWithItsError) {
 namespace {
 
 // The client may replace its devices between two searches (the site is installed again): the second
-// search runs on the new devices as the first did on the old ones.
+// search runs on the new devices as the first did on the old ones. Each search thread deletes its
+// previous task just before it creates the next; the delete of the first search's first task is held
+// until another thread has created its task on the new device, so that a device that numbered its
+// tasks afresh would lose that task to the stale delete.
 TEST_F(SearchManagerTest, SearchesAgainAfterTheSiteIsInstalledAnew) {
     InstallSite({2, 3, 0, 1});
+    std::mutex mutex;
+    std::condition_variable created;
+    std::vector<std::string> firstTasks;
+    bool secondSearch = false;
+    bool anyCreated = false;
+    const auto hook = [&](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        const bool create =
+            request.line.starts_with("POST ") && request.line.find("/result") == std::string::npos;
+        const bool remove =
+            request.line.starts_with("PUT ") && request.line.find("/delete") != std::string::npos;
+        if (create) {
+            const DeviceReply reply = m_device->Forward(request);
+            Gauntry::EventSearchAsyncTask task{std::string()};
+            std::lock_guard lock(mutex);
+            if (!secondSearch && task.Parse(reply.body)) {
+                firstTasks.push_back(task.taskID);
+            }
+            anyCreated = secondSearch;
+            created.notify_all();
+            return reply;
+        }
+        if (remove && secondSearch) {
+            Gauntry::DeleteAsyncTaskCondition condition{std::string()};
+            std::unique_lock lock(mutex);
+            if (condition.Parse(request.body) && !firstTasks.empty() &&
+                condition.taskID == firstTasks.front()) {
+                created.wait_for(lock, std::chrono::seconds(10), [&] { return anyCreated; });
+            }
+        }
+        return std::nullopt;
+    };
+    m_device->SetHook(hook);
     AddConditions({1, 2, 3, 4});
     ASSERT_TRUE(m_coordinator->searchWithWaitDialog());
     InstallSite({4, 0, 2, 0});
+    {
+        std::lock_guard lock(mutex);
+        secondSearch = true;
+        ASSERT_FALSE(firstTasks.empty());
+    }
+    m_device->SetHook(hook);
     AddConditions({1, 2, 3, 4});
     const bool ok = m_coordinator->searchAndLoadWithWaitDialog();
     EXPECT_FALSE(m_coordinator->isPictureFailure());

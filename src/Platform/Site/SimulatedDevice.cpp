@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstdio>
 #include <set>
@@ -95,6 +96,14 @@ double clockSeconds(qint64 wallClock) {
 
 bool subTypeMatches(const std::string& filter, const std::string& subType) {
     return filter.empty() || filter == "all" || filter == subType;
+}
+
+// Numbers never repeat within the process, not even across devices that replace one another under one
+// id: a client deletes its previous task on the device when it creates the next, and after a site is
+// installed anew that stale id must not name another search's fresh task.
+unsigned nextTaskNumber() {
+    static std::atomic<unsigned> next{1};
+    return next++;
 }
 
 } // namespace
@@ -222,7 +231,7 @@ DeviceReply CSimulatedDevice::Create(const std::string& body) {
     {
         std::lock_guard lock(m_mutex);
         // A blank and a '#' in every id: a client must percent-encode it in the progress request line.
-        reply.taskID = "search #" + std::to_string(m_nextTask++);
+        reply.taskID = "search #" + std::to_string(nextTaskNumber());
         m_tasks.emplace(reply.taskID, std::move(task));
     }
     return {true, reply.CreateJsonParser(), {}};

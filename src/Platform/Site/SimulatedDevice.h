@@ -61,7 +61,6 @@ private:
     linkwright::DeviceReply Delete(const std::string& body);
 
     int ProgressOf(const Task& task) const;
-    std::string ItemJson(std::uint32_t index) const;
 
     const DeviceSpec m_config;
     const Channels m_channels;
@@ -69,7 +68,6 @@ private:
 
     mutable std::mutex m_mutex;
     std::map<std::string, Task> m_tasks;
-    unsigned m_nextTask = 1;
 };
 
 } // namespace site
