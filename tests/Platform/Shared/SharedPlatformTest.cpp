@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -110,6 +112,37 @@ TEST(Notices, StackAtTheBottomRightAndCloseOneByOne) {
     newer->close();
     QTRY_COMPARE(visibleNotices().size(), 1U);
     older->close();
+    QTRY_COMPARE(visibleNotices().size(), 0U);
+}
+
+// The operator looks at the client's window, which is often smaller than the screen and off its corner.
+TEST(Notices, StandAtTheCornerOfTheMainWindowAndFollowIt) {
+    QWidget window;
+    window.setGeometry(300, 200, 900, 600);
+    auto* page = new QWidget(&window);
+    auto* dialog = new QDialog(page);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    dialog->show();
+    auto* notices = Glassmoor::CInformationMgr::GetInstance();
+    notices->ShowInformationAtScreenRightBottom(QStringLiteral("from the page"), page, false, false, false);
+    notices->ShowExportInfoAtScreenRightBottom(QStringLiteral("/tmp/ExportInfo.xlsx"), dialog, 2);
+    const auto inWindow = [&window] {
+        const QRect client(window.mapToGlobal(QPoint(0, 0)), window.size());
+        const auto shown = visibleNotices();
+        return shown.size() == 2U && std::all_of(shown.begin(), shown.end(), [&client](auto* notice) {
+                   const QRect place = notice->frameGeometry();
+                   // In the window, and at its bottom right: nearer its corner than a notice is wide.
+                   return client.contains(place) && client.right() - place.right() < place.width() / 4 &&
+                          client.bottom() - place.bottom() < place.height() * 3;
+               });
+    };
+    EXPECT_TRUE(inWindow());
+    window.setGeometry(100, 50, 700, 500);
+    QTRY_VERIFY(inWindow());
+    for (auto* notice : visibleNotices()) {
+        notice->close();
+    }
     QTRY_COMPARE(visibleNotices().size(), 0U);
 }
 
