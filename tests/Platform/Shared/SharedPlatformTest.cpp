@@ -1,10 +1,14 @@
 #include "Corlith/ErrorCode.h"
+#include "Dravik/Dravik.h"
 #include "Glassmoor/ErrorInfoMgr.h"
+#include "Glassmoor/ErrorTexts.h"
 #include "Glassmoor/InformationMgr.h"
 #include "Glassmoor/NoticeWindow.h"
+#include "Linkwright/CommError.h"
 #include "Quilvane/BaseDialog.h"
 #include "Quilvane/ObjectSingleton.h"
 #include "Quilvane/WidgetUtil.h"
+#include "Reelwright/EngineErrors.h"
 #include "Win32/Win32.h"
 #include "Zorvik/Zorvik.h"
 
@@ -15,7 +19,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,12 +77,62 @@ TEST(DiskFreeSpace, AnswersForFoldersAndRefusesWhatIsNoFolder) {
     EXPECT_EQ(available, 0U);
 }
 
-TEST(ErrorInfo, GivesASentenceForEveryPair) {
+struct Pair {
+    int module;
+    int code;
+};
+
+// Every pair that a library of the platform leaves as its last error.
+const Pair kPlatformPairs[] = {
+    {Glassmoor::ErrorModule::kPlaybackEngine, Reelwright::EngineError::kNoPlayWindow},
+    {Glassmoor::ErrorModule::kPlaybackEngine, Reelwright::EngineError::kNoRecording},
+    {Glassmoor::ErrorModule::kPlaybackEngine, Reelwright::EngineError::kRecordingMissing},
+    {Glassmoor::ErrorModule::kPlaybackEngine, Reelwright::EngineError::kRecordingDamaged},
+    {Glassmoor::ErrorModule::kPlaybackEngine, Reelwright::EngineError::kNotPlaying},
+    {Glassmoor::ErrorModule::kPlaybackEngine, Reelwright::EngineError::kNoSoundDevice},
+    {Glassmoor::ErrorModule::kPlaybackEngine, Reelwright::EngineError::kNoSoundTrack},
+    {Glassmoor::ErrorModule::kPlaybackEngine, Reelwright::EngineError::kSnapshotFailed},
+    {Glassmoor::ErrorModule::kPlaybackEngine, Reelwright::EngineError::kClipFailed},
+    {Glassmoor::ErrorModule::kPlaybackEngine, Reelwright::EngineError::kAlreadyPlaying},
+    {Glassmoor::ErrorModule::kPlaybackEngine, Reelwright::EngineError::kNotAvailable},
+    {Glassmoor::ErrorModule::kPlaybackEngine, Reelwright::EngineError::kFrameBusy},
+    {Glassmoor::ErrorModule::kDeviceSdk, static_cast<int>(dravik::kNotSupported)},
+    {Glassmoor::ErrorModule::kDeviceSdk, static_cast<int>(dravik::kBufferTooSmall)},
+    {Glassmoor::ErrorModule::kDeviceSdk, static_cast<int>(dravik::kStreamKeyRejected)},
+    {Glassmoor::ErrorModule::kDeviceSdk, linkwright::SdkError::kInvalidChannel},
+    {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kNoSuchDevice},
+    {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kDeviceOffline},
+    {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kTimedOut},
+    {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kDeviceRefused},
+    {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kNoSuchPicture},
+    {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kBadReply},
+    {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kBusy},
+    {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kUnknownCommand},
+    {Glassmoor::ErrorModule::kDeviceStatus, Glassmoor::DeviceStatus::kInvalidOperation},
+    {Glassmoor::ErrorModule::kDeviceStatus, Glassmoor::DeviceStatus::kInvalidContent},
+};
+
+// Each pair has a sentence of its own that says what went wrong, with no code in it; only pairs from
+// outside the platform fall back on a description with their numbers.
+TEST(ErrorInfo, GivesASentenceForEveryPairOfThePlatform) {
     auto* errors = Glassmoor::CErrorInfoMgr::GetInstance();
-    Corlith::Error::SetLastError({68, 4});
-    EXPECT_EQ(errors->GetErrorInfo(), QStringLiteral("The device refused the request (status 4)."));
-    EXPECT_EQ(errors->GetErrorInfoByCode(9, 9), QStringLiteral("An unexpected error occurred (9-9)."));
+    QSet<QString> sentences;
+    for (const Pair& pair : kPlatformPairs) {
+        const QString text = errors->GetErrorInfoByCode(pair.module, pair.code);
+        const std::string where = std::to_string(pair.module) + "-" + std::to_string(pair.code) + ": ";
+        EXPECT_TRUE(text.front().isUpper() && text.endsWith(QLatin1Char('.'))) << where << text.toStdString();
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d")))) << where << text.toStdString();
+        EXPECT_FALSE(sentences.contains(text)) << where << "shares its text: " << text.toStdString();
+        sentences.insert(text);
+        Corlith::Error::SetLastError({pair.module, pair.code});
+        EXPECT_EQ(errors->GetErrorInfo(), text) << where;
+    }
     Corlith::Error::ClearLastError();
+    EXPECT_EQ(errors->GetErrorInfoByCode(Glassmoor::ErrorModule::kDeviceStatus, 9),
+              QStringLiteral("The device refused the request (status 9)."));
+    EXPECT_EQ(errors->GetErrorInfoByCode(Glassmoor::ErrorModule::kDeviceModel, 0x10002),
+              QStringLiteral("The device reported a fault of its own (code 0x10002)."));
+    EXPECT_EQ(errors->GetErrorInfoByCode(9, 9), QStringLiteral("An unexpected error occurred (9-9)."));
 }
 
 std::vector<Glassmoor::CNoticeWindow*> visibleNotices() {
