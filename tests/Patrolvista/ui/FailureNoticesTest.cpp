@@ -31,6 +31,7 @@
 #include <QToolButton>
 
 #include <atomic>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -260,6 +261,12 @@ const FailureCase kHomePage[] = {
          FailureNoticesTest::StartInspection(test.Home());
      },
      [] { return ErrorText(Glassmoor::ErrorModule::kCommunication, CommError::kBadReply); }},
+    {"WorkerFailsWithoutAReason",
+     [](FailureNoticesTest& test) {
+         test.FailRequests(kCreateLine, DeviceReply{false, {}, {}});
+         FailureNoticesTest::StartInspection(test.Home());
+     },
+     [] { return Text("The inspection failed."); }},
     {"OperatorCancels",
      [](FailureNoticesTest& test) {
          test.Fail([gate = test.m_gate](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
@@ -285,6 +292,41 @@ const FailureCase kPageLoad[] = {
          test.EnterResults();
      },
      [] { return ErrorText(Glassmoor::ErrorModule::kCommunication, CommError::kDeviceOffline); }},
+    {"DeviceFailsWithoutAReason",
+     [](FailureNoticesTest& test) {
+         test.FailRequests(kResultLine, DeviceReply{false, {}, {}});
+         test.EnterResults();
+     },
+     [] { return Text("The search failed."); }},
+    {"ResultOfAnUnknownStatus",
+     [](FailureNoticesTest& test) {
+         test.Fail([&test](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+             if (!request.line.starts_with(kResultLine)) {
+                 return std::nullopt;
+             }
+             DeviceReply reply = test.m_device->Forward(request);
+             for (const char* status : {"\"OK\"", "\"MORE\""}) {
+                 if (const std::size_t at = reply.body.find(status); at != std::string::npos) {
+                     reply.body.replace(at, std::strlen(status), "\"LATER\"");
+                 }
+             }
+             return reply;
+         });
+         test.EnterResults();
+     },
+     [] { return Text("The search failed."); }},
+    {"ChannelOfAResultCannotBeConverted",
+     [](FailureNoticesTest& test) {
+         test.Fail([](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+             if (request.kind == RequestKind::Sdk) {
+                 return DeviceReply{
+                     false, {}, {Glassmoor::ErrorModule::kDeviceSdk, linkwright::SdkError::kInvalidChannel}};
+             }
+             return std::nullopt;
+         });
+         test.EnterResults();
+     },
+     [] { return ErrorText(Glassmoor::ErrorModule::kDeviceSdk, linkwright::SdkError::kInvalidChannel); }},
     {"PictureDoesNotDownload",
      [](FailureNoticesTest& test) {
          auto downloads = std::make_shared<std::atomic<int>>(0);
