@@ -32,22 +32,14 @@ TEST_F(ControllerPlayback, ShowsTheRightPictureThroughStartPauseStepJumpAndRever
     ASSERT_GE(paused, first);
     QTest::qWait(300);
     EXPECT_EQ(Shown(), paused);
-    EXPECT_FALSE(m_controller->SingleFrame()) << "a paused playback takes no single step";
-
-    ASSERT_TRUE(m_controller->Pause(false));
+    ASSERT_TRUE(m_controller->SingleFrame()) << "a paused playback steps on from the picture it holds";
+    EXPECT_TRUE(Shows(paused + 1));
+    EXPECT_TRUE(m_controller->IsFrame());
+    EXPECT_FALSE(m_controller->IsPause());
     ASSERT_TRUE(m_controller->SingleFrame());
-    int stepped = -1;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const int before = Shown();
-            QTest::qWait(100);
-            return before >= 0 && (stepped = Shown()) == before;
-        },
-        3000));
-    ASSERT_TRUE(m_controller->SingleFrame());
-    EXPECT_TRUE(Shows(stepped + 1));
-    ASSERT_TRUE(m_controller->SingleFrame());
-    EXPECT_TRUE(Shows(stepped + 2));
+    EXPECT_TRUE(Shows(paused + 2));
+    QTest::qWait(300);
+    EXPECT_EQ(Shown(), paused + 2) << "a step shows one picture and holds it";
 
     ASSERT_TRUE(m_controller->SetPlaybackTime(kRecordingStart + 3));
     EXPECT_TRUE(Shows(3 * kFramesPerSecond));

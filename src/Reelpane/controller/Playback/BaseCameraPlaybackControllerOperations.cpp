@@ -255,7 +255,8 @@ bool CBaseCameraPlaybackController::SingleFrame() {
     for (int wait = 0; m_pPlayback->IsAbortToPlayback() && wait < kMaxStopWaits; ++wait) {
         Zorvik_Sleep(kRetryWaitMs);
     }
-    if (!m_pPlayback->IsPlaybacking() || m_pPlayback->IsPause()) {
+    // A paused playback steps too: the operator pauses to look closely, then steps on from there.
+    if (!m_pPlayback->IsPlaybacking()) {
         return false;
     }
     for (int attempt = 0;; ++attempt) {
