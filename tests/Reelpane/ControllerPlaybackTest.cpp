@@ -64,6 +64,13 @@ TEST_F(ControllerPlayback, ShowsTheRightPictureThroughStartPauseStepJumpAndRever
     ASSERT_GE(seen.size(), 5U);
     EXPECT_TRUE(std::is_sorted(seen.rbegin(), seen.rend())) << testing::PrintToString(seen);
     EXPECT_LE(seen.front(), 2 * kFramesPerSecond);
+
+    ASSERT_TRUE(m_controller->Pause(true));
+    QTest::qWait(200);
+    const int held = Shown();
+    ASSERT_GT(held, 0);
+    ASSERT_TRUE(m_controller->SingleFrame());
+    EXPECT_TRUE(Shows(held - 1)) << "a step of a paused reverse playback goes one picture back";
 }
 
 TEST_F(ControllerPlayback, AClipEndsByItselfWithItsNotice) {
