@@ -3,6 +3,10 @@
 #include "Reelwright/MediaReader.h"
 #include "Reelwright/PlaybackCamera.h"
 #include "Zorvik/Zorvik.h"
+#include "support/LogCapture.h"
+#include "support/MessageCapture.h"
+
+#include <log4cxx/logger.h>
 
 #include <QDir>
 #include <QSignalSpy>
@@ -78,8 +82,18 @@ TEST_F(ControllerPlayback, AClipEndsByItselfWithItsNotice) {
     QSignalSpy stopped(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStopped);
     QSignalSpy osd(m_controller, &CBaseCameraPlaybackController::SignalUpdateOSDTime);
     QSignalSpy playTime(m_controller, &CBaseCameraPlaybackController::SignalSetPlayTime);
+    const testsupport::MessageCapture messages;
+    const testsupport::LogCapture log;
+    // The time of each tick is a debugging line: written where debugging is turned on, and never through
+    // Qt's own log, which the host shows.
+    const log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("Patrolvue");
+    const log4cxx::LevelPtr level = logger->getLevel();
+    logger->setLevel(log4cxx::Level::getDebug());
     ASSERT_TRUE(m_controller->StartPlayback(-1, true));
     ASSERT_TRUE(stopped.wait(5000));
+    logger->setLevel(level);
+    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(log.Contains("2026-03-14 08:30:00")) << log.All();
     EXPECT_FALSE(m_controller->IsPlaybacking());
     EXPECT_TRUE(QTest::qWaitFor([] { return HasNotice(QStringLiteral("Gate 1 PlaybackCompleted")); }, 1000))
         << NoticeTexts().join(QLatin1Char('\n')).toStdString();

@@ -1,4 +1,5 @@
 #include "Corlith/ErrorCode.h"
+#include "Corlith/Log.h"
 #include "Glassmoor/ErrorInfoMgr.h"
 #include "Glassmoor/ErrorTexts.h"
 #include "Glassmoor/InformationMgr.h"
@@ -11,7 +12,6 @@
 #include "Zorvik/Zorvik.h"
 
 #include <QTimer>
-#include <QtDebug>
 
 // The controller's playback operations: binding files, starting, stopping and steering, sound, and
 // saving and restoring a playback's status.
@@ -191,7 +191,7 @@ bool CBaseCameraPlaybackController::Pause(bool pause) {
         return false;
     }
     if (!m_pPlayback->IsPlaybacking() || m_pPlayback->IsFrame()) {
-        qWarning() << "CBaseCameraPlaybackController::Pause";
+        CORLITH_LOG_WARN("Playback", "CBaseCameraPlaybackController::Pause");
         return false;
     }
     if (!m_pPlayback->Pause(pause)) {
