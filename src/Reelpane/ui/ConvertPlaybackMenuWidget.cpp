@@ -74,10 +74,6 @@ constexpr int kLabelWidth = 100;
 constexpr int kRowHeight = 24;
 constexpr int kComboWidth = 150;
 
-QString FormText(const char* text) {
-    return QCoreApplication::translate("CConvertPlaybackMenuWidgetUi", text);
-}
-
 } // namespace
 
 CConvertPlaybackMenuWidget::CConvertPlaybackMenuWidget(QWidget* parent) : Quilvane::CWidgetMenu(parent) {
@@ -134,7 +130,8 @@ void CConvertPlaybackMenuWidget::SetupUi() {
         combo->setMaximumWidth(QWIDGETSIZE_MAX);
         return combo;
     };
-    m_pLaResolution = makeLabel("m_pLaResolution", FormText("Resolution"));
+    m_pLaResolution = makeLabel("m_pLaResolution",
+                                QCoreApplication::translate("CConvertPlaybackMenuWidgetUi", "Resolution"));
     gridLayout->addWidget(m_pLaResolution, 0, 0);
     m_pComboResolution = makeCombo("m_pComboResolution");
     gridLayout->addWidget(m_pComboResolution, 0, 1);
@@ -155,11 +152,13 @@ void CConvertPlaybackMenuWidget::SetupUi() {
     m_pLaVideoBitrateUnit->setObjectName(QStringLiteral("m_pLaVideoBitrateUnit"));
     m_pLaVideoBitrateUnit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     gridLayout->addWidget(m_pLaVideoBitrateUnit, 1, 2);
-    m_pLaFrameRate = makeLabel("m_pLaFrameRate", FormText("FrameRate"));
+    m_pLaFrameRate =
+        makeLabel("m_pLaFrameRate", QCoreApplication::translate("CConvertPlaybackMenuWidgetUi", "FrameRate"));
     gridLayout->addWidget(m_pLaFrameRate, 2, 0, Qt::AlignVCenter);
     m_pComboFrameRate = makeCombo("m_pComboFrameRate");
     gridLayout->addWidget(m_pComboFrameRate, 2, 1);
-    m_pBtnStart = new Quilvane::CCommandButton(FormText("TranscodingPlayback"), form);
+    m_pBtnStart = new Quilvane::CCommandButton(
+        QCoreApplication::translate("CConvertPlaybackMenuWidgetUi", "TranscodingPlayback"), form);
     m_pBtnStart->setObjectName(QStringLiteral("Quilvane__CPushButton"));
     gridLayout->addWidget(m_pBtnStart, 3, 1);
     QWidget::setTabOrder(m_pComboResolution, m_pComboVideoBitrate);

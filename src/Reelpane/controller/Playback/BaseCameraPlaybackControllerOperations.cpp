@@ -103,7 +103,7 @@ bool CBaseCameraPlaybackController::StartPlayback(std::int64_t startTime, bool f
     m_bPelorixSession = m_struDeviceInfo.iDeviceKind == kPelorixDeviceKind;
     m_pPlayback->SetPelorixSession(m_bPelorixSession ? m_strPelorixSession : std::string());
     if (!m_pPlayback->StartSequencePlayback(param, flag)) {
-        ShowFailure("PlaybackFailed");
+        ShowFailure(QT_TR_NOOP("PlaybackFailed"));
         return false;
     }
     SetPlayingState();
@@ -133,7 +133,7 @@ bool CBaseCameraPlaybackController::StartReversePlayback(std::int64_t startTime,
     param.bMode = flag;
     param.iStreamKind = StreamKindCode();
     if (!m_pPlayback->StartReversePlayback(param)) {
-        ShowFailure("PlaybackFailed");
+        ShowFailure(QT_TR_NOOP("PlaybackFailed"));
         return false;
     }
     SetPlayingState();
@@ -158,7 +158,7 @@ bool CBaseCameraPlaybackController::StartConvertPlayback(int resolution, int bit
     param.iBitRate = bitRate;
     param.iFrameRate = frameRate;
     if (!m_pPlayback->StartSequencePlayback(param, true)) {
-        ShowFailure("PlaybackFailed");
+        ShowFailure(QT_TR_NOOP("PlaybackFailed"));
         return false;
     }
     SetPlayingState();
@@ -195,7 +195,7 @@ bool CBaseCameraPlaybackController::Pause(bool pause) {
         return false;
     }
     if (!m_pPlayback->Pause(pause)) {
-        ShowFailure("PlaybackFailed");
+        ShowFailure(QT_TR_NOOP("PlaybackFailed"));
         return false;
     }
     if (pause) {
@@ -212,7 +212,7 @@ bool CBaseCameraPlaybackController::Normal() {
         return false;
     }
     if (!m_pPlayback->Normal()) {
-        ShowFailure("PlaybackFailed");
+        ShowFailure(QT_TR_NOOP("PlaybackFailed"));
         return false;
     }
     SetPlayingState();
@@ -225,7 +225,7 @@ bool CBaseCameraPlaybackController::Fast() {
         return false;
     }
     if (!m_pPlayback->Fast()) {
-        ShowFailure("PlaybackFailed");
+        ShowFailure(QT_TR_NOOP("PlaybackFailed"));
         return false;
     }
     emit SignalPlayStateChanged();
@@ -237,7 +237,7 @@ bool CBaseCameraPlaybackController::Slow() {
         return false;
     }
     if (!m_pPlayback->Slow()) {
-        ShowFailure("PlaybackFailed");
+        ShowFailure(QT_TR_NOOP("PlaybackFailed"));
         return false;
     }
     emit SignalPlayStateChanged();
@@ -266,7 +266,7 @@ bool CBaseCameraPlaybackController::SingleFrame() {
             return true;
         }
         if (!(Corlith::Error::GetLastError() == kFrameBusy) || attempt >= kMaxFrameRetries) {
-            ShowFailure("PlaybackFailed");
+            ShowFailure(QT_TR_NOOP("PlaybackFailed"));
             return false;
         }
         Zorvik_Sleep(kRetryWaitMs);
@@ -298,7 +298,7 @@ bool CBaseCameraPlaybackController::SetPlaybackByFile(unsigned int fileIndex) {
         return false;
     }
     if (!m_pPlayback->SetPlaybackByFile(fileIndex, false)) {
-        ShowFailure("PlaybackFailed");
+        ShowFailure(QT_TR_NOOP("PlaybackFailed"));
         return false;
     }
     emit SignalPlayStateChanged();
@@ -358,7 +358,7 @@ bool CBaseCameraPlaybackController::OpenSound() {
         return false;
     }
     if (!m_pPlayback->OpenSound()) {
-        ShowFailure("OpeningSoundFailed");
+        ShowFailure(QT_TR_NOOP("OpeningSoundFailed"));
         return false;
     }
     return true;
@@ -373,7 +373,7 @@ bool CBaseCameraPlaybackController::SetVolume(int volume) {
         return false;
     }
     if (!m_pPlayback->SetVolume(static_cast<unsigned short>(volume))) {
-        ShowFailure("FailedToSetVolumn");
+        ShowFailure(QT_TR_NOOP("FailedToSetVolumn"));
         return false;
     }
     return true;

@@ -42,7 +42,7 @@ bool CBaseCameraPlaybackController::CapturePicture(bool notify, QObject* message
     }
     if (!m_pPlayback->Snapshot()) {
         if (notify) {
-            ShowFailure("CaptureFailed");
+            ShowFailure(QT_TR_NOOP("CaptureFailed"));
         }
         return false;
     }
@@ -85,7 +85,7 @@ bool CBaseCameraPlaybackController::CustomCapture(QWidget* parent) {
         return false;
     }
     if (!m_pPlayback->Snapshot()) {
-        ShowFailure("CaptureFailed");
+        ShowFailure(QT_TR_NOOP("CaptureFailed"));
         return false;
     }
     if (!m_pCaptureDialog) {
@@ -118,7 +118,7 @@ bool CBaseCameraPlaybackController::StartClip() {
         return false;
     }
     if (!m_pPlayback->StartClips()) {
-        ShowFailure("StartingRecordingFailed");
+        ShowFailure(QT_TR_NOOP("StartingRecordingFailed"));
         return false;
     }
     return true;
