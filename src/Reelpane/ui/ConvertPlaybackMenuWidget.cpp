@@ -74,6 +74,11 @@ constexpr int kLabelWidth = 100;
 constexpr int kRowHeight = 24;
 constexpr int kComboWidth = 150;
 
+// The code of the current choice; a list without one reads 0.
+int CodeOf(const QComboBox& combo) {
+    return combo.itemData(combo.currentIndex(), Qt::UserRole).toInt();
+}
+
 } // namespace
 
 CConvertPlaybackMenuWidget::CConvertPlaybackMenuWidget(QWidget* parent) : Quilvane::CWidgetMenu(parent) {
@@ -198,13 +203,13 @@ void CConvertPlaybackMenuWidget::ShowBitRateRange(const BitRateRange* range) {
 }
 
 void CConvertPlaybackMenuWidget::OnStartConvertPlayback() {
-    const int resolution = m_pComboResolution->currentData(Qt::UserRole).toInt();
-    int bitRate = m_pComboVideoBitrate->currentData(Qt::UserRole).toInt();
+    const int resolution = CodeOf(*m_pComboResolution);
+    int bitRate = CodeOf(*m_pComboVideoBitrate);
     if (!m_pEditBitrate->isHidden() && m_pBitRateValidator != nullptr) {
         bitRate = std::clamp(m_pEditBitrate->text().toInt(), m_pBitRateValidator->bottom(),
                              m_pBitRateValidator->top());
     }
-    const int frameRate = m_pComboFrameRate->currentData(Qt::UserRole).toInt();
+    const int frameRate = CodeOf(*m_pComboFrameRate);
     emit SignalStartConvertPlayback(resolution, bitRate, frameRate);
 }
 

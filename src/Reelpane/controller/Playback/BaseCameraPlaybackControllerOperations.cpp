@@ -20,8 +20,6 @@ namespace Reelpane {
 
 namespace {
 
-constexpr int kSkyglintDeviceType = 47;
-constexpr int kPelorixDeviceKind = 1;
 constexpr unsigned int kRetryWaitMs = 10;
 // The waits of a single-frame step are bounded, so the GUI thread is never held for long.
 constexpr int kMaxStopWaits = 100;
@@ -91,7 +89,7 @@ bool CBaseCameraPlaybackController::StartPlayback(std::int64_t startTime, bool f
     param.tmStart = startTime;
     param.bSync = m_bSync;
     param.iStreamKind = StreamKindCode();
-    if (m_struDeviceInfo.iDeviceType == kSkyglintDeviceType) {
+    if (m_struDeviceInfo.iDeviceType == PlaybackDevice::Skyglint) {
         m_pPlayback->setDeviceIsSkyglint(true);
         m_bSkyglint = true;
     } else {
@@ -100,7 +98,7 @@ bool CBaseCameraPlaybackController::StartPlayback(std::int64_t startTime, bool f
     param.bSkyglint = m_bSkyglint;
     param.bySkyglintEye = m_struChannelInfo.bySkyglintEye;
     RefreshSkyglintState(-1);
-    m_bPelorixSession = m_struDeviceInfo.iDeviceKind == kPelorixDeviceKind;
+    m_bPelorixSession = m_struDeviceInfo.iDeviceKind == PlaybackDevice::Pelorix;
     m_pPlayback->SetPelorixSession(m_bPelorixSession ? m_strPelorixSession : std::string());
     if (!m_pPlayback->StartSequencePlayback(param, flag)) {
         ShowFailure(QT_TR_NOOP("PlaybackFailed"));

@@ -19,12 +19,6 @@
 
 namespace Reelpane {
 
-namespace {
-
-constexpr int kSkyglintDeviceType = 47;
-
-} // namespace
-
 bool CBaseCameraPlaybackController::CapturePicture(bool notify, QObject* messageObject) {
     QWidget* parent = Quilvane::GetParentWindow(messageObject != nullptr ? messageObject : this);
     if (!CheckCaptureRight(m_struCameraInfo, parent, true)) {
@@ -209,7 +203,7 @@ void CBaseCameraPlaybackController::GetThermometricShapes(QMap<int, QPolygon>& o
 
 bool CBaseCameraPlaybackController::SetSkyglintEyePlayBackParam(
     const kestrix::ICamera::SkyglintEyePlayBackStruct& parameters) {
-    if (!m_pPlayback || m_pCamera == nullptr || m_struDeviceInfo.iDeviceType != kSkyglintDeviceType) {
+    if (!m_pPlayback || m_pCamera == nullptr || m_struDeviceInfo.iDeviceType != PlaybackDevice::Skyglint) {
         return false;
     }
     m_pPlayback->SetSkyglintEyePlayBackParam(parameters);
