@@ -3,6 +3,7 @@
 #include "Patrolvista/ui/DetailCard.h"
 #include "Patrolvista/ui/TypeIntroductionCard.h"
 #include "UiFixture.h"
+#include "support/MessageCapture.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -86,7 +87,8 @@ TEST_F(CardListTest, AFullRowFitsWithoutAScrollBar) {
     }
 }
 
-TEST_F(CardListTest, AResizeByOnePixelBothWaysIsIgnored) {
+TEST_F(CardListTest, AResizeByOnePixelBothWaysIsIgnoredAndNoResizePrints) {
+    const testsupport::MessageCapture messages;
     Show({1000, 300});
     m_list->addCard(Record(1));
     CDetailCard* card = Cards().first();
@@ -99,6 +101,7 @@ TEST_F(CardListTest, AResizeByOnePixelBothWaysIsIgnored) {
     EXPECT_EQ(card->size(), QSize(242, 300));
     m_list->resize(1004, 300);
     QTRY_COMPARE(card->size(), QSize(243, 300));
+    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(CardListTest, NumbersTheRecordsFromOneAndReportsAClickByNumber) {
@@ -144,7 +147,7 @@ TEST_F(CardListTest, ACardShowsItsRecordAsPlainText) {
     EXPECT_EQ(card.findChild<QLabel*>(QStringLiteral("m_pLabelTime"))->text(),
               QStringLiteral("2026-03-14 08:30:11"));
     EXPECT_EQ(card.findChild<QLabel*>(QStringLiteral("m_pLabelType"))->text(),
-              QStringLiteral("Street order Overflowing bin"));
+              QStringLiteral("Street order \u00B7 Overflowing bin"));
 
     const QLabel* picture = card.findChild<QLabel*>(QStringLiteral("m_pLabelPicture"));
     const QImage shown = card.grab().toImage();
