@@ -14,7 +14,8 @@ constexpr int kTitleBarHeight = 36;
 constexpr int kBottomBarHeight = 56;
 constexpr int kButtonWidth = 96;
 constexpr int kButtonHeight = 30;
-constexpr int kBottomBarMargin = 16;
+constexpr int kEdgeMargin = 16;
+constexpr int kCloseButtonMargin = 8;
 constexpr int kButtonSpacing = 12;
 } // namespace
 
@@ -36,7 +37,7 @@ CBaseDialog::CBaseDialog(QWidget* parent) : QDialog(parent) {
     m_pTitleBar->setObjectName(QStringLiteral("m_pTitleBar"));
     m_pTitleBar->setFixedHeight(kTitleBarHeight);
     auto* titleLayout = new QHBoxLayout(m_pTitleBar);
-    titleLayout->setContentsMargins(16, 0, 8, 0);
+    titleLayout->setContentsMargins(kEdgeMargin, 0, kCloseButtonMargin, 0);
     m_pTitleLabel = new QLabel(m_pTitleBar);
     m_pTitleLabel->setObjectName(QStringLiteral("pTitleLabel"));
     m_pTitleLabel->setTextFormat(Qt::PlainText);
@@ -94,7 +95,7 @@ CBaseDialogWithBottom::CBaseDialogWithBottom(QWidget* parent) : CBaseDialog(pare
     bottom->setObjectName(QStringLiteral("m_pBottomWidget"));
     bottom->setFixedHeight(kBottomBarHeight);
     auto* bottomLayout = new QHBoxLayout(bottom);
-    bottomLayout->setContentsMargins(kBottomBarMargin, 0, kBottomBarMargin, 0);
+    bottomLayout->setContentsMargins(kEdgeMargin, 0, kEdgeMargin, 0);
     bottomLayout->setSpacing(kButtonSpacing);
     bottomLayout->addStretch(1);
     m_pBtnConfirm = new CCommandButton(tr("OK"), bottom);
