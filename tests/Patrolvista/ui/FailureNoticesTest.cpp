@@ -24,9 +24,11 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -508,5 +510,34 @@ INSTANTIATE_TEST_SUITE_P(
                       VolumeCase{"FileCannotBeOpened", 1024 * 16, true,
                                  "Export failed. There is no permission to write to the chosen folder."}),
     [](const auto& param) { return param.param.name; });
+
+// The operator's window is often smaller than the screen and away from its corner: the notices stand at
+// the window's corner, newest at the bottom, and a picture of them is kept to be looked at.
+TEST_F(FailureNoticesTest, StandAtTheCornerOfTheOperatorsWindow) {
+    uitest::InstallTranslationsAndSkin();
+    m_window->setObjectName(QStringLiteral("PatrolvueDlg"));
+    m_window->setAttribute(Qt::WA_StyledBackground);
+    m_window->setGeometry(260, 90, 1180, 760);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    FailRequests(kCreateLine, CommFailure(CommError::kDeviceOffline));
+    auto* page = Home();
+    page->resize(m_window->size());
+    StartInspection(page);
+    QTRY_VERIFY_WITH_TIMEOUT(Notices().size() == 1, kNoticeWaitMs);
+    page->findChild<QComboBox*>(QStringLiteral("m_pComDevice"))->setCurrentIndex(-1);
+    StartInspection(page);
+    QTRY_VERIFY(Notices().size() == 2);
+
+    const QRect client(m_window->mapToGlobal(QPoint(0, 0)), m_window->size());
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* notice = qobject_cast<Glassmoor::CNoticeWindow*>(widget)) {
+            EXPECT_TRUE(client.contains(notice->frameGeometry())) << notice->Text().toStdString();
+        }
+    }
+    QTest::qWait(200);
+    QDir().mkpath(QStringLiteral(PATROLVUE_SCREENS_DIR));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(
+        QStringLiteral(PATROLVUE_SCREENS_DIR "/notices-in-a-smaller-window.png")));
+}
 
 } // namespace
