@@ -409,6 +409,26 @@ const FailureCase kDetailPage[] = {
          FailureNoticesTest::Filter(page);
      },
      [] { return Text("Select at least one event type."); }},
+    {"FilterSearchFails",
+     [](FailureNoticesTest& test) {
+         auto* page = test.Details();
+         test.FailRequests(kCreateLine, CommFailure(CommError::kUnknownCommand));
+         FailureNoticesTest::Filter(page);
+     },
+     [] { return ErrorText(Glassmoor::ErrorModule::kCommunication, CommError::kUnknownCommand); }},
+    {"FilterChannelCannotBeConverted",
+     [](FailureNoticesTest& test) {
+         auto* page = test.Details();
+         test.Fail([](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+             if (request.kind == RequestKind::Sdk) {
+                 return DeviceReply{
+                     false, {}, {Glassmoor::ErrorModule::kDeviceSdk, linkwright::SdkError::kInvalidChannel}};
+             }
+             return std::nullopt;
+         });
+         FailureNoticesTest::Filter(page);
+     },
+     [] { return ErrorText(Glassmoor::ErrorModule::kDeviceSdk, linkwright::SdkError::kInvalidChannel); }},
 };
 INSTANTIATE_TEST_SUITE_P(DetailPage, FailureNotices, ::testing::ValuesIn(kDetailPage),
                          [](const auto& param) { return param.param.name; });
