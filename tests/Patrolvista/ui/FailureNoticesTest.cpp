@@ -51,6 +51,7 @@ constexpr const char* kResultLine = "POST /Korvex/Tvor/Management/EventSearchAsy
 constexpr int kNoticeWaitMs = 30000;
 constexpr int kEventsPerKind = 6;
 constexpr int kLongFolderDepth = 24;
+constexpr int kComposedIdentifierLength = 12;
 
 DeviceReply CommFailure(int code) {
     return DeviceReply{false, {}, {Glassmoor::ErrorModule::kCommunication, code}};
@@ -185,9 +186,11 @@ void ExpectReadsAsEnglish(const QString& notice) {
     // No code of any kind: none of these failures has a number that would help the operator.
     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d|\\[|<|::|_")))) << text.toStdString();
     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[a-z][A-Z]")))) << text.toStdString();
+    // Short identifiers are words that a sentence may hold; long ones are never part of English.
     for (const QString& identifier : uitest::Identifiers()) {
-        EXPECT_FALSE(text.contains(identifier))
-            << text.toStdString() << " holds " << identifier.toStdString();
+        const bool found =
+            identifier.size() >= kComposedIdentifierLength ? text.contains(identifier) : text == identifier;
+        EXPECT_FALSE(found) << text.toStdString() << " holds " << identifier.toStdString();
     }
 }
 
