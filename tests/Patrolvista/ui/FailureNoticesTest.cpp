@@ -222,6 +222,12 @@ const FailureCase kHomePage[] = {
          FailureNoticesTest::StartInspection(test.Home());
      },
      [] { return Text("Could not read the device's search capabilities. The device is offline."); }},
+    {"CapabilityRequestFailsWithoutAReason",
+     [](FailureNoticesTest& test) {
+         test.FailRequests(kCapabilityLine, DeviceReply{false, {}, {}});
+         FailureNoticesTest::StartInspection(test.Home());
+     },
+     [] { return Text("Could not read the device's search capabilities. The reason is not known."); }},
     {"KindMissing",
      [](FailureNoticesTest& test) {
          auto* page = test.Home();
