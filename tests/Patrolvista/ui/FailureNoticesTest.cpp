@@ -49,7 +49,8 @@ constexpr const char* kCapabilityLine = "GET /Korvex/Tvor/Management/EventSearch
 constexpr const char* kProgressLine = "GET /Korvex/Tvor/Management/EventSearchAsync/progress/";
 constexpr const char* kResultLine = "POST /Korvex/Tvor/Management/EventSearchAsync/result";
 constexpr int kNoticeWaitMs = 30000;
-constexpr int kEventsPerKind = 6;
+// More than a page of the detail page's 20 for each kind.
+constexpr int kEventsPerKind = 21;
 constexpr int kLongFolderDepth = 24;
 constexpr int kComposedIdentifierLength = 12;
 
@@ -418,6 +419,20 @@ const FailureCase kDetailPage[] = {
          FailureNoticesTest::Filter(page);
      },
      [] { return Text("Select at least one event type."); }},
+    {"PageChangeFails",
+     [](FailureNoticesTest& test) {
+         auto* page = test.Details();
+         test.FailRequests(kResultLine, CommFailure(CommError::kDeviceOffline));
+         for (QPushButton* button :
+              page->findChild<QWidget*>(QStringLiteral("m_pWidgetPage"))->findChildren<QPushButton*>()) {
+             if (button->isVisible() && button->text() == QStringLiteral("2")) {
+                 QTest::mouseClick(button, Qt::LeftButton);
+                 return;
+             }
+         }
+         ADD_FAILURE() << "no button for the second page";
+     },
+     [] { return ErrorText(Glassmoor::ErrorModule::kCommunication, CommError::kDeviceOffline); }},
     {"FilterSearchFails",
      [](FailureNoticesTest& test) {
          auto* page = test.Details();
