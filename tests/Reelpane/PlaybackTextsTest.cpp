@@ -187,6 +187,8 @@ TEST_F(PlaybackTexts, TheMenuAndTheCaptureDialogShowWithTheSkinAndNoWarning) {
     ASSERT_TRUE(started.wait(3000));
     QMenu* transcoding = m_menu->GetAction(Reelpane::PlaybackMenuTranscodingPlayback)->menu();
     ASSERT_NE(transcoding, nullptr);
+    QMenu* positioning = m_menu->GetAction(Reelpane::PlaybackMenuAccuratePositioning)->menu();
+    ASSERT_NE(positioning, nullptr);
     for (const QSize size : {QSize(1920, 1080), QSize(1600, 1000)}) {
         const testsupport::MessageCapture messages;
         QWidget window(nullptr, Qt::FramelessWindowHint);
@@ -210,7 +212,10 @@ TEST_F(PlaybackTexts, TheMenuAndTheCaptureDialogShowWithTheSkinAndNoWarning) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_menu));
         transcoding->popup(QPoint(size.width() / 2, size.height() / 8));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(transcoding));
+        positioning->popup(QPoint(size.width() / 2, size.height() / 2));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(positioning));
         grab("menu");
+        positioning->hide();
         transcoding->hide();
         m_menu->hide();
         EXPECT_FALSE(m_controller->CustomCapture(&window));
