@@ -298,4 +298,15 @@ TEST(ThermometricData, ReadsNothingBeyondWhatWasDelivered) {
     EXPECT_EQ(rectsSpy.size(), 0) << "forty bytes hold no rule count";
 }
 
+TEST(ThermometricData, PutsPointsBeyondThePictureOnItsEdge) {
+    qRegisterMetaType<QMap<int, QPolygon>>("QMap<int, QPolygon>");
+    CPlaybackThermometricData data;
+    data.SetPictureSize(1920, 1080);
+    RuleBlock block;
+    block.SetRuleCount(1);
+    block.SetPoints(0, {{0x7FFFFFFF, -0x7FFFFFFF}, {2000, 500}});
+    const QMap<int, QPolygon> rects = Deliver(data, block, CPlaybackThermometricData::kBlockSize);
+    EXPECT_EQ(rects.value(0), QPolygon(QVector<QPoint>{QPoint(1920, 0), QPoint(1920, 540)}));
+}
+
 } // namespace
