@@ -119,7 +119,7 @@ TEST_F(HomeScreensTest, TheExportProgress) {
         window->show();
         Quilvane::ProgressDialogWithClose* dialog = flow->progressDialog();
         dialog->setCloseBtnVisible(true);
-        dialog->setText(Patrolvue::CExportFlow::tr("Exporting"));
+        dialog->setText(QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "Exporting"));
         dialog->setProgressValue(40);
         dialog->move(window->mapToGlobal(QPoint(600, 400)));
         dialog->show();
