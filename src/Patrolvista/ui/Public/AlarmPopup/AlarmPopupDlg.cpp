@@ -26,7 +26,7 @@ AlarmPopupDlg::AlarmPopupDlg(QWidget* parent)
     : Quilvane::CBaseDialog(parent), m_pUi(std::make_unique<Ui::AlarmPopupDlg>()) {
     m_pUi->setupUi(GetSetUpUiWidget());
     SetTitle(tr("EventInformationCcLyFlSkOL"));
-    setFixedSize(kWidth, kHeight);
+    SetFittedFixedSize(QSize(kWidth, kHeight));
     m_pUi->btnPre->hide();
     m_pUi->btnNext->hide();
     m_pUi->btnExit->setFocusPolicy(Qt::NoFocus);
