@@ -80,9 +80,9 @@ void AlarmPopupDlg::clearEventInfo() {
 
 void AlarmPopupDlg::showPopup() {
     show();
-    // Reused for every event: it comes up over the windows opened since it was last shown.
+    // Reused for every event: it comes up over the windows opened since it was last shown. Showing it
+    // activates it once it is mapped; asking for that before, X refuses the focus with an error.
     raise();
-    activateWindow();
 }
 
 void AlarmPopupDlg::onBtnClose() {
