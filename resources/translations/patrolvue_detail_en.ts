@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>FailedToObtainCapacitySet</source>
-        <translation>Could not read the device's search capabilities: </translation>
+        <translation>Could not read the device's search capabilities. </translation>
     </message>
     <message>
         <source>DeviceNotSupported</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>SelectExportRange</source>
-        <translation>Select the range to export</translation>
+        <translation>Select the range to export.</translation>
     </message>
     <message>
         <source>ExportPicture</source>
@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>ExportingFailedNoRightToWriteDataIntoTheSpecifiedPath</source>
-        <translation>Export failed: there is no permission to write to the chosen folder.</translation>
+        <translation>Export failed. There is no permission to write to the chosen folder.</translation>
     </message>
     <message>
         <source>CancelledSuccess</source>
-        <translation>Cancelled.</translation>
+        <translation>The export was cancelled.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>CExportWidget</name>
     <message>
         <source>SelectExportRange</source>
-        <translation>Select the range to export</translation>
+        <translation>Select the range to export.</translation>
     </message>
     <message>
         <source>Export</source>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>FailedToObtainCapacitySet</source>
-        <translation>Could not read the device's capabilities. </translation>
+        <translation>Could not read the device's search capabilities. </translation>
     </message>
     <message>
         <source>DeviceNotSupported</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>CancelledSuccess</source>
-        <translation>Cancelled.</translation>
+        <translation>The inspection was cancelled.</translation>
     </message>
     <message>
         <source>StartCheckingVBWTEFQ</source>

@@ -187,8 +187,8 @@ TEST_F(DetailPageTest, RefusedFiltersSayWhyAndSearchNothing) {
     Filter();
     const QStringList notices = TakeNotices();
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_TRUE(notices[0].startsWith(QStringLiteral("Could not read the device's search capabilities: ")));
-    EXPECT_GT(notices[0].size(), QStringLiteral("Could not read the device's search capabilities: ").size());
+    EXPECT_TRUE(notices[0].startsWith(QStringLiteral("Could not read the device's search capabilities. ")));
+    EXPECT_GT(notices[0].size(), QStringLiteral("Could not read the device's search capabilities. ").size());
     EXPECT_EQ(CardCount(Cards()), 3) << "a refused filter keeps what the page shows";
     m_device->SetHook({});
 
