@@ -46,10 +46,15 @@ CExportFlow::~CExportFlow() {
 
 void CExportFlow::openChooser(QWidget* exportButton) {
     // The chooser is a window of its own, so it is placed in screen coordinates.
-    m_pExportWidget->move(exportButton->mapToGlobal(QPoint(0, kChooserDrop)));
+    m_pExportWidget->move(chooserPlace(exportButton));
     m_pExportWidget->setTotalCount(CSearchManager::Instance()->getTotalCount());
     m_pExportWidget->rebuildRangeButtons();
     m_pExportWidget->show();
+}
+
+QPoint CExportFlow::chooserPlace(const QWidget* exportButton) {
+    return exportButton->mapToGlobal(
+        QPoint(exportButton->width() / 2 - CExportExcelWidget::kArrowTip, kChooserDrop));
 }
 
 void CExportFlow::onGetExportExcel() {

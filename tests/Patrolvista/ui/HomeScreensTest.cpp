@@ -107,7 +107,7 @@ TEST_F(HomeScreensTest, TheExportRangeChooser) {
         Patrolvue::CExportExcelWidget* chooser = flow->exportWidget();
         chooser->setTotalCount(1234);
         chooser->rebuildRangeButtons();
-        chooser->move(button->mapToGlobal(QPoint(0, Patrolvue::CExportFlow::kChooserDrop)));
+        chooser->move(Patrolvue::CExportFlow::chooserPlace(button));
         chooser->show();
     });
 }
