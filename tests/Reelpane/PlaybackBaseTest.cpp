@@ -2,6 +2,7 @@
 #include "Dravik/Dravik.h"
 #include "Gauntry/PlaybackAbilities.h"
 #include "Glassmoor/PermissionManager.h"
+#include "PlaybackFixture.h"
 #include "Reelpane/controller/Playback/Base/PlaybackAbility.h"
 #include "Reelpane/controller/Playback/Base/PlaybackAbilityManager.h"
 #include "Reelpane/controller/Playback/Base/PlaybackPermission.h"
@@ -191,6 +192,10 @@ TEST(PlaybackPermissionTest, AsksForTheRightOfEachOperation) {
     EXPECT_TRUE(permission.CheckPlaybackRight(camera, nullptr, false));
     EXPECT_TRUE(permission.CheckCaptureRight(camera, nullptr, false));
     EXPECT_FALSE(permission.CheckClipRight(camera, nullptr, false));
+    EXPECT_TRUE(reelpanetest::NoticeTexts().isEmpty()) << "a silent check shows no refusal";
+    EXPECT_FALSE(permission.CheckClipRight(camera, nullptr, true));
+    EXPECT_TRUE(reelpanetest::HasNotice(QStringLiteral("You do not have the right")));
+    reelpanetest::CloseNotices();
     EXPECT_FALSE(permission.CheckCameraRight(nullptr, nullptr, false));
     Glassmoor::CPermissionManager::Get()->GrantAll();
 }

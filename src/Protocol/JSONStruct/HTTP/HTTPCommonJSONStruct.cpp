@@ -29,12 +29,8 @@ constexpr std::string_view kMask = "***";
 bool isSecretKey(std::string_view key) {
     return std::any_of(kSecretKeys.begin(), kSecretKeys.end(), [key](std::string_view secret) {
         return secret.size() == key.size() &&
-               std::equal(secret.begin(), secret.end(), key.begin(), [](char a, char b) {
-                   const auto lower = [](char c) {
-                       return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-                   };
-                   return lower(a) == lower(b);
-               });
+               std::equal(secret.begin(), secret.end(), key.begin(),
+                          [](char a, char b) { return details::AsciiLower(a) == details::AsciiLower(b); });
     });
 }
 
