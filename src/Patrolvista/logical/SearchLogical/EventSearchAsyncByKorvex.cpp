@@ -233,7 +233,13 @@ bool CEventSearchAsyncByKorvex::getSearchTaskResult(const int& start, const int&
         takeLastError();
         return false;
     }
+    // A device that sends more matches than were asked for would have the page show, and fetch the
+    // pictures of, events that belong to later pages.
+    const auto wanted = static_cast<std::size_t>(std::max(condition.maxResults, 0));
     for (const Gauntry::EventSearchAsyncResultItem& match : result.matchList) {
+        if (m_vecResults.size() == wanted) {
+            break;
+        }
         tagEventSearchItem item;
         item.strTime = normaliseTime(match.time);
         item.strPictureUrl = match.pictureURL;
