@@ -221,6 +221,7 @@ int main(int argc, char* argv[]) {
         loop.Start();
         {
             dashboard::COperatorWalk operatorWalk(output.path(), *site, loader.CreateInterface());
+            operatorWalk.KeepScreenshots(false);
             const auto failure = operatorWalk.Run();
             if (failure) {
                 std::fprintf(stderr, "walk %d: step %s failed: %s\n", walk, qUtf8Printable(failure->step),
