@@ -38,6 +38,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The kind's animation, stopped at its still picture.
+    void loadAnimation();
+    void onAnimationClosed();
     void resetDisplay();
     void showAbnormalTitle();
     void setCount(const QString& countHtml, int count);
@@ -54,6 +57,7 @@ private:
 
     std::unique_ptr<Ui::ProgressWidget> m_pUi;
     std::unique_ptr<QMovie> m_pMovie;
+    int m_iKind = SearchKindUnknown;
     QLabel* m_pLabelProgress = nullptr;
     bool m_bAbnormalShown = false;
     bool m_bFinished = false;

@@ -124,6 +124,32 @@ TEST_F(ProgressWidgetTest, ASearchEndingDuringTheOpeningClosesOnlyAfterIt) {
     EXPECT_FALSE(m_progress->isVisible());
 }
 
+TEST_F(ProgressWidgetTest, AClosedAnimationKeepsItsLastPictureButNotItsFramesAndPlaysAgain) {
+    m_tile->setSearchKind(Patrolvue::SearchKindLift);
+    m_tile->start();
+    m_tile->setFinished();
+    m_tile->onFrameChanged(101);
+    QMovie* played = Movie();
+    ASSERT_NE(played, nullptr);
+    ASSERT_EQ(played->currentFrameNumber(), 370);
+    const QImage last = [played] {
+        played->setPaused(true);
+        played->jumpToFrame(played->frameCount() - 1);
+        return played->currentImage();
+    }();
+    played->setPaused(false);
+    // The movie that held every frame it played is gone; the label shows the last of them.
+    QTRY_VERIFY(Movie() == nullptr);
+    const QImage shown = m_gif->pixmap(Qt::ReturnByValue).toImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown, last.convertToFormat(shown.format()));
+
+    m_tile->start();
+    ASSERT_NE(Movie(), nullptr);
+    EXPECT_EQ(Movie()->state(), QMovie::Running);
+    EXPECT_LT(Movie()->currentFrameNumber(), 100);
+}
+
 TEST(PngRollWidgetTest, RollsThroughFramesTwoToThirtyAndStopsOnOne) {
     uitest::InstallTranslationsAndSkin();
     Patrolvue::CPngRollWidget roll(nullptr);
