@@ -181,6 +181,8 @@ double DecodeMs(const std::vector<QString>& pictures) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // As the dashboard starts.
+    dashboard::ReturnLargeBlocksWhenFreed();
     QApplication application(argc, argv);
     dashboard::DescribeApplication();
     QCommandLineParser parser;
