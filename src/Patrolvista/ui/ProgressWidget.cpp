@@ -97,11 +97,13 @@ void CProgressWidget::onFrameChanged(int iFrame) {
         return;
     }
     if (m_bFinished || m_bCancelled) {
-        if (iFrame <= kProgressShownFrame) {
+        if (iFrame <= kProgressShownFrame || (iFrame < kClosingFrame && !isClosingTurn(iFrame))) {
             return;
         }
         disconnect(m_pMovie.get(), &QMovie::frameChanged, this, &CProgressWidget::onFrameChanged);
-        m_pMovie->jumpToFrame(kClosingFrame);
+        if (iFrame < kClosingFrame) {
+            m_pMovie->jumpToFrame(kClosingFrame);
+        }
         m_pLabelProgress->hide();
         return;
     }
@@ -116,6 +118,10 @@ void CProgressWidget::onFrameChanged(int iFrame) {
     if (iFrame > kClosingFrame) {
         m_pMovie->jumpToFrame(kLoopStartFrame);
     }
+}
+
+bool CProgressWidget::isClosingTurn(int iFrame) const {
+    return iFrame % kTiles == m_iKind % kTiles;
 }
 
 void CProgressWidget::setProgress(const tagProgressInfo& info) {
