@@ -9,7 +9,7 @@
 namespace Patrolvue {
 
 namespace {
-constexpr int kHeaderAlignment = Qt::AlignLeft | Qt::AlignVCenter; // 129
+constexpr int kHeaderAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr uint kNoArea = 0xFFFFFFFF;
 constexpr const char* kPreviewPixmap = ":/public/btn/Public/PlaywithBg.svg";
 } // namespace

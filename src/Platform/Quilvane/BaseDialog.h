@@ -50,14 +50,12 @@ public:
 
     QPushButton* GetConfirmBtn() const { return m_pBtnConfirm; }
     QPushButton* GetCancelBtn() const { return m_pBtnCancel; }
-    void SetBottomVisible(bool visible);
 
     // Disconnects every handler of the sender's signal and connects the receiver's member in their place.
     static bool ReConnect(const QObject* sender, const char* signal, const QObject* receiver,
                           const char* member);
 
 private:
-    QWidget* m_pBottomWidget = nullptr;
     QPushButton* m_pBtnConfirm = nullptr;
     QPushButton* m_pBtnCancel = nullptr;
 };

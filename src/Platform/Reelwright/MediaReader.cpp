@@ -23,6 +23,9 @@ namespace {
 
 constexpr int kMaxDecoderThreads = 8;
 constexpr int kSoundChannels = 2;
+constexpr int kBytesPerSample = 2; // signed 16-bit, as the sound device takes it
+// The resampler may hand out a few samples more than it was given, from what it held back before.
+constexpr int kResamplerSlackSamples = 16;
 
 Corlith::Error::ErrorCode EngineFault(int code) {
     return {Glassmoor::ErrorModule::kPlaybackEngine, code};
@@ -246,13 +249,14 @@ void CMediaReader::DecodeSound(const AVPacket* packet) {
                 return;
             }
         }
-        QByteArray samples(m_soundFrame->nb_samples * kSoundChannels * 2 + 64, Qt::Uninitialized);
+        const int room = m_soundFrame->nb_samples + kResamplerSlackSamples;
+        QByteArray samples(room * kSoundChannels * kBytesPerSample, Qt::Uninitialized);
         auto* out = reinterpret_cast<uint8_t*>(samples.data());
         const int converted =
-            swr_convert(m_resampler, &out, m_soundFrame->nb_samples + 16,
-                        const_cast<const uint8_t**>(m_soundFrame->extended_data), m_soundFrame->nb_samples);
+            swr_convert(m_resampler, &out, room, const_cast<const uint8_t**>(m_soundFrame->extended_data),
+                        m_soundFrame->nb_samples);
         if (converted > 0) {
-            samples.resize(converted * kSoundChannels * 2);
+            samples.resize(converted * kSoundChannels * kBytesPerSample);
             m_soundSink(samples);
         }
     }
