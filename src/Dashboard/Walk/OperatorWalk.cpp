@@ -482,6 +482,9 @@ bool COperatorWalk::IsSiteCamera(const QString& name) const {
 }
 
 void COperatorWalk::Grab(const QString& step) {
+    if (!m_bScreenshots) {
+        return;
+    }
     const QString file =
         QStringLiteral("screens/%1-%2.png").arg(++m_iScreens, 2, 10, QLatin1Char('0')).arg(step);
     QGuiApplication::primaryScreen()->grabWindow(0).save(m_output.filePath(file));
