@@ -230,4 +230,16 @@ TEST_F(ExportTest, ACancelLeavesAReadableWorkbookWithTheRowsSoFar) {
     ExpectWorkbook(path, 1);
 }
 
+TEST_F(ExportTest, ACancelBeforeTheWorkerRunsStopsItAtTheFirstRow) {
+    CExportThread worker;
+    worker.setExportParam(kDeviceId, m_folder.filePath("early.xlsx"));
+    QSignalSpy done(&worker, &QThread::finished);
+    const int requestsBefore = m_device->Count();
+    worker.stopExport();
+    worker.start();
+    ASSERT_TRUE(done.wait(30000));
+    EXPECT_EQ(worker.getExportState(), Patrolvue::ExportState::ExportCancelled);
+    EXPECT_EQ(m_device->Count(), requestsBefore) << "the cancelled export still downloaded pictures";
+}
+
 } // namespace

@@ -99,7 +99,8 @@ float CExportThread::getExportState() const {
 }
 
 void CExportThread::run() {
-    m_bStop = false;
+    // The stop flag is left as it is: a cancel that comes before the thread is scheduled must still stop
+    // this export, which is the only one this worker runs.
     m_fState = 0;
     if (preparePictureFolder()) {
         exportToXlsx();
