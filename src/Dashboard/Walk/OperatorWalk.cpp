@@ -99,13 +99,14 @@ QWidget* CardOf(QWidget* label) {
     return card;
 }
 
-// Answers the next folder dialog with `folder` from inside the dialog's own event loop.
+// Answers the next folder dialog with `folder` from inside the dialog's own event loop, once the dialog
+// holds the focus: a dialog closed while the display still gives it the focus draws an X error.
 void AnswerFolderDialog(const QString& folder) {
     auto* timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, folder] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<QFileDialog*>(window);
-            if (dialog != nullptr && dialog->isVisible()) {
+            if (dialog != nullptr && dialog->isVisible() && dialog->isActiveWindow()) {
                 timer->deleteLater();
                 timer->stop();
                 dialog->setDirectory(folder);
