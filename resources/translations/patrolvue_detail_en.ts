@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>FailedToObtainCapacitySet</source>
-        <translation>Could not read the device's search capabilities: </translation>
+        <translation>Could not read the device's search capabilities. </translation>
     </message>
     <message>
         <source>DeviceNotSupported</source>

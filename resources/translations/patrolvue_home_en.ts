@@ -5,7 +5,7 @@
     <name>CExportWidget</name>
     <message>
         <source>SelectExportRange</source>
-        <translation>Select the range to export</translation>
+        <translation>Select the range to export.</translation>
     </message>
     <message>
         <source>Export</source>
@@ -16,7 +16,7 @@
     <name>Patrolvue::CExportFlow</name>
     <message>
         <source>SelectExportRange</source>
-        <translation>Select the range to export</translation>
+        <translation>Select the range to export.</translation>
     </message>
     <message>
         <source>ExportPicture</source>
@@ -40,11 +40,11 @@
     </message>
     <message>
         <source>ExportingFailedNoRightToWriteDataIntoTheSpecifiedPath</source>
-        <translation>Export failed: there is no permission to write to the chosen folder.</translation>
+        <translation>Export failed. There is no permission to write to the chosen folder.</translation>
     </message>
     <message>
         <source>CancelledSuccess</source>
-        <translation>Cancelled.</translation>
+        <translation>The export was cancelled.</translation>
     </message>
 </context>
 <context>
@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>FailedToObtainCapacitySet</source>
-        <translation>Could not read the device's capabilities. </translation>
+        <translation>Could not read the device's search capabilities. </translation>
     </message>
     <message>
         <source>DeviceNotSupported</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>CancelledSuccess</source>
-        <translation>Cancelled.</translation>
+        <translation>The inspection was cancelled.</translation>
     </message>
     <message>
         <source>StartCheckingVBWTEFQ</source>

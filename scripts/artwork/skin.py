@@ -219,9 +219,10 @@ QCalendarWidget QToolButton { color: $TEXT; padding: 2px 8px; }
     background-color: $BASE; }
 #m_pWidgetCityPic {
     image: url(:/skin/images/home/area.png); image-position: center; background: transparent; }
-#m_pWidgetTip {
-    background-color: rgba(0, 178, 255, 18); border: 1px solid rgba(0, 178, 255, 90); border-radius: 10px; }
-#m_pLabelDefult { color: $TEXT; font-size: 22px; padding: 0 24px; }
+/* The bubble holds the headline alone, so that its text sits in the middle of it. */
+#m_pLabelDefult {
+    color: $TEXT; font-size: 22px; padding: 8px 24px; background-color: rgba(0, 178, 255, 18);
+    border: 1px solid rgba(0, 178, 255, 90); border-radius: 10px; }
 #m_pWidgetSearch {
     background-color: $PANEL; border: 1px solid $LINE; border-radius: 6px; min-height: 64px; }
 #m_pLabelDevice, #m_pLabelTime { color: $TEXT_DIM; }
@@ -279,7 +280,7 @@ nimbrel--CPageController QPushButton:disabled, nimbrel--CPageController QToolBut
 #TypeIntroductionCard {
     background-color: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 $RAISED, stop:1 $PANEL);
     border: 1px solid $LINE; border-radius: 6px; }
-#m_pLabelTypeName { color: $TEXT; font-size: 16px; font-weight: bold; }
+#m_pLabelTypeName { color: $TEXT; font-size: 13px; font-weight: bold; }
 #m_pLabelIntro { color: $TEXT_DIM; font-size: 12px; }
 #m_pBtnViewMore { color: $ACCENT; background: transparent; border: none; }
 #m_pBtnViewMore:hover { color: $ACCENT_HI; }

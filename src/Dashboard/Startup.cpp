@@ -25,8 +25,7 @@ const char* const kDescription =
 
 // The built-in site's recordings, installed beside the program as the module is.
 QString builtInRecordings() {
-    return QDir(QCoreApplication::applicationDirPath() +
-                QStringLiteral("/../share/patrolvue/site/recordings"))
+    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/" PATROLVUE_RECORDINGS_FOLDER))
         .absolutePath();
 }
 

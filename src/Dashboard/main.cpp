@@ -3,6 +3,7 @@
 
 #include "Dashboard/DashboardWindow.h"
 #include "Dashboard/ModuleLoader.h"
+#include "Dashboard/RuntimeFolder.h"
 #include "Dashboard/Startup.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
         return options.exitStatus;
     }
 
+    const dashboard::CRuntimeFolder runtimeFolder;
     QApplication application(argc, argv);
     dashboard::DescribeApplication();
 

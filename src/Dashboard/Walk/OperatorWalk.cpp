@@ -37,6 +37,8 @@ constexpr int kClipWaitMs = 10000;
 // Between two grabs of a clip: long enough for a playing clip to show its next frame.
 constexpr int kFrameGapMs = 400;
 constexpr int kStepsToMove = 10;
+// A whole export block: the page that the export is taken from holds more events than that.
+constexpr const char* kFirstBlock = "1-500";
 
 struct Kind {
     const char* tile;  // its progress tile on the home page
@@ -319,9 +321,12 @@ COperatorWalk::Outcome COperatorWalk::OpenResults() {
 }
 
 COperatorWalk::Outcome COperatorWalk::ViewMore() {
-    auto* more = FindShown<QAbstractButton>(QStringLiteral("m_pBtnViewMore"));
-    if (more == nullptr) {
-        return Missing(QStringLiteral("a button to view more"));
+    // The street kind: the only one with more than an export block of events on one device.
+    auto* intro = FindShown<QWidget>(QStringLiteral("m_pStreetIntro"));
+    auto* more =
+        intro != nullptr ? intro->findChild<QAbstractButton*>(QStringLiteral("m_pBtnViewMore")) : nullptr;
+    if (more == nullptr || !more->isVisible()) {
+        return Missing(QStringLiteral("the button to view more street events"));
     }
     QTest::mouseClick(more, Qt::LeftButton);
     auto* cards = WaitShown<QWidget>(QStringLiteral("m_pFrameResult"));
@@ -417,27 +422,30 @@ COperatorWalk::Outcome COperatorWalk::CheckClip() {
 }
 
 COperatorWalk::Outcome COperatorWalk::FilterByCameraAndKind() {
-    auto* street = FindShown<QAbstractButton>(QStringLiteral("m_pCheckStreet"));
+    auto* position = FindShown<QAbstractButton>(QStringLiteral("m_pCheckPosition"));
     auto* tree = FindShown<QAbstractItemView>(QStringLiteral("m_pTreeDevice"));
     auto* filter = FindShown<QAbstractButton>(QStringLiteral("m_pBtnFilter"));
     auto* total = FindShown<QLabel>(QStringLiteral("m_pLabelTotal"));
-    if (street == nullptr || tree == nullptr || filter == nullptr || total == nullptr) {
+    if (position == nullptr || tree == nullptr || filter == nullptr || total == nullptr) {
         return Missing(QStringLiteral("the detail page's filter"));
     }
-    const bool wasChecked = street->isChecked();
-    QTest::mouseClick(street, Qt::LeftButton);
-    if (street->isChecked() == wasChecked) {
-        return QStringLiteral("the box of street order did not take the click");
+    const bool wasChecked = position->isChecked();
+    QTest::mouseClick(position, Qt::LeftButton);
+    if (position->isChecked() == wasChecked) {
+        return QStringLiteral("the box of leaving one's post did not take the click");
     }
-    // A camera with events of the chosen kinds leaves the search, so that the filter has to drop them.
+    // A camera with events of the chosen kinds leaves the search, so that the filter has to drop them;
+    // of those, the one that leaves the most, so that the page still holds more than an export block.
     QStringList cameras;
     CheckedLeaves(tree->model(), QModelIndex(), cameras);
     const int before = FilteredCount();
     QString camera;
+    int left = -1;
     for (const QString& name : cameras) {
-        if (FilteredCount(name) < before) {
+        const int without = FilteredCount(name);
+        if (without < before && without > left) {
             camera = name;
-            break;
+            left = without;
         }
     }
     if (camera.isEmpty()) {
@@ -498,13 +506,16 @@ COperatorWalk::Outcome COperatorWalk::ExportFirstBlock() {
         return Missing(QStringLiteral("the export range chooser"));
     }
     QRadioButton* first = nullptr;
+    QStringList offered;
     for (QRadioButton* block : confirm->window()->findChildren<QRadioButton*>()) {
-        if (block->text().startsWith(QStringLiteral("1-"))) {
+        offered << block->text();
+        if (block->text() == QLatin1String(kFirstBlock)) {
             first = block;
         }
     }
     if (first == nullptr) {
-        return QStringLiteral("the chooser offers no block that starts at 1");
+        return QStringLiteral("the chooser offers %1, not the block %2")
+            .arg(offered.join(QStringLiteral(", ")), QLatin1String(kFirstBlock));
     }
     QTest::mouseClick(first, Qt::LeftButton);
     if (!first->isChecked()) {

@@ -49,6 +49,8 @@ private:
     static constexpr const char* kEmptyPicture = ":/Image/Images/Patrolvista/Image/empty_picture.png";
     // Across the card: its border of 1 on each side and the text rows' margins of 6 on each side.
     static constexpr int kTextMargins = 14;
+    // The text labels' least width, as the form gives it.
+    static constexpr int kLabelMinimumWidth = 40;
 
     std::unique_ptr<Ui::DetailCard> m_pUi;
     tagSearchResultInfo m_record;

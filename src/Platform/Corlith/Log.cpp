@@ -21,8 +21,16 @@ void CLog::Error(const std::string& tag, const std::string& text, const log4cxx:
     Write(log4cxx::Level::getError(), tag, text, where);
 }
 
+void CLog::Warn(const std::string& tag, const std::string& text, const log4cxx::spi::LocationInfo& where) {
+    Write(log4cxx::Level::getWarn(), tag, text, where);
+}
+
 void CLog::Info(const std::string& tag, const std::string& text, const log4cxx::spi::LocationInfo& where) {
     Write(log4cxx::Level::getInfo(), tag, text, where);
+}
+
+void CLog::Debug(const std::string& tag, const std::string& text, const log4cxx::spi::LocationInfo& where) {
+    Write(log4cxx::Level::getDebug(), tag, text, where);
 }
 
 void CLog::Write(const log4cxx::LevelPtr& level, const std::string& tag, const std::string& text,

@@ -77,6 +77,11 @@ constexpr std::array kErrorTexts = {
 
     ErrorText{ErrorModule::kDeviceSdk, linkwright::SdkError::kInvalidChannel,
               QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device has no such channel.")},
+    // The statuses that a device answers a refused request with.
+    ErrorText{ErrorModule::kDeviceStatus, DeviceStatus::kInvalidOperation,
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device cannot carry out this request now.")},
+    ErrorText{ErrorModule::kDeviceStatus, DeviceStatus::kInvalidContent,
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device found the request not valid.")},
 
 };
 
@@ -93,8 +98,12 @@ QString CErrorInfoMgr::GetErrorInfoByCode(int module, int code) const {
             return QCoreApplication::translate("Glassmoor::CErrorInfoMgr", row.text);
         }
     }
+    // A device's own codes are many and its own; the operator can quote the code to its maker.
     if (module == ErrorModule::kDeviceStatus) {
         return tr("The device refused the request (status %1).").arg(code);
+    }
+    if (module == ErrorModule::kDeviceModel) {
+        return tr("The device reported a fault of its own (code 0x%1).").arg(code, 0, 16);
     }
     return tr("An unexpected error occurred (%1-%2).").arg(module).arg(code);
 }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainterPath>
 #include <QPolygon>
 #include <QScreen>
@@ -58,6 +59,13 @@ QRect GetAvailableGeometry(const QRect& rect, const QWidget* widget) {
 void Repolish(QWidget* widget) {
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
+}
+
+void SetElidedText(QLabel* label, const QString& text, int width) {
+    label->ensurePolished();
+    const QString shown = width > 0 ? label->fontMetrics().elidedText(text, Qt::ElideRight, width) : text;
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
 }
 
 QRegion RoundedRect(const QRect& rect, int radius) {

@@ -251,9 +251,9 @@ bool RJReturnData::parse(const std::string& json) {
     if (document.HasMember("msg")) {
         msg = rapidString(document, "msg");
     }
-    if (const auto member = document.FindMember("data");
-        member != document.MemberEnd() && member->value.IsObject() && data) {
-        data->FromRJValue(member->value);
+    // Looked up by name rather than by comparing member iterators, which C++20 finds ambiguous.
+    if (data && document.HasMember("data") && document["data"].IsObject()) {
+        data->FromRJValue(document["data"]);
     }
     return true;
 }

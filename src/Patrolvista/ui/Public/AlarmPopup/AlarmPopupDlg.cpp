@@ -13,12 +13,6 @@ namespace {
 
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 
-// The pages find their pop-up through the maker; this one is in place as soon as the module is loaded.
-const bool kMakerInstalled = [] {
-    setAlarmPopupMaker([](QWidget* parent) -> IAlarmPopup* { return new AlarmPopupDlg(parent); });
-    return true;
-}();
-
 QString subTypeOf(const tagAlarmPopupInfo& info) {
     if (!info.strSubType.empty()) {
         return QString::fromStdString(info.strSubType);
@@ -89,10 +83,6 @@ void AlarmPopupDlg::showPopup() {
     // Reused for every event: it comes up over the windows opened since it was last shown.
     raise();
     activateWindow();
-}
-
-int AlarmPopupDlg::exec() {
-    return QDialog::exec();
 }
 
 void AlarmPopupDlg::onBtnClose() {
