@@ -2,7 +2,6 @@
 
 #include "Zorvik/Zorvik.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <QString>
