@@ -181,6 +181,8 @@ double DecodeMs(const std::vector<QString>& pictures) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // As the dashboard starts.
+    dashboard::ReturnLargeBlocksWhenFreed();
     QApplication application(argc, argv);
     dashboard::DescribeApplication();
     QCommandLineParser parser;
@@ -221,6 +223,7 @@ int main(int argc, char* argv[]) {
         loop.Start();
         {
             dashboard::COperatorWalk operatorWalk(output.path(), *site, loader.CreateInterface());
+            operatorWalk.KeepScreenshots(false);
             const auto failure = operatorWalk.Run();
             if (failure) {
                 std::fprintf(stderr, "walk %d: step %s failed: %s\n", walk, qUtf8Printable(failure->step),

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    dashboard::ReturnLargeBlocksWhenFreed();
     const dashboard::StartupOptions options = dashboard::ParseOptions(argc, argv);
     if (options.exitNow) {
         return options.exitStatus;

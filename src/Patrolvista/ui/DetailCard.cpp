@@ -34,7 +34,6 @@ void CDetailCard::setRecord(const tagSearchResultInfo& record) {
     const std::string& subType = record.strSubType.empty() ? record.strSubType2 : record.strSubType;
     m_strType = getEventDisplayText(record.iSearchKind, subType);
     updateTexts();
-    updateScaledPicture();
     update();
 }
 
@@ -73,9 +72,7 @@ void CDetailCard::paintEvent(QPaintEvent* event) {
 
 bool CDetailCard::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_pUi->m_pLabelPicture) {
-        if (event->type() == QEvent::Resize) {
-            updateScaledPicture();
-        } else if (event->type() == QEvent::Paint) {
+        if (event->type() == QEvent::Paint) {
             paintPicture();
             return true;
         }
@@ -103,6 +100,7 @@ void CDetailCard::updateScaledPicture() {
 }
 
 void CDetailCard::paintPicture() {
+    updateScaledPicture();
     if (m_pixScaled.isNull()) {
         return;
     }

@@ -39,7 +39,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Scales the picture to the picture label's size, once for each size that the label takes.
+    // Scales the picture to the picture label's size, once for each size that it paints at. Not before:
+    // a card is sized after its record is set, and a full-HD picture costs as much to scale as to decode.
     void updateScaledPicture();
     void paintPicture();
     // Texts that do not fit end in an ellipsis; the whole text is the tool tip.
