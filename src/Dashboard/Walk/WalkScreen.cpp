@@ -9,8 +9,30 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstring>
 
 namespace dashboard::walk {
+
+namespace {
+int g_warnings = 0;
+QtMessageHandler g_previousHandler = nullptr;
+
+void CountWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool xServer = context.category != nullptr && std::strcmp(context.category, "qt.qpa.xcb") == 0;
+    if (!xServer && (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)) {
+        ++g_warnings;
+    }
+    g_previousHandler(type, context, message);
+}
+} // namespace
+
+void CountWarnings() {
+    g_previousHandler = qInstallMessageHandler(CountWarning);
+}
+
+int Warnings() {
+    return g_warnings;
+}
 
 QString Missing(const QString& name) {
     return QStringLiteral("%1 is not on screen").arg(name);
