@@ -7,7 +7,7 @@
 namespace dashboard {
 
 QString CModuleLoader::DefaultModulePath() {
-    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib"))
+    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/" PATROLVUE_MODULE_FOLDER))
         .absoluteFilePath(QStringLiteral("libpatrolvue.so"));
 }
 

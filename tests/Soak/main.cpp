@@ -124,7 +124,7 @@ int main(int argc, char* argv[]) {
     dashboard::InstallSkinAndTranslations(application);
 
     // A Qt warning tells of a fault as surely as a wrong count.
-    dashboard::walk::CountWarnings();
+    dashboard::walk::CountWarnings(true);
     int status = 0;
     {
         soak::CSoakRun run(options, std::move(*site), loader);

@@ -99,13 +99,14 @@ QWidget* CardOf(QWidget* label) {
     return card;
 }
 
-// Answers the next folder dialog with `folder` from inside the dialog's own event loop.
+// Answers the next folder dialog with `folder` from inside the dialog's own event loop, once the dialog
+// holds the focus: a dialog closed while the display still gives it the focus draws an X error.
 void AnswerFolderDialog(const QString& folder) {
     auto* timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, folder] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<QFileDialog*>(window);
-            if (dialog != nullptr && dialog->isVisible()) {
+            if (dialog != nullptr && dialog->isVisible() && dialog->isActiveWindow()) {
                 timer->deleteLater();
                 timer->stop();
                 dialog->setDirectory(folder);
@@ -482,6 +483,9 @@ bool COperatorWalk::IsSiteCamera(const QString& name) const {
 }
 
 void COperatorWalk::Grab(const QString& step) {
+    if (!m_bScreenshots) {
+        return;
+    }
     const QString file =
         QStringLiteral("screens/%1-%2.png").arg(++m_iScreens, 2, 10, QLatin1Char('0')).arg(step);
     QGuiApplication::primaryScreen()->grabWindow(0).save(m_output.filePath(file));

@@ -36,6 +36,9 @@ public:
 
     // Takes every step in order and stops at the first that fails.
     std::optional<Failure> Run();
+    // Whether each step leaves a screenshot; on by default. A measure of the screens' own speed turns them
+    // off, since writing a full-screen picture holds the event loop for longer than any screen does.
+    void KeepScreenshots(bool keep) { m_bScreenshots = keep; }
     // The block of events that the export wrote, as the chooser names it ("1-500").
     const QString& ExportedBlock() const { return m_exportedBlock; }
 
@@ -68,6 +71,7 @@ private:
     walk::SearchSpan m_span;
     QString m_exportedBlock;
     int m_iScreens = 0;
+    bool m_bScreenshots = true;
 };
 
 } // namespace dashboard

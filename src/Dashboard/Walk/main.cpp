@@ -3,6 +3,7 @@
 //   patrolvue-walk --output DIR [--site FILE]
 
 #include "Dashboard/ModuleLoader.h"
+#include "Dashboard/RuntimeFolder.h"
 #include "Dashboard/Startup.h"
 #include "Dashboard/Walk/OperatorWalk.h"
 #include "Site/Site.h"
@@ -19,6 +20,7 @@ constexpr int kFailedStatus = 1;
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const dashboard::CRuntimeFolder runtimeFolder;
     QApplication application(argc, argv);
     dashboard::DescribeApplication();
     QCommandLineParser parser;

@@ -99,7 +99,8 @@ float CExportThread::getExportState() const {
 }
 
 void CExportThread::run() {
-    m_bStop = false;
+    // The stop flag is not cleared here: it starts clear and a worker runs once, so a cancel that the
+    // operator gives before the thread has begun must still end the export.
     m_fState = 0;
     if (preparePictureFolder()) {
         exportToXlsx();
