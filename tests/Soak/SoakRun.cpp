@@ -143,9 +143,13 @@ void CSoakRun::Step() {
     if (roll < kDeviceShare) {
         ChangeDevice();
     } else if (roll < kDeviceShare + kRestartShare) {
-        // The program goes from its own event loop, as when the operator closes it; a dialog open
-        // now is answered first.
+        // Mostly the program goes from its own event loop, as when the operator closes it, with a dialog
+        // open now answered first; sometimes the host takes the module away under an open dialog.
         if (modal == nullptr && AtTopLevel()) {
+            Restart();
+        } else if (m_random.bounded(2) == 0) {
+            ++m_counts[QStringLiteral("close under a dialog")];
+            Note(QStringLiteral("close under a dialog"));
             Restart();
         } else {
             m_bRestartWanted = true;

@@ -16,7 +16,6 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <thread>
 
 namespace {
@@ -34,20 +33,6 @@ void ShortSleep(unsigned int milliseconds) {
 }
 // Longer than any action may hold the event loop, a device's stalls included.
 constexpr auto kHangLimit = std::chrono::seconds(180);
-
-// A Qt warning tells of a fault as surely as a wrong count; each one is echoed and counted.
-int g_warnings = 0;
-QtMessageHandler g_previousHandler = nullptr;
-
-void CountWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    // The X server refuses the focus for a window that is not yet mapped when windows come and go this
-    // fast without a window manager; that is the server's race, not the program's.
-    const bool xServer = context.category != nullptr && std::strcmp(context.category, "qt.qpa.xcb") == 0;
-    if (!xServer && (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)) {
-        ++g_warnings;
-    }
-    g_previousHandler(type, context, message);
-}
 
 // Ends the program with the last actions when the walk makes no progress for too long.
 class CHangWatch {
@@ -138,7 +123,8 @@ int main(int argc, char* argv[]) {
     }
     dashboard::InstallSkinAndTranslations(application);
 
-    g_previousHandler = qInstallMessageHandler(CountWarnings);
+    // A Qt warning tells of a fault as surely as a wrong count.
+    dashboard::walk::CountWarnings(true);
     int status = 0;
     {
         soak::CSoakRun run(options, std::move(*site), loader);
@@ -151,8 +137,8 @@ int main(int argc, char* argv[]) {
                     "%lld ms\n",
                     options.seed, options.actions, run.DeviceRequests(), run.RefusedRequests(),
                     static_cast<long long>(run.LongestDialogMs()));
-        if (!failure && g_warnings > 0) {
-            failure = QStringLiteral("the walk printed %1 Qt warnings").arg(g_warnings);
+        if (!failure && dashboard::walk::Warnings() > 0) {
+            failure = QStringLiteral("the walk printed %1 Qt warnings").arg(dashboard::walk::Warnings());
         }
         if (failure) {
             std::fprintf(stderr, "patrolvue-soak: %s\n", qUtf8Printable(*failure));

@@ -9,8 +9,33 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstring>
 
 namespace dashboard::walk {
+
+namespace {
+int g_warnings = 0;
+bool g_ignoreFocusRefusals = false;
+QtMessageHandler g_previousHandler = nullptr;
+
+void CountWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool xServer = context.category != nullptr && std::strcmp(context.category, "qt.qpa.xcb") == 0;
+    if (!(g_ignoreFocusRefusals && xServer) &&
+        (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)) {
+        ++g_warnings;
+    }
+    g_previousHandler(type, context, message);
+}
+} // namespace
+
+void CountWarnings(bool ignoreFocusRefusals) {
+    g_ignoreFocusRefusals = ignoreFocusRefusals;
+    g_previousHandler = qInstallMessageHandler(CountWarning);
+}
+
+int Warnings() {
+    return g_warnings;
+}
 
 QString Missing(const QString& name) {
     return QStringLiteral("%1 is not on screen").arg(name);

@@ -70,6 +70,12 @@ int NumberIn(const QString& text);
 int TileCount(QWidget* tile);
 QList<QLabel*> ShownCameraLabels(QWidget* cardList);
 
+// From now on counts the program's Qt warnings, each still printed. A normal walk prints none. A walk
+// that answers dialogs at random moments may leave out the X server's refusals of the focus for a
+// window that has already gone: without a window manager that is the driver racing the server.
+void CountWarnings(bool ignoreFocusRefusals = false);
+int Warnings();
+
 // What a search on the home page covers.
 struct SearchSpan {
     std::string deviceId;

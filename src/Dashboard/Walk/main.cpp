@@ -17,17 +17,6 @@ namespace {
 
 constexpr int kFailedStatus = 1;
 
-// A normal walk prints no Qt warning; each one is echoed and counted.
-int g_warnings = 0;
-QtMessageHandler g_previousHandler = nullptr;
-
-void CountWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
-        ++g_warnings;
-    }
-    g_previousHandler(type, context, message);
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -70,7 +59,7 @@ int main(int argc, char* argv[]) {
     }
     dashboard::InstallSkinAndTranslations(application);
 
-    g_previousHandler = qInstallMessageHandler(CountWarnings);
+    dashboard::walk::CountWarnings();
     dashboard::COperatorWalk walk(parser.value(output), std::move(*site), std::move(module));
     const auto failure = walk.Run();
     if (failure) {
@@ -78,8 +67,9 @@ int main(int argc, char* argv[]) {
                      qUtf8Printable(failure->text));
         return kFailedStatus;
     }
-    if (g_warnings > 0) {
-        std::fprintf(stderr, "patrolvue-walk: the walk printed %d Qt warnings\n", g_warnings);
+    if (dashboard::walk::Warnings() > 0) {
+        std::fprintf(stderr, "patrolvue-walk: the walk printed %d Qt warnings\n",
+                     dashboard::walk::Warnings());
         return kFailedStatus;
     }
     std::printf("patrolvue-walk: exported events %s\n", qUtf8Printable(walk.ExportedBlock()));

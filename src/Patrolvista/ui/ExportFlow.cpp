@@ -73,10 +73,10 @@ void CExportFlow::abandon() {
 
 void CExportFlow::exportExcel(int start, int count) {
     const int generation = m_iPageGeneration;
-    const QString folder = QFileDialog::getExistingDirectory(
-        m_pPage, QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "ExportPicture"),
-        QStringLiteral("."), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (folder.isEmpty() || generation != m_iPageGeneration) {
+    // The page, and this flow with it, may go while a dialog below runs its loop.
+    const QPointer<CExportFlow> self(this);
+    const QString folder = chooseFolder();
+    if (self.isNull() || folder.isEmpty() || generation != m_iPageGeneration) {
         return;
     }
     const QString path = newWorkbookPath(folder);
@@ -86,7 +86,7 @@ void CExportFlow::exportExcel(int start, int count) {
     m_strExportPath = path;
     CSearchManager* coordinator = CSearchManager::Instance();
     coordinator->setPage(start, count, SearchKindAll, false);
-    if (!coordinator->searchWithWaitDialog() || generation != m_iPageGeneration) {
+    if (!coordinator->searchWithWaitDialog() || self.isNull() || generation != m_iPageGeneration) {
         // Nothing will be written into the workbook, so the empty file must not stay behind.
         removeIfEmpty(path);
         return;
@@ -105,6 +105,23 @@ void CExportFlow::exportExcel(int start, int count) {
     m_pProgressDialog->setProgressValue(0);
     m_pProgressDialog->setText(QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "Exporting"));
     m_pProgressDialog->exec();
+}
+
+QString CExportFlow::chooseFolder() {
+    // On the heap and watched: the page that parents the dialog may go while it is open, and would
+    // delete a dialog on the stack.
+    const QPointer<QFileDialog> dialog =
+        new QFileDialog(m_pPage, QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "ExportPicture"),
+                        QStringLiteral("."));
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const bool chosen = dialog->exec() == QDialog::Accepted;
+    if (dialog.isNull()) {
+        return {};
+    }
+    const QString folder = chosen ? dialog->selectedFiles().value(0) : QString();
+    delete dialog.data();
+    return folder;
 }
 
 QString CExportFlow::newWorkbookPath(QString folder) const {

@@ -61,6 +61,8 @@ private:
     bool prepareTarget(const QString& path);
     void showNotice(const QString& text) const;
     static void removeIfEmpty(const QString& path);
+    // The folder that the operator picks, or empty when the dialog is cancelled or goes with the page.
+    QString chooseFolder();
 
     QWidget* m_pPage = nullptr;
     CExportExcelWidget* m_pExportWidget = nullptr;

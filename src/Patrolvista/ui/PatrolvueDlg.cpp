@@ -119,7 +119,12 @@ void CPatrolvueDlg::switchToPage(int iPageType) {
         }
         m_pPageLayout->addWidget(target);
         target->show();
-        enterPage(iPageType, m_iCurrentPage);
+        const int fromPage = m_iCurrentPage;
+        // Taken before the page is entered: entering may run a wait dialog, under which the host may take
+        // the module away, and nothing of this dialog may be touched after that.
+        m_iCurrentPage = iPageType;
+        enterPage(iPageType, fromPage);
+        return;
     }
     m_iCurrentPage = iPageType;
 }

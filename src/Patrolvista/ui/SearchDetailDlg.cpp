@@ -14,6 +14,8 @@
 #include "Patrolvista/ui/SearchSteps.h"
 #include "ui_SearchDetailDlg.h"
 
+#include <QPointer>
+
 namespace Patrolvue {
 
 namespace {
@@ -171,8 +173,10 @@ void CSearchDetailDlg::startFilterSearch(const std::string& deviceId, const std:
         return;
     }
     const int clearCount = m_iClearCount;
+    // The page may go while the wait dialog runs its loop.
+    const QPointer<CSearchDetailDlg> self(this);
     const bool loaded = coordinator->searchAndLoadWithWaitDialog();
-    if (!waitGaveRecords(loaded) || clearCount != m_iClearCount) {
+    if (self.isNull() || !waitGaveRecords(loaded) || clearCount != m_iClearCount) {
         return;
     }
     refreshCurrentPage();
@@ -208,8 +212,9 @@ void CSearchDetailDlg::requestPage(uint uPage) {
     CSearchManager* coordinator = CSearchManager::Instance();
     coordinator->setPage((static_cast<int>(uPage) - 1) * kPageSize, kPageSize, SearchKindAll, true);
     const int clearCount = m_iClearCount;
+    const QPointer<CSearchDetailDlg> self(this);
     const bool loaded = coordinator->searchWithWaitDialog();
-    if (clearCount != m_iClearCount) {
+    if (self.isNull() || clearCount != m_iClearCount) {
         return;
     }
     if (!waitGaveRecords(loaded)) {

@@ -11,6 +11,8 @@
 #include "Patrolvista/ui/TypeIntroductionCard.h"
 #include "ui_SearchResultDlg.h"
 
+#include <QPointer>
+
 namespace Patrolvue {
 
 CSearchResultDlg::CSearchResultDlg(QWidget* parent)
@@ -105,7 +107,12 @@ void CSearchResultDlg::initPage(int /*iFromPage*/) {
                                      QString::number(coordinator->getTotalCount()));
     m_mapCardResults.clear();
     coordinator->setPage(0, kRowCount, SearchKindUnknown, true);
+    // The page may go while the wait dialog runs its loop.
+    const QPointer<CSearchResultDlg> self(this);
     const bool loaded = coordinator->searchWithWaitDialog();
+    if (self.isNull()) {
+        return;
+    }
     if (!waitGaveRecords(loaded)) {
         // A device failure or a cancel leaves nothing to show; the next entry tries again.
         m_bNeedRefresh = true;

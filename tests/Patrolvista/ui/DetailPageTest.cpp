@@ -28,6 +28,7 @@
 #include <QToolButton>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -306,6 +307,31 @@ TEST_F(DetailPageTest, RemovingTheDeviceDuringAPageLoadLeavesThePageEmpty) {
     EXPECT_GE(removed.size(), 1);
     EXPECT_EQ(CardCount(Cards()), 0) << "the load that was waiting does not refill the cleared page";
     EXPECT_FALSE(ExportBarShown());
+}
+
+// The host may take the module away while a wait dialog of the page runs its loop; the page must not
+// touch itself once that loop returns.
+TEST_F(DetailPageTest, ThePageMayGoWhileItsFilterOrPageLoadWaits) {
+    const std::vector<std::pair<const char*, std::function<void()>>> waits = {
+        {"filter", [this] { Filter(); }}, {"page", [this] { ChoosePage(2); }}};
+    for (const auto& [wait, start] : waits) {
+        if (m_window == nullptr) {
+            m_window = std::make_unique<QWidget>();
+            m_coordinator = Patrolvue::CSearchManager::Instance(m_window.get());
+            m_shared = Patrolvue::CShareDataMgr::Instance(m_window.get());
+            m_page = new CSearchDetailDlg(m_window.get());
+            m_window->show();
+        }
+        Enter({0, 0, 0, 30}, Patrolvue::SearchKindAccess);
+        auto* watcher = Quilvane::CUiSingleton<Quilvane::CWaitWatcher>::GetInstance();
+        const QMetaObject::Connection close =
+            QObject::connect(watcher, &Quilvane::CWaitWatcher::signalDialogShown, m_window.get(),
+                             [this] { QTimer::singleShot(0, qApp, [this] { m_window.reset(); }); });
+        start();
+        QObject::disconnect(close);
+        EXPECT_EQ(m_window, nullptr) << wait;
+        m_page = nullptr;
+    }
 }
 
 // A tree with room for two checked cameras.

@@ -9,14 +9,17 @@
 #include "Quilvane/WaitWatcher.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -289,6 +292,25 @@ TEST_F(ExportFlowTest, AFailedLoadLeavesNoWorkbook) {
     m_flow->exportExcel(0, 3);
     EXPECT_EQ(Notices().size(), 1);
     EXPECT_FALSE(Dialog()->isVisible());
+    EXPECT_TRUE(Workbooks(m_target).isEmpty());
+}
+
+// The host may take the page away while the export's folder dialog runs its loop: the dialog and the
+// flow go with the page, nothing of them is touched afterwards, and no empty workbook stays.
+TEST_F(ExportFlowTest, ThePageMayGoUnderTheFolderDialog) {
+    Search({3, 0, 0, 0});
+    When(
+        [] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (qobject_cast<QFileDialog*>(widget) != nullptr && widget->isVisible()) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        [this] { QTimer::singleShot(0, qApp, [this] { m_window.reset(); }); });
+    m_flow->exportExcel(0, 3);
+    EXPECT_EQ(m_window, nullptr);
     EXPECT_TRUE(Workbooks(m_target).isEmpty());
 }
 

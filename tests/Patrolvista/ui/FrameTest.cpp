@@ -243,4 +243,18 @@ TEST_F(ClosingTest, DuringALoadBehindTheWaitDialog) {
     EXPECT_TRUE(messages.Warnings().isEmpty()) << messages.Warnings().join('\n').toStdString();
 }
 
+// The host may take the module away while a page that is being entered runs its wait dialog.
+TEST_F(ClosingTest, WhileAPageIsEnteredBehindItsWaitDialog) {
+    auto* watcher = Quilvane::CUiSingleton<Quilvane::CWaitWatcher>::GetInstance();
+    const QMetaObject::Connection close =
+        QObject::connect(watcher, &Quilvane::CWaitWatcher::signalDialogShown, m_window.get(),
+                         [this] { QTimer::singleShot(0, qApp, [this] { m_window.reset(); }); });
+    auto* dialog = m_window->findChild<CPatrolvueDlg*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->onChangePage(Patrolvue::ResultPage);
+    QObject::disconnect(close);
+    EXPECT_EQ(m_window, nullptr);
+    EXPECT_TRUE(m_coordinator.isNull());
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "Patrolvista/ui/PageType.h"
 #include "Patrolvista/ui/Public/AlarmPopup/AlarmPopupDlg.h"
 #include "Patrolvista/ui/SearchResultDlg.h"
+#include "Quilvane/WaitWatcher.h"
 #include "support/LogCapture.h"
 
 #include <QDateTime>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -169,6 +171,20 @@ TEST_F(ResultPageTest, AfterADeviceFailureOrACancelTheNextEntryLoadsAgain) {
         ExpectRows({2, 2, 2, 2});
         m_page->m_bNeedRefresh = true;
     }
+}
+
+// The host may take the module away while the page's wait dialog runs its loop; the page must not touch
+// itself once that loop returns.
+TEST_F(ResultPageTest, ThePageMayGoWhileItsLoadWaits) {
+    RunSearch({2, 2, 2, 2});
+    auto* watcher = Quilvane::CUiSingleton<Quilvane::CWaitWatcher>::GetInstance();
+    const QMetaObject::Connection close =
+        QObject::connect(watcher, &Quilvane::CWaitWatcher::signalDialogShown, m_window.get(),
+                         [this] { QTimer::singleShot(0, qApp, [this] { m_window.reset(); }); });
+    m_page->initPage(Patrolvue::HomePage);
+    QObject::disconnect(close);
+    EXPECT_EQ(m_window, nullptr);
+    m_page = nullptr;
 }
 
 TEST_F(ResultPageTest, ClearingEmptiesTheRowsAndTheCountButKeepsTheTime) {
