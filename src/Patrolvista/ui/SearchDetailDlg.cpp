@@ -14,6 +14,10 @@
 #include "Patrolvista/ui/SearchSteps.h"
 #include "ui_SearchDetailDlg.h"
 
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
+
 namespace Patrolvue {
 
 namespace {
@@ -194,7 +198,9 @@ void CSearchDetailDlg::refreshCurrentPage() {
     CSearchManager::Instance()->getResults(records, SearchKindAll, kPageSize);
     m_pUi->m_pFrameResult->clearAll();
     m_pUi->m_pFrameResult->addCards(records);
-    m_listPageRecords = records;
+    // The old page holds the last copies of its twenty full-HD pictures; handing them back to the system
+    // takes about as long as painting the new page, so it happens on the pool.
+    QtConcurrent::run([old = std::exchange(m_listPageRecords, records)]() mutable { old.clear(); });
     m_pUi->m_pLabelLine->setVisible(!records.isEmpty());
     m_pUi->m_pToolExport->setVisible(!records.isEmpty());
     m_pUi->m_pWidgetExport->show();
