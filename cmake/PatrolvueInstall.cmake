@@ -9,3 +9,7 @@ set(PATROLVUE_INSTALL_RECORDINGSDIR share/patrolvue/site/recordings)
 # Programs in bin/ and libraries in lib/ both reach lib/ through $ORIGIN/../lib.
 set(CMAKE_INSTALL_RPATH "$ORIGIN/../${PATROLVUE_INSTALL_LIBDIR}")
 set(CMAKE_INSTALL_RPATH_USE_LINK_PATH OFF)
+
+# Log lines name their source file relative to the tree, so that no binary carries a path of the
+# machine that built it.
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)

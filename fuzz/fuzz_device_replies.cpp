@@ -5,6 +5,7 @@
 // progress, a page of results and the task's deletion. Each reply is also read as the pass-through
 // envelopes that carry device replies.
 
+#include "Corlith/Encrypt.h"
 #include "Glassmoor/ErrorTexts.h"
 #include "Linkwright/CommError.h"
 #include "Linkwright/DeviceRegistry.h"
@@ -15,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -35,10 +37,14 @@ class ScriptedDevice : public linkwright::IDeviceInterface {
 public:
     explicit ScriptedDevice(std::vector<std::string> replies) : m_replies(std::move(replies)) {}
 
-    linkwright::DeviceReply Handle(const linkwright::DeviceRequest& /*request*/) override {
+    linkwright::DeviceReply Handle(const linkwright::DeviceRequest& request) override {
         std::lock_guard lock(m_mutex);
         linkwright::DeviceReply reply;
         if (m_next >= m_replies.size()) {
+            // Past the script the device still converts channel numbers, keeping them as they are, so
+            // that a short input reaches every match of a long result page.
+            reply.ok = request.kind == linkwright::RequestKind::Sdk;
+            reply.body = Corlith::Encrypt::Base64Encode(std::to_string(request.resourceNo));
             reply.error = {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kTimedOut};
             return reply;
         }
@@ -97,8 +103,10 @@ void search() {
             return;
         }
     }
-    if (engine.getSearchTaskResult(0, kPageSize)) {
-        (void)engine.getResults();
+    // A page never holds more than was asked for, whatever the device sends.
+    if (engine.getSearchTaskResult(0, kPageSize) &&
+        engine.getResults().size() > static_cast<std::size_t>(kPageSize)) {
+        std::abort();
     }
     // A second search deletes the first task on the device.
     (void)engine.createEventAsyncTask(kDeviceId, condition);

@@ -17,6 +17,12 @@ std::unique_ptr<QTemporaryDir> folder;
 QString path;
 } // namespace
 
+// Qt's JSON reader has a leak of its own (see tests/support/lsan.supp); the suppression needs the whole
+// stack of an allocation to see that reader in it.
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     folder = std::make_unique<QTemporaryDir>();
     if (!folder->isValid()) {

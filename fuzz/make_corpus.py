@@ -70,6 +70,10 @@ def device_replies():
         "no_match": replies(capability, sdk("33"), sdk("34"), task,
                             json.dumps({"progress": 100, "matchCount": 0}),
                             json.dumps({"responseStatusStrg": "NO MATCH", "numOfMatches": 0})),
+        "long_page": replies(capability, sdk("33"), sdk("34"), task,
+                             json.dumps({"progress": 100, "matchCount": 25}),
+                             json.dumps({"responseStatusStrg": "MORE", "numOfMatches": 25,
+                                         "matchList": [match(33, "2026-03-14 10:00:00")] * 25})),
         "refused": replies(capability, sdk("33"), sdk("34"), refusal),
         "bad_channel": replies(capability, sdk("12abc")),
         "envelopes": replies(passthrough, json.dumps({"code": "0-0", "data": {"batchPassThroughRsp": {

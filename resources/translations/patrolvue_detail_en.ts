@@ -35,6 +35,38 @@
         <source>CodetectedAnomalyVDPgpzbF</source>
         <translation>Anomalies found</translation>
     </message>
+    <message>
+        <source>SelectExportRange</source>
+        <translation>Select the range to export.</translation>
+    </message>
+    <message>
+        <source>ExportPicture</source>
+        <translation>Choose the export folder</translation>
+    </message>
+    <message>
+        <source>Exporting</source>
+        <translation>Exporting…</translation>
+    </message>
+    <message>
+        <source>ExportingFailed</source>
+        <translation>Export failed. </translation>
+    </message>
+    <message>
+        <source>TheFilePathIsTooLong</source>
+        <translation>The file path is too long.</translation>
+    </message>
+    <message>
+        <source>NoEnoughHDDSpace</source>
+        <translation>There is not enough disk space.</translation>
+    </message>
+    <message>
+        <source>ExportingFailedNoRightToWriteDataIntoTheSpecifiedPath</source>
+        <translation>Export failed. There is no permission to write to the chosen folder.</translation>
+    </message>
+    <message>
+        <source>CancelledSuccess</source>
+        <translation>The export was cancelled.</translation>
+    </message>
 </context>
 <context>
     <name>Patrolvue::CSearchResultDlg</name>

@@ -192,6 +192,20 @@ QTreeView::branch:has-children:closed { image: url(:/skin/images/controls/branch
 QTreeView::branch:has-children:open { image: url(:/skin/images/controls/branch_open.svg); }
 QHeaderView::section { color: $TEXT_DIM; background-color: $RAISED; border: none; padding: 4px; }
 
+/* ---- The folder chooser of the export: Qt's own dialog in the skin's colours ---------------------- */
+/* Wide enough for the modification times beside the names. */
+QFileDialog { min-width: 760px; min-height: 460px; }
+QFileDialog QPushButton {
+    color: $TEXT; background-color: $RAISED; border: 1px solid $LINE; border-radius: 3px;
+    padding: 0 14px; min-height: 26px; min-width: 64px; }
+QFileDialog QPushButton:hover { background-color: $HOVER; border-color: $ACCENT; }
+QFileDialog QPushButton:default { border-color: $ACCENT; }
+QFileDialog QPushButton:disabled { color: $TEXT_MUTED; background-color: $PANEL; border-color: $RAISED; }
+QFileDialog QListView, QFileDialog QTreeView {
+    color: $TEXT; background-color: $BASE; border: 1px solid $LINE; }
+QFileDialog QListView::item:selected { background-color: rgba(0, 178, 255, 56); color: #FFFFFF; }
+QFileDialog QHeaderView { background-color: $RAISED; }
+
 /* ---- Menus of the playback window ------------------------------------------------------------- */
 QMenu, Quilvane--CMenu {
     color: $TEXT; background-color: $RAISED; border: 1px solid $LINE; padding: 4px 0; }

@@ -236,11 +236,13 @@ TEST_F(ExportTest, ACancelBeforeTheRunBeganStillCancels) {
     CExportThread worker;
     worker.setExportParam(kDeviceId, path);
     QSignalSpy done(&worker, &QThread::finished);
+    const int requestsBefore = m_device->Count();
     worker.stopExport();
     worker.start();
     ASSERT_TRUE(done.wait(30000));
     EXPECT_EQ(worker.getExportState(), Patrolvue::ExportState::ExportCancelled);
     ExpectWorkbook(path, 0);
+    EXPECT_EQ(m_device->Count(), requestsBefore) << "the cancelled export still downloaded pictures";
 }
 
 } // namespace

@@ -44,6 +44,13 @@ TEST_F(ControllerPlayback, ShowsTheRightPictureThroughStartPauseStepJumpAndRever
     EXPECT_TRUE(Shows(paused + 2));
     QTest::qWait(300);
     EXPECT_EQ(Shown(), paused + 2) << "a step shows one picture and holds it";
+    {
+        const testsupport::MessageCapture messages;
+        const testsupport::LogCapture log;
+        EXPECT_FALSE(m_controller->Pause(true)) << "single steps are not paused";
+        EXPECT_TRUE(log.Contains("CBaseCameraPlaybackController::Pause")) << log.All();
+        EXPECT_TRUE(messages.Messages().isEmpty());
+    }
 
     ASSERT_TRUE(m_controller->SetPlaybackTime(kRecordingStart + 3));
     EXPECT_TRUE(Shows(3 * kFramesPerSecond));

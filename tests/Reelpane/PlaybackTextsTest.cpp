@@ -1,9 +1,11 @@
 #include "PlaybackFixture.h"
 #include "Quilvane/ToolTip.h"
 #include "Reelpane/ui/CustomCaptureDialog.h"
+#include "support/MessageCapture.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,6 +173,60 @@ TEST_F(PlaybackTexts, TheControllersNoticesAndTheCaptureDialogShowNoIdentifier) 
         << NoticeTexts().join(QLatin1Char('\n')).toStdString();
     EXPECT_GE(NoticeTexts().size(), 3) << "sound, disk space and the end each have a notice";
     EXPECT_EQ(Untranslated(NoticeTexts()), QStringList());
+}
+
+// The library's menu and capture dialog as the operator sees them, with the skin, at the two screen sizes
+// the product is made for; the pictures go to the build's screens folder to be looked at.
+TEST_F(PlaybackTexts, TheMenuAndTheCaptureDialogShowWithTheSkinAndNoWarning) {
+    QFile skin(QStringLiteral(":/skin/dark.qss"));
+    ASSERT_TRUE(skin.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 8));
+    QSignalSpy started(m_controller, &Reelpane::CBaseCameraPlaybackController::SignalPlaybackStarted);
+    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
+    ASSERT_TRUE(started.wait(3000));
+    QMenu* transcoding = m_menu->GetAction(Reelpane::PlaybackMenuTranscodingPlayback)->menu();
+    ASSERT_NE(transcoding, nullptr);
+    QMenu* positioning = m_menu->GetAction(Reelpane::PlaybackMenuAccuratePositioning)->menu();
+    ASSERT_NE(positioning, nullptr);
+    for (const QSize size : {QSize(1920, 1080), QSize(1600, 1000)}) {
+        const testsupport::MessageCapture messages;
+        QWidget window(nullptr, Qt::FramelessWindowHint);
+        window.setObjectName(QStringLiteral("PatrolvueDlg"));
+        window.setAttribute(Qt::WA_StyledBackground);
+        window.setGeometry(QRect(QPoint(0, 0), size));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const auto grab = [&](const char* what) {
+            QTest::qWait(300);
+            QDir().mkpath(QStringLiteral(PLAYBACK_SCREENS_DIR));
+            const QString file = QStringLiteral(PLAYBACK_SCREENS_DIR "/playback-%1-%2x%3.png")
+                                     .arg(QLatin1String(what))
+                                     .arg(size.width())
+                                     .arg(size.height());
+            EXPECT_TRUE(QGuiApplication::primaryScreen()
+                            ->grabWindow(0, 0, 0, size.width(), size.height())
+                            .save(file));
+        };
+        m_menu->popup(QPoint(size.width() / 8, size.height() / 8));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_menu));
+        transcoding->popup(QPoint(size.width() / 2, size.height() / 8));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(transcoding));
+        positioning->popup(QPoint(size.width() / 2, size.height() / 2));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(positioning));
+        grab("menu");
+        positioning->hide();
+        transcoding->hide();
+        m_menu->hide();
+        EXPECT_FALSE(m_controller->CustomCapture(&window));
+        auto* dialog = window.findChild<Reelpane::CCustomCaptureDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        grab("capture");
+        dialog->OnCancelBtnClicked();
+        EXPECT_TRUE(messages.Warnings().isEmpty()) << messages.Warnings().join('\n').toStdString();
+    }
+    qApp->setStyleSheet(QString());
 }
 
 } // namespace

@@ -1,19 +1,17 @@
 #include "Dashboard/Walk/OperatorWalk.h"
 
 #include "Dashboard/DashboardWindow.h"
-#include "Glassmoor/ModelRoles.h"
+#include "Dashboard/Walk/WalkScreen.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -25,10 +23,10 @@
 
 namespace dashboard {
 
+using namespace walk;
+
 namespace {
 
-constexpr int kScreenWaitMs = 5000;
-constexpr int kSearchWaitMs = 60000;
 constexpr int kExportWaitMs = 60000;
 // Long enough for a shown screen to paint before it is grabbed.
 constexpr int kPaintMs = 300;
@@ -39,68 +37,6 @@ constexpr int kFrameGapMs = 400;
 constexpr int kStepsToMove = 10;
 // A whole export block: the page that the export is taken from holds more events than that.
 constexpr const char* kFirstBlock = "1-500";
-
-struct Kind {
-    const char* tile;  // its progress tile on the home page
-    const char* cards; // its card list on the result page
-    const char* check; // its box on the detail page
-    const char* eventType;
-};
-
-const std::array<Kind, 4> kKinds{
-    {{"m_pWidgetPosition", "m_pPositionCards", "m_pCheckPosition", "leavePosition"},
-     {"m_pWidgetStreet", "m_pStreetCards", "m_pCheckStreet", "cityManagement"},
-     {"m_pWidgetLift", "m_pLiftCards", "m_pCheckLift", "takingElevatorDetection"},
-     {"m_pWidgetAccess", "m_pAccessCards", "m_pCheckAccess", "fireEscapeDetection"}}};
-
-// The shown widget of that name in any window; the pages keep hidden twins of some names.
-template <class T> T* FindShown(const QString& name) {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible()) {
-            continue;
-        }
-        for (T* widget : window->findChildren<T*>(name)) {
-            if (widget->isVisible()) {
-                return widget;
-            }
-        }
-    }
-    return nullptr;
-}
-
-template <class T> T* WaitShown(const QString& name, int ms = kScreenWaitMs) {
-    T* found = nullptr;
-    return QTest::qWaitFor([&] { return (found = FindShown<T>(name)) != nullptr; }, ms) ? found : nullptr;
-}
-
-QString Missing(const QString& name) {
-    return QStringLiteral("%1 is not on screen").arg(name);
-}
-
-// The number in a text such as a tile's tool tip, or -1.
-int NumberIn(const QString& text) {
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("(\\d+)")).match(text);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-int TileCount(QWidget* tile) {
-    for (const QLabel* label : tile->findChildren<QLabel*>()) {
-        if (label->objectName().startsWith(QStringLiteral("m_pLabelNum"))) {
-            return NumberIn(label->toolTip());
-        }
-    }
-    return -1;
-}
-
-QList<QLabel*> ShownCameraLabels(QWidget* cardList) {
-    QList<QLabel*> shown;
-    for (QLabel* label : cardList->findChildren<QLabel*>(QStringLiteral("m_pLabelCamera"))) {
-        if (label->isVisible()) {
-            shown << label;
-        }
-    }
-    return shown;
-}
 
 QImage GrabOf(const QWidget* widget) {
     const QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());
@@ -163,13 +99,14 @@ QWidget* CardOf(QWidget* label) {
     return card;
 }
 
-// Answers the next folder dialog with `folder` from inside the dialog's own event loop.
+// Answers the next folder dialog with `folder` from inside the dialog's own event loop, once the dialog
+// holds the focus: a dialog closed while the display still gives it the focus draws an X error.
 void AnswerFolderDialog(const QString& folder) {
     auto* timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, folder] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<QFileDialog*>(window);
-            if (dialog != nullptr && dialog->isVisible()) {
+            if (dialog != nullptr && dialog->isVisible() && dialog->isActiveWindow()) {
                 timer->deleteLater();
                 timer->stop();
                 dialog->setDirectory(folder);
@@ -253,35 +190,7 @@ COperatorWalk::Outcome COperatorWalk::StartAndCancelSearch() {
 }
 
 COperatorWalk::Outcome COperatorWalk::SearchAgain() {
-    auto* search = FindShown<QAbstractButton>(QStringLiteral("m_pBtnSearch"));
-    auto* devices = FindShown<QComboBox>(QStringLiteral("m_pComDevice"));
-    auto* start = FindShown<QDateTimeEdit>(QStringLiteral("m_pDateTime"));
-    if (search == nullptr || devices == nullptr || start == nullptr) {
-        return Missing(QStringLiteral("the search bar"));
-    }
-    m_deviceId = devices->currentData(Glassmoor::ModelRole::kDeviceId).toString().toStdString();
-    m_searchStart = start->dateTime();
-    m_searchEnd = QDateTime::currentDateTime();
-    QTest::mouseClick(search, Qt::LeftButton);
-    if (!QTest::qWaitFor([search] { return !search->isEnabled(); }, kScreenWaitMs) ||
-        !QTest::qWaitFor([search] { return search->isEnabled(); }, kSearchWaitMs)) {
-        return QStringLiteral("the search did not run to its end");
-    }
-    for (const Kind& kind : kKinds) {
-        auto* tile = FindShown<QWidget>(QString::fromLatin1(kind.tile));
-        if (tile == nullptr) {
-            return Missing(QString::fromLatin1(kind.tile));
-        }
-        const int expected = ExpectedCount(kind.eventType);
-        const int shown = TileCount(tile);
-        if (shown != expected) {
-            return QStringLiteral("%1 shows %2 events where the site holds %3")
-                .arg(QString::fromLatin1(kind.eventType))
-                .arg(shown)
-                .arg(expected);
-        }
-    }
-    return std::nullopt;
+    return SearchAndCompare(m_site, m_span);
 }
 
 COperatorWalk::Outcome COperatorWalk::OpenResults() {
@@ -322,7 +231,7 @@ COperatorWalk::Outcome COperatorWalk::OpenResults() {
 
 COperatorWalk::Outcome COperatorWalk::ViewMore() {
     // The street kind: the only one with more than an export block of events on one device.
-    auto* intro = FindShown<QWidget>(QStringLiteral("m_pStreetIntro"));
+    auto* intro = FindShown<QWidget>(QString::fromLatin1(kKinds[kStreetKind].intro));
     auto* more =
         intro != nullptr ? intro->findChild<QAbstractButton*>(QStringLiteral("m_pBtnViewMore")) : nullptr;
     if (more == nullptr || !more->isVisible()) {
@@ -535,10 +444,7 @@ COperatorWalk::Outcome COperatorWalk::ExportFirstBlock() {
 }
 
 int COperatorWalk::ExpectedCount(const std::string& eventType) const {
-    return static_cast<int>(std::count_if(m_site.events.begin(), m_site.events.end(), [&](const auto& event) {
-        return event.device == m_deviceId && event.type == eventType && event.time >= m_searchStart &&
-               event.time <= m_searchEnd;
-    }));
+    return EventsInSpan(m_site, m_span, eventType);
 }
 
 int COperatorWalk::FilteredCount(const QString& without) const {
@@ -562,7 +468,7 @@ int COperatorWalk::FilteredCount(const QString& without) const {
         }
     }
     return static_cast<int>(std::count_if(m_site.events.begin(), m_site.events.end(), [&](const auto& event) {
-        return event.device == m_deviceId && event.time >= m_searchStart && event.time <= m_searchEnd &&
+        return event.device == m_span.deviceId && event.time >= m_span.start && event.time <= m_span.end &&
                std::find(types.begin(), types.end(), event.type) != types.end() &&
                std::find(channels.begin(), channels.end(), std::make_pair(event.device, event.channel)) !=
                    channels.end();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dashboard/Walk/WalkScreen.h"
 #include "Hearthgate/AIInterface.h"
 #include "Site/SiteData.h"
 
@@ -42,7 +43,7 @@ public:
     const QString& ExportedBlock() const { return m_exportedBlock; }
 
 private:
-    using Outcome = std::optional<QString>; // a failure text, or nothing when the step passed
+    using Outcome = walk::Outcome;
 
     Outcome OpenCard();
     Outcome StartAndCancelSearch();
@@ -67,9 +68,7 @@ private:
     site::SiteData m_site;
     QDir m_output;
     std::unique_ptr<CDashboardWindow> m_pWindow;
-    std::string m_deviceId;
-    QDateTime m_searchStart;
-    QDateTime m_searchEnd;
+    walk::SearchSpan m_span;
     QString m_exportedBlock;
     int m_iScreens = 0;
     bool m_bScreenshots = true;

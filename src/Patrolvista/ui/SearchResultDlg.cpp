@@ -65,7 +65,7 @@ void CSearchResultDlg::initUi() {
     }
     if (m_pAlarmPopupDlg == nullptr) {
         m_pAlarmPopupDlg = new AlarmPopupDlg(this);
-        m_pAlarmPopupDlg->setFixedSize(AlarmPopupDlg::kWidth, AlarmPopupDlg::kHeight);
+        m_pAlarmPopupDlg->SetFittedFixedSize(QSize(AlarmPopupDlg::kWidth, AlarmPopupDlg::kHeight));
         m_pEventOpener = new CEventOpener(this, m_pAlarmPopupDlg, m_pCameraModel);
     }
     setUpBackButton(m_pUi->m_pBtnBack, tr("Return"));

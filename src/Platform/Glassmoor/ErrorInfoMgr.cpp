@@ -23,7 +23,8 @@ struct ErrorText {
 // One row for every pair that a library of the platform sets as its last error. A library that adds a
 // failure adds its row here, in its module's block.
 constexpr std::array kErrorTexts = {
-    ErrorText{0, 0, QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "No error.")},
+    // Asked for after a failure that left no pair, such as a device that fails without saying why.
+    ErrorText{0, 0, QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The reason is not known.")},
     // The playback engine.
     ErrorText{ErrorModule::kPlaybackEngine, Reelwright::EngineError::kNoPlayWindow,
               QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The play window is no longer there.")},

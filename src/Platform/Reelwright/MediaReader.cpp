@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kMaxDecoderThreads = 8;
 constexpr int kSoundChannels = 2;
+// Pictures are made at least this large on each side, a size the scaler takes from every source format.
+constexpr int kSmallestScaledSide = 2;
 constexpr int kBytesPerSample = 2; // signed 16-bit, as the sound device takes it
 // The resampler may hand out a few samples more than it was given, from what it held back before.
 constexpr int kResamplerSlackSamples = 16;
@@ -211,7 +213,7 @@ QImage CMediaReader::ShownImage(QSize bounds) {
 QImage CMediaReader::Convert(const AVFrame* frame, QSize bounds) {
     const QSize picture = PictureSize();
     QSize size = bounds.isEmpty() ? picture : picture.scaled(bounds, Qt::KeepAspectRatio);
-    size = size.expandedTo(QSize(2, 2));
+    size = size.expandedTo(QSize(kSmallestScaledSide, kSmallestScaledSide));
     m_scaler = sws_getCachedContext(m_scaler, frame->width, frame->height,
                                     static_cast<AVPixelFormat>(frame->format), size.width(), size.height(),
                                     AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);

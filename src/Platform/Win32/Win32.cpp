@@ -2,9 +2,10 @@
 
 #include "Zorvik/Zorvik.h"
 
-#include <QDir>
+#include <sys/statvfs.h>
+
+#include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
 #include <QString>
 
 void Sleep(DWORD milliseconds) {
@@ -25,18 +26,21 @@ BOOL GetDiskFreeSpaceExW(const wchar_t* path, std::uint64_t* freeBytesAvailable,
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         return 0;
     }
-    const QStorageInfo volume(folder);
-    if (!volume.isValid() || !volume.isReady()) {
+    // statvfs asks the folder's own file system. The mount table would not do: inside a chroot or a
+    // container it may not list the file system that holds the folder at all.
+    struct statvfs volume {};
+    if (statvfs(QFile::encodeName(folder).constData(), &volume) != 0) {
         return 0;
     }
+    const std::uint64_t blockSize = volume.f_frsize;
     if (freeBytesAvailable != nullptr) {
-        *freeBytesAvailable = static_cast<std::uint64_t>(volume.bytesAvailable());
+        *freeBytesAvailable = volume.f_bavail * blockSize;
     }
     if (totalBytes != nullptr) {
-        *totalBytes = static_cast<std::uint64_t>(volume.bytesTotal());
+        *totalBytes = volume.f_blocks * blockSize;
     }
     if (totalFreeBytes != nullptr) {
-        *totalFreeBytes = static_cast<std::uint64_t>(volume.bytesFree());
+        *totalFreeBytes = volume.f_bfree * blockSize;
     }
     return 1;
 }

@@ -148,7 +148,9 @@ void CConvertPlaybackMenuWidget::SetupUi() {
     m_pComboVideoBitrate = new Quilvane::CComboBox(form);
     m_pComboVideoBitrate->setObjectName(QStringLiteral("m_pComboVideoBitrate"));
     m_pComboVideoBitrate->setFixedSize(kComboWidth, kRowHeight);
-    horizontalLayout->addWidget(m_pComboVideoBitrate);
+    // Fixed in size, the list would sit in the middle of its wider cell, out of line with the lists above
+    // and below it.
+    horizontalLayout->addWidget(m_pComboVideoBitrate, 0, Qt::AlignLeft);
     m_pEditBitrate = new Quilvane::CValidateLineEdit(form);
     m_pEditBitrate->setObjectName(QStringLiteral("m_pEditBitrate"));
     horizontalLayout->addWidget(m_pEditBitrate);

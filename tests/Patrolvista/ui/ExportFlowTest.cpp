@@ -143,7 +143,9 @@ TEST_F(ExportFlowTest, ChooserOpensUnderItsButtonAndExportsTheChosenBlock) {
     CExportExcelWidget* chooser = m_flow->exportWidget();
     ASSERT_TRUE(chooser->isVisible());
     EXPECT_TRUE(chooser->isWindow());
-    EXPECT_EQ(chooser->pos(), m_button->mapToGlobal(QPoint(0, CExportFlow::kChooserDrop)));
+    // The arrow's tip under the middle of the button.
+    EXPECT_EQ(chooser->pos() + QPoint(Patrolvue::CExportExcelWidget::kArrowTip, 0),
+              m_button->mapToGlobal(QPoint(m_button->width() / 2, CExportFlow::kChooserDrop)));
     EXPECT_EQ(uitest::UntranslatedTexts(chooser), QStringList());
     const QList<QRadioButton*> buttons = chooser->findChildren<QRadioButton*>();
     ASSERT_EQ(buttons.size(), 1);

@@ -24,13 +24,16 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
 #include <atomic>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -46,8 +49,10 @@ constexpr const char* kCapabilityLine = "GET /Korvex/Tvor/Management/EventSearch
 constexpr const char* kProgressLine = "GET /Korvex/Tvor/Management/EventSearchAsync/progress/";
 constexpr const char* kResultLine = "POST /Korvex/Tvor/Management/EventSearchAsync/result";
 constexpr int kNoticeWaitMs = 30000;
-constexpr int kEventsPerKind = 6;
+// More than a page of the detail page's 20 for each kind.
+constexpr int kEventsPerKind = 21;
 constexpr int kLongFolderDepth = 24;
+constexpr int kComposedIdentifierLength = 12;
 
 DeviceReply CommFailure(int code) {
     return DeviceReply{false, {}, {Glassmoor::ErrorModule::kCommunication, code}};
@@ -182,9 +187,11 @@ void ExpectReadsAsEnglish(const QString& notice) {
     // No code of any kind: none of these failures has a number that would help the operator.
     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d|\\[|<|::|_")))) << text.toStdString();
     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[a-z][A-Z]")))) << text.toStdString();
+    // Short identifiers are words that a sentence may hold; long ones are never part of English.
     for (const QString& identifier : uitest::Identifiers()) {
-        EXPECT_FALSE(text.contains(identifier))
-            << text.toStdString() << " holds " << identifier.toStdString();
+        const bool found =
+            identifier.size() >= kComposedIdentifierLength ? text.contains(identifier) : text == identifier;
+        EXPECT_FALSE(found) << text.toStdString() << " holds " << identifier.toStdString();
     }
 }
 
@@ -216,6 +223,12 @@ const FailureCase kHomePage[] = {
          FailureNoticesTest::StartInspection(test.Home());
      },
      [] { return Text("Could not read the device's search capabilities. The device is offline."); }},
+    {"CapabilityRequestFailsWithoutAReason",
+     [](FailureNoticesTest& test) {
+         test.FailRequests(kCapabilityLine, DeviceReply{false, {}, {}});
+         FailureNoticesTest::StartInspection(test.Home());
+     },
+     [] { return Text("Could not read the device's search capabilities. The reason is not known."); }},
     {"KindMissing",
      [](FailureNoticesTest& test) {
          auto* page = test.Home();
@@ -260,6 +273,12 @@ const FailureCase kHomePage[] = {
          FailureNoticesTest::StartInspection(test.Home());
      },
      [] { return ErrorText(Glassmoor::ErrorModule::kCommunication, CommError::kBadReply); }},
+    {"WorkerFailsWithoutAReason",
+     [](FailureNoticesTest& test) {
+         test.FailRequests(kCreateLine, DeviceReply{false, {}, {}});
+         FailureNoticesTest::StartInspection(test.Home());
+     },
+     [] { return Text("The inspection failed."); }},
     {"OperatorCancels",
      [](FailureNoticesTest& test) {
          test.Fail([gate = test.m_gate](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
@@ -285,6 +304,41 @@ const FailureCase kPageLoad[] = {
          test.EnterResults();
      },
      [] { return ErrorText(Glassmoor::ErrorModule::kCommunication, CommError::kDeviceOffline); }},
+    {"DeviceFailsWithoutAReason",
+     [](FailureNoticesTest& test) {
+         test.FailRequests(kResultLine, DeviceReply{false, {}, {}});
+         test.EnterResults();
+     },
+     [] { return Text("The search failed."); }},
+    {"ResultOfAnUnknownStatus",
+     [](FailureNoticesTest& test) {
+         test.Fail([&test](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+             if (!request.line.starts_with(kResultLine)) {
+                 return std::nullopt;
+             }
+             DeviceReply reply = test.m_device->Forward(request);
+             for (const char* status : {"\"OK\"", "\"MORE\""}) {
+                 if (const std::size_t at = reply.body.find(status); at != std::string::npos) {
+                     reply.body.replace(at, std::strlen(status), "\"LATER\"");
+                 }
+             }
+             return reply;
+         });
+         test.EnterResults();
+     },
+     [] { return Text("The search failed."); }},
+    {"ChannelOfAResultCannotBeConverted",
+     [](FailureNoticesTest& test) {
+         test.Fail([](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+             if (request.kind == RequestKind::Sdk) {
+                 return DeviceReply{
+                     false, {}, {Glassmoor::ErrorModule::kDeviceSdk, linkwright::SdkError::kInvalidChannel}};
+             }
+             return std::nullopt;
+         });
+         test.EnterResults();
+     },
+     [] { return ErrorText(Glassmoor::ErrorModule::kDeviceSdk, linkwright::SdkError::kInvalidChannel); }},
     {"PictureDoesNotDownload",
      [](FailureNoticesTest& test) {
          auto downloads = std::make_shared<std::atomic<int>>(0);
@@ -365,6 +419,40 @@ const FailureCase kDetailPage[] = {
          FailureNoticesTest::Filter(page);
      },
      [] { return Text("Select at least one event type."); }},
+    {"PageChangeFails",
+     [](FailureNoticesTest& test) {
+         auto* page = test.Details();
+         test.FailRequests(kResultLine, CommFailure(CommError::kDeviceOffline));
+         for (QPushButton* button :
+              page->findChild<QWidget*>(QStringLiteral("m_pWidgetPage"))->findChildren<QPushButton*>()) {
+             if (button->isVisible() && button->text() == QStringLiteral("2")) {
+                 QTest::mouseClick(button, Qt::LeftButton);
+                 return;
+             }
+         }
+         ADD_FAILURE() << "no button for the second page";
+     },
+     [] { return ErrorText(Glassmoor::ErrorModule::kCommunication, CommError::kDeviceOffline); }},
+    {"FilterSearchFails",
+     [](FailureNoticesTest& test) {
+         auto* page = test.Details();
+         test.FailRequests(kCreateLine, CommFailure(CommError::kUnknownCommand));
+         FailureNoticesTest::Filter(page);
+     },
+     [] { return ErrorText(Glassmoor::ErrorModule::kCommunication, CommError::kUnknownCommand); }},
+    {"FilterChannelCannotBeConverted",
+     [](FailureNoticesTest& test) {
+         auto* page = test.Details();
+         test.Fail([](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+             if (request.kind == RequestKind::Sdk) {
+                 return DeviceReply{
+                     false, {}, {Glassmoor::ErrorModule::kDeviceSdk, linkwright::SdkError::kInvalidChannel}};
+             }
+             return std::nullopt;
+         });
+         FailureNoticesTest::Filter(page);
+     },
+     [] { return ErrorText(Glassmoor::ErrorModule::kDeviceSdk, linkwright::SdkError::kInvalidChannel); }},
 };
 INSTANTIATE_TEST_SUITE_P(DetailPage, FailureNotices, ::testing::ValuesIn(kDetailPage),
                          [](const auto& param) { return param.param.name; });
@@ -466,5 +554,34 @@ INSTANTIATE_TEST_SUITE_P(
                       VolumeCase{"FileCannotBeOpened", 1024 * 16, true,
                                  "Export failed. There is no permission to write to the chosen folder."}),
     [](const auto& param) { return param.param.name; });
+
+// The operator's window is often smaller than the screen and away from its corner: the notices stand at
+// the window's corner, newest at the bottom, and a picture of them is kept to be looked at.
+TEST_F(FailureNoticesTest, StandAtTheCornerOfTheOperatorsWindow) {
+    uitest::InstallTranslationsAndSkin();
+    m_window->setObjectName(QStringLiteral("PatrolvueDlg"));
+    m_window->setAttribute(Qt::WA_StyledBackground);
+    m_window->setGeometry(260, 90, 1180, 760);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    FailRequests(kCreateLine, CommFailure(CommError::kDeviceOffline));
+    auto* page = Home();
+    page->resize(m_window->size());
+    StartInspection(page);
+    QTRY_VERIFY_WITH_TIMEOUT(Notices().size() == 1, kNoticeWaitMs);
+    page->findChild<QComboBox*>(QStringLiteral("m_pComDevice"))->setCurrentIndex(-1);
+    StartInspection(page);
+    QTRY_VERIFY(Notices().size() == 2);
+
+    const QRect client(m_window->mapToGlobal(QPoint(0, 0)), m_window->size());
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* notice = qobject_cast<Glassmoor::CNoticeWindow*>(widget)) {
+            EXPECT_TRUE(client.contains(notice->frameGeometry())) << notice->Text().toStdString();
+        }
+    }
+    QTest::qWait(200);
+    QDir().mkpath(QStringLiteral(PATROLVUE_SCREENS_DIR));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(
+        QStringLiteral(PATROLVUE_SCREENS_DIR "/notices-in-a-smaller-window.png")));
+}
 
 } // namespace

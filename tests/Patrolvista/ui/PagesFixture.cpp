@@ -7,6 +7,7 @@
 #include "Patrolvista/ui/DetailCard.h"
 #include "Patrolvista/ui/Public/AlarmPopup/AlarmPopupDlg.h"
 #include "UiFixture.h"
+#include "support/MessageCapture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -80,10 +81,12 @@ OpenedEvent PagesTest::ClickCard(QWidget* cardList, int number, Patrolvue::Alarm
         ADD_FAILURE() << "no card " << number;
         return opened;
     }
+    const testsupport::MessageCapture messages;
     bool ran = false;
     // Runs inside the pop-up's own loop, once it is the modal window.
     const std::function<void()> look = [&] {
-        if (QApplication::activeModalWidget() != popup) {
+        // Closed before X has given it the focus, the pop-up would have X refuse that focus.
+        if (QApplication::activeModalWidget() != popup || !popup->isActiveWindow()) {
             QTimer::singleShot(kLookMs, popup, look);
             return;
         }
@@ -106,6 +109,7 @@ OpenedEvent PagesTest::ClickCard(QWidget* cardList, int number, Patrolvue::Alarm
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return ran && QApplication::activeModalWidget() == nullptr; }, kPopupRunMs))
         << "the pop-up did not run";
+    EXPECT_TRUE(messages.Warnings().isEmpty()) << messages.Warnings().join(QLatin1Char('\n')).toStdString();
     return opened;
 }
 

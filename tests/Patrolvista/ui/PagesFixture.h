@@ -47,7 +47,7 @@ protected:
     static Patrolvue::AlarmPopupDlg* PopupOf(QWidget* page);
     // Clicks card `number` (from 1) of a card list and waits until the pop-up runs. Then runs
     // `whileOpen`, reads what the pop-up shows, closes it unless that closed it, and waits until the
-    // pop-up's run has ended.
+    // pop-up's run has ended. Opening and closing it prints no Qt warning.
     static OpenedEvent ClickCard(QWidget* cardList, int number, Patrolvue::AlarmPopupDlg* popup,
                                  const std::function<void()>& whileOpen = {});
     static int CardCount(QWidget* cardList);

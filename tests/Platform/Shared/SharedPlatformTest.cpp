@@ -217,6 +217,24 @@ TEST(BaseDialog, ReConnectReplacesTheHandlersOfAButton) {
     EXPECT_EQ(Quilvane::GetParentWindow(&unparented), nullptr);
 }
 
+TEST(BaseDialog, TakesItsDesignedSizeWhereTheScreenHoldsItAndTheScreenOtherwise) {
+    Quilvane::CBaseDialog dialog;
+    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const struct {
+        QSize designed;
+        QSize fitted;
+    } cases[] = {
+        {{960, 736}, {960, 736}},
+        {available + QSize(400, 0), available},
+        {{300, available.height() + 1}, {300, available.height()}},
+    };
+    for (const auto& c : cases) {
+        dialog.SetFittedFixedSize(c.designed);
+        EXPECT_EQ(dialog.minimumSize(), c.fitted);
+        EXPECT_EQ(dialog.maximumSize(), c.fitted);
+    }
+}
+
 TEST(CodePage, ConvertsBetweenUnicodeAndTheLocalForm) {
     EXPECT_EQ(Quilvane::ConvertFromUnicode(QStringLiteral("北门")), "\xB1\xB1\xC3\xC5");
     EXPECT_EQ(Quilvane::ConvertToUnicode("\xB1\xB1\xC3\xC5"), QStringLiteral("北门"));

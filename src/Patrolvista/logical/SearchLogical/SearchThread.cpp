@@ -13,10 +13,6 @@
 
 namespace Patrolvue {
 
-namespace {
-constexpr int kComplete = 100;
-}
-
 CSearchThread::CSearchThread() : m_pSearchClient(std::make_unique<CEventSearchAsyncByKorvex>()) {}
 
 CSearchThread::~CSearchThread() {
@@ -148,7 +144,7 @@ void CSearchThread::runSearchPhase() {
         }
         emit signalProgressChange(m_iThreadID, m_progressInfo.iProgress, m_progressInfo.iAbnormal);
         Sleep(kPollIntervalMs);
-        if (m_progressInfo.iProgress == kComplete) {
+        if (m_progressInfo.iProgress == kProgressComplete) {
             Sleep(kWaitAfterCompleteMs);
             return;
         }

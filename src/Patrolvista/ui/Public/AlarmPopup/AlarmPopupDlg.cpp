@@ -26,7 +26,7 @@ AlarmPopupDlg::AlarmPopupDlg(QWidget* parent)
     : Quilvane::CBaseDialog(parent), m_pUi(std::make_unique<Ui::AlarmPopupDlg>()) {
     m_pUi->setupUi(GetSetUpUiWidget());
     SetTitle(tr("EventInformationCcLyFlSkOL"));
-    setFixedSize(kWidth, kHeight);
+    SetFittedFixedSize(QSize(kWidth, kHeight));
     m_pUi->btnPre->hide();
     m_pUi->btnNext->hide();
     m_pUi->btnExit->setFocusPolicy(Qt::NoFocus);
@@ -80,9 +80,9 @@ void AlarmPopupDlg::clearEventInfo() {
 
 void AlarmPopupDlg::showPopup() {
     show();
-    // Reused for every event: it comes up over the windows opened since it was last shown.
+    // Reused for every event: it comes up over the windows opened since it was last shown. Showing it
+    // activates it once it is mapped; asking for that before, X refuses the focus with an error.
     raise();
-    activateWindow();
 }
 
 void AlarmPopupDlg::onBtnClose() {

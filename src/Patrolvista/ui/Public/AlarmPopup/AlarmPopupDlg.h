@@ -38,7 +38,7 @@ public:
 
     CSmartPlayFrame* playFrame() const;
 
-    // The pop-up's fixed size, which the pages give it as well.
+    // The pop-up's fixed size, which the pages give it as well; a smaller screen makes it smaller.
     static constexpr int kWidth = 960;
     static constexpr int kHeight = 736;
 
