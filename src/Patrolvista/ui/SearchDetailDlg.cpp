@@ -15,6 +15,10 @@
 #include "ui_SearchDetailDlg.h"
 
 #include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <memory>
+#include <utility>
 
 namespace Patrolvue {
 
@@ -198,7 +202,11 @@ void CSearchDetailDlg::refreshCurrentPage() {
     CSearchManager::Instance()->getResults(records, SearchKindAll, kPageSize);
     m_pUi->m_pFrameResult->clearAll();
     m_pUi->m_pFrameResult->addCards(records);
-    m_listPageRecords = records;
+    // The old page holds the last copies of its twenty full-HD pictures; handing them back to the system
+    // takes about as long as painting the new page, so it happens on the pool. Shared, so that whichever
+    // copy of the task goes last, the list is emptied there.
+    const auto old = std::make_shared<QList<tagSearchResultInfo>>(std::exchange(m_listPageRecords, records));
+    QtConcurrent::run([old] { old->clear(); });
     m_pUi->m_pLabelLine->setVisible(!records.isEmpty());
     m_pUi->m_pToolExport->setVisible(!records.isEmpty());
     m_pUi->m_pWidgetExport->show();
