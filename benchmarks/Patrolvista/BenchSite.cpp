@@ -13,6 +13,23 @@ namespace benchsite {
 namespace {
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
+constexpr double kKilobytesPerMegabyte = 1024;
+
+// A line of the kernel's status of the process, such as "VmRSS:  123456 kB", in megabytes; 0 when
+// the kernel gives none.
+double StatusMegabytes(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QByteArray name(field);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(name)) {
+            return line.mid(name.size()).trimmed().split(' ').first().toDouble() / kKilobytesPerMegabyte;
+        }
+    }
+    return 0;
+}
 } // namespace
 
 void DrawOffscreen() {
@@ -70,16 +87,11 @@ bool Report(const char* what, double value, double limit, const char* unit) {
 }
 
 double ResidentMegabytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-        }
-    }
-    return 0;
+    return StatusMegabytes("VmRSS:");
+}
+
+double PeakMegabytes() {
+    return StatusMegabytes("VmHWM:");
 }
 
 } // namespace benchsite

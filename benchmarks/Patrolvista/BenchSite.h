@@ -23,7 +23,8 @@ void InstallSite(int events, const std::vector<QString>& pictures);
 Patrolvue::tagSearchCondition Condition(int kind);
 // Prints the measure beside its limit; false when it is over.
 bool Report(const char* what, double value, double limit, const char* unit);
-// Resident memory of the process.
+// Resident memory of the process, and the most it has held since it started.
 double ResidentMegabytes();
+double PeakMegabytes();
 
 } // namespace benchsite

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>FailedToObtainCapacitySet</source>
-        <translation>Could not read the device's search capabilities: </translation>
+        <translation>Could not read the device's search capabilities. </translation>
     </message>
     <message>
         <source>DeviceNotSupported</source>
@@ -34,6 +34,38 @@
     <message>
         <source>CodetectedAnomalyVDPgpzbF</source>
         <translation>Anomalies found</translation>
+    </message>
+    <message>
+        <source>SelectExportRange</source>
+        <translation>Select the range to export.</translation>
+    </message>
+    <message>
+        <source>ExportPicture</source>
+        <translation>Choose the export folder</translation>
+    </message>
+    <message>
+        <source>Exporting</source>
+        <translation>Exporting…</translation>
+    </message>
+    <message>
+        <source>ExportingFailed</source>
+        <translation>Export failed. </translation>
+    </message>
+    <message>
+        <source>TheFilePathIsTooLong</source>
+        <translation>The file path is too long.</translation>
+    </message>
+    <message>
+        <source>NoEnoughHDDSpace</source>
+        <translation>There is not enough disk space.</translation>
+    </message>
+    <message>
+        <source>ExportingFailedNoRightToWriteDataIntoTheSpecifiedPath</source>
+        <translation>Export failed. There is no permission to write to the chosen folder.</translation>
+    </message>
+    <message>
+        <source>CancelledSuccess</source>
+        <translation>The export was cancelled.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
     <context>
+        <name>Patrolvue::CCameraModel</name>
+        <message>
+            <source>All</source>
+            <translation>All cameras</translation>
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation>Preview</translation>
+        </message>
+        <message>
+            <source>ViewAllCamerasInGroup</source>
+            <translation>View every camera of the area</translation>
+        </message>
+    </context>
+    <context>
+        <name>Patrolvue::CCheckCameraModel</name>
+        <message>
+            <source>SelectAll</source>
+            <translation>Select all</translation>
+        </message>
+    </context>
+    <context>
         <name>Patrolvue::CExportThread</name>
         <message>
             <source>Index</source>

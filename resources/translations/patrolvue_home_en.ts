@@ -5,46 +5,11 @@
     <name>CExportWidget</name>
     <message>
         <source>SelectExportRange</source>
-        <translation>Select the range to export</translation>
+        <translation>Select the range to export.</translation>
     </message>
     <message>
         <source>Export</source>
         <translation>Export</translation>
-    </message>
-</context>
-<context>
-    <name>Patrolvue::CExportFlow</name>
-    <message>
-        <source>SelectExportRange</source>
-        <translation>Select the range to export</translation>
-    </message>
-    <message>
-        <source>ExportPicture</source>
-        <translation>Choose the export folder</translation>
-    </message>
-    <message>
-        <source>Exporting</source>
-        <translation>Exporting…</translation>
-    </message>
-    <message>
-        <source>ExportingFailed</source>
-        <translation>Export failed. </translation>
-    </message>
-    <message>
-        <source>TheFilePathIsTooLong</source>
-        <translation>The file path is too long.</translation>
-    </message>
-    <message>
-        <source>NoEnoughHDDSpace</source>
-        <translation>There is not enough disk space.</translation>
-    </message>
-    <message>
-        <source>ExportingFailedNoRightToWriteDataIntoTheSpecifiedPath</source>
-        <translation>Export failed: there is no permission to write to the chosen folder.</translation>
-    </message>
-    <message>
-        <source>CancelledSuccess</source>
-        <translation>Cancelled.</translation>
     </message>
 </context>
 <context>
@@ -59,7 +24,7 @@
     </message>
     <message>
         <source>FailedToObtainCapacitySet</source>
-        <translation>Could not read the device's capabilities. </translation>
+        <translation>Could not read the device's search capabilities. </translation>
     </message>
     <message>
         <source>DeviceNotSupported</source>
@@ -95,7 +60,7 @@
     </message>
     <message>
         <source>CancelledSuccess</source>
-        <translation>Cancelled.</translation>
+        <translation>The inspection was cancelled.</translation>
     </message>
     <message>
         <source>StartCheckingVBWTEFQ</source>

@@ -192,6 +192,20 @@ QTreeView::branch:has-children:closed { image: url(:/skin/images/controls/branch
 QTreeView::branch:has-children:open { image: url(:/skin/images/controls/branch_open.svg); }
 QHeaderView::section { color: $TEXT_DIM; background-color: $RAISED; border: none; padding: 4px; }
 
+/* ---- The folder chooser of the export: Qt's own dialog in the skin's colours ---------------------- */
+/* Wide enough for the modification times beside the names. */
+QFileDialog { min-width: 760px; min-height: 460px; }
+QFileDialog QPushButton {
+    color: $TEXT; background-color: $RAISED; border: 1px solid $LINE; border-radius: 3px;
+    padding: 0 14px; min-height: 26px; min-width: 64px; }
+QFileDialog QPushButton:hover { background-color: $HOVER; border-color: $ACCENT; }
+QFileDialog QPushButton:default { border-color: $ACCENT; }
+QFileDialog QPushButton:disabled { color: $TEXT_MUTED; background-color: $PANEL; border-color: $RAISED; }
+QFileDialog QListView, QFileDialog QTreeView {
+    color: $TEXT; background-color: $BASE; border: 1px solid $LINE; }
+QFileDialog QListView::item:selected { background-color: rgba(0, 178, 255, 56); color: #FFFFFF; }
+QFileDialog QHeaderView { background-color: $RAISED; }
+
 /* ---- Menus of the playback window ------------------------------------------------------------- */
 QMenu, Quilvane--CMenu {
     color: $TEXT; background-color: $RAISED; border: 1px solid $LINE; padding: 4px 0; }
@@ -219,9 +233,10 @@ QCalendarWidget QToolButton { color: $TEXT; padding: 2px 8px; }
     background-color: $BASE; }
 #m_pWidgetCityPic {
     image: url(:/skin/images/home/area.png); image-position: center; background: transparent; }
-#m_pWidgetTip {
-    background-color: rgba(0, 178, 255, 18); border: 1px solid rgba(0, 178, 255, 90); border-radius: 10px; }
-#m_pLabelDefult { color: $TEXT; font-size: 22px; padding: 0 24px; }
+/* The bubble holds the headline alone, so that its text sits in the middle of it. */
+#m_pLabelDefult {
+    color: $TEXT; font-size: 22px; padding: 8px 24px; background-color: rgba(0, 178, 255, 18);
+    border: 1px solid rgba(0, 178, 255, 90); border-radius: 10px; }
 #m_pWidgetSearch {
     background-color: $PANEL; border: 1px solid $LINE; border-radius: 6px; min-height: 64px; }
 #m_pLabelDevice, #m_pLabelTime { color: $TEXT_DIM; }
@@ -279,7 +294,7 @@ nimbrel--CPageController QPushButton:disabled, nimbrel--CPageController QToolBut
 #TypeIntroductionCard {
     background-color: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 $RAISED, stop:1 $PANEL);
     border: 1px solid $LINE; border-radius: 6px; }
-#m_pLabelTypeName { color: $TEXT; font-size: 16px; font-weight: bold; }
+#m_pLabelTypeName { color: $TEXT; font-size: 13px; font-weight: bold; }
 #m_pLabelIntro { color: $TEXT_DIM; font-size: 12px; }
 #m_pBtnViewMore { color: $ACCENT; background: transparent; border: none; }
 #m_pBtnViewMore:hover { color: $ACCENT_HI; }

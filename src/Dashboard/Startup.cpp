@@ -4,6 +4,8 @@
 #include "Site/Site.h"
 #include "Site/SiteFile.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDateTime>
@@ -17,6 +19,9 @@
 namespace dashboard {
 
 namespace {
+
+// The allocator's own starting value: a full-HD picture is 8 MB, a frame of a progress tile 220 KB.
+constexpr int kOwnMappingBytes = 128 * 1024;
 
 const char* const kVersion = PATROLVUE_VERSION;
 const char* const kDescription =
@@ -81,6 +86,10 @@ StartupOptions ParseOptions(int argc, char* argv[]) {
     }
     options.sitePath = parser.value(siteOption);
     return options;
+}
+
+void ReturnLargeBlocksWhenFreed() {
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
 }
 
 void DescribeApplication() {

@@ -26,6 +26,12 @@ StartupOptions ParseOptions(int argc, char* argv[]);
 
 void DescribeApplication();
 
+// Large blocks of memory go back to the system as soon as they are freed. Left to itself, the allocator
+// raises the size from which it maps blocks of their own with every large block freed, until the
+// full-HD pictures of a page, decoded on several threads, land in its heaps, which keep the memory long
+// after the pictures have gone: a process that had shown a few pages held twice what it used.
+void ReturnLargeBlocksWhenFreed();
+
 // The site of the file, or the built-in one made for now; nothing with one line naming the file, the
 // place and the fault.
 std::optional<site::SiteData> LoadSite(const QString& sitePath, QString& error);

@@ -3,6 +3,7 @@
 
 #include "Dashboard/DashboardWindow.h"
 #include "Dashboard/ModuleLoader.h"
+#include "Dashboard/RuntimeFolder.h"
 #include "Dashboard/Startup.h"
 
 #include <QApplication>
@@ -10,11 +11,13 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    dashboard::ReturnLargeBlocksWhenFreed();
     const dashboard::StartupOptions options = dashboard::ParseOptions(argc, argv);
     if (options.exitNow) {
         return options.exitStatus;
     }
 
+    const dashboard::CRuntimeFolder runtimeFolder;
     QApplication application(argc, argv);
     dashboard::DescribeApplication();
 

@@ -1,9 +1,17 @@
+#include "Dashboard/RuntimeFolder.h"
+
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdlib>
 
 namespace {
 
@@ -79,6 +87,64 @@ TEST(DashboardProgram, SaysWhyAModuleDoesNotLoad) {
     const Outcome absent = run(program, {});
     EXPECT_EQ(absent.status, 3);
     EXPECT_TRUE(lastLine(absent.err).endsWith(QStringLiteral("does not exist"))) << absent.err.toStdString();
+}
+
+// A session without a runtime folder (a service, a container, a remote shell) is a normal start: the
+// program prints nothing until the operator does something.
+TEST(DashboardProgram, StartsWithoutAWordWhenTheSessionHasNoRuntimeFolder) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    QProcess dashboard;
+    dashboard.setProcessEnvironment(environment);
+    dashboard.start(kDashboard, {});
+    ASSERT_TRUE(dashboard.waitForStarted());
+    // Started once its window is on the display.
+    const QDeadlineTimer deadline(30000);
+    bool shown = false;
+    while (!shown && !deadline.hasExpired() && dashboard.state() == QProcess::Running) {
+        shown =
+            run(QStringLiteral("xwininfo"), {QStringLiteral("-name"), QStringLiteral("Patrolvue dashboard")})
+                .status == 0;
+        QThread::msleep(50);
+    }
+    EXPECT_TRUE(shown);
+    dashboard.terminate();
+    EXPECT_TRUE(dashboard.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(dashboard.readAllStandardError());
+    EXPECT_TRUE(printed.isEmpty()) << printed.toStdString();
+}
+
+TEST(RuntimeFolder, IsPrivateToTheUserAndGoesWithTheProgram) {
+    const QByteArray given = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    QString made;
+    {
+        const dashboard::CRuntimeFolder folder;
+        made = folder.Path();
+        ASSERT_FALSE(made.isEmpty());
+        EXPECT_EQ(qgetenv("XDG_RUNTIME_DIR"), QFile::encodeName(made));
+        const QFileInfo info(made);
+        EXPECT_TRUE(info.isDir());
+        EXPECT_EQ(info.permissions() &
+                      ~QFile::Permissions(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    EXPECT_FALSE(QFileInfo::exists(made));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"));
+
+    // A session's own folder stays as it is.
+    qputenv("XDG_RUNTIME_DIR", "/run/user/somebody");
+    {
+        const dashboard::CRuntimeFolder folder;
+        EXPECT_TRUE(folder.Path().isEmpty());
+        EXPECT_EQ(qgetenv("XDG_RUNTIME_DIR"), QByteArray("/run/user/somebody"));
+    }
+    EXPECT_EQ(qgetenv("XDG_RUNTIME_DIR"), QByteArray("/run/user/somebody"));
+    if (given.isNull()) {
+        qunsetenv("XDG_RUNTIME_DIR");
+    } else {
+        qputenv("XDG_RUNTIME_DIR", given);
+    }
 }
 
 } // namespace

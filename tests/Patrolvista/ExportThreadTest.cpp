@@ -254,15 +254,18 @@ TEST_F(ExportTest, AWorkbookWrittenUnderADecimalCommaLocaleStaysReadable) {
     ExpectWorkbook(path, static_cast<int>(m_records.size()));
 }
 
-TEST_F(ExportTest, ACancelBeforeTheWorkerRunsStopsItAtTheFirstRow) {
+// The operator may cancel at once, before the worker's thread has begun.
+TEST_F(ExportTest, ACancelBeforeTheRunBeganStillCancels) {
+    const QString path = m_folder.filePath("early.xlsx");
     CExportThread worker;
-    worker.setExportParam(kDeviceId, m_folder.filePath("early.xlsx"));
+    worker.setExportParam(kDeviceId, path);
     QSignalSpy done(&worker, &QThread::finished);
     const int requestsBefore = m_device->Count();
     worker.stopExport();
     worker.start();
     ASSERT_TRUE(done.wait(30000));
     EXPECT_EQ(worker.getExportState(), Patrolvue::ExportState::ExportCancelled);
+    ExpectWorkbook(path, 0);
     EXPECT_EQ(m_device->Count(), requestsBefore) << "the cancelled export still downloaded pictures";
 }
 

@@ -148,6 +148,28 @@ TEST_F(SearchClient, DeviceStatusBecomesTheErrorAndAZeroStatusKeepsTheLastError)
     EXPECT_EQ(code, 3);
 }
 
+TEST_F(SearchClient, APageKeepsNoMoreMatchesThanItAskedFor) {
+    InstallSite({0, 30, 0, 0}, 0);
+    Patrolvue::CEventSearchAsyncByKorvex client;
+    RunToComplete(client);
+    const std::string resultLine = "POST /Korvex/Tvor/Management/EventSearchAsync/result";
+    m_device->SetHook([this, resultLine](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (!request.line.starts_with(resultLine)) {
+            return std::nullopt;
+        }
+        Gauntry::EventSearchAsyncResultCondition larger(request.body);
+        larger.maxResults = 25;
+        DeviceRequest asked = request;
+        asked.body = larger.CreateJsonParser();
+        return m_device->Forward(asked);
+    });
+    ASSERT_TRUE(client.getSearchTaskResult(0, 5));
+    ASSERT_EQ(client.getResults().size(), 5u);
+    EXPECT_EQ(
+        client.getResults()[0].strTime,
+        Expected({Patrolvue::SearchKindStreet})[0].config.time.toString("yyyy-MM-dd hh:mm:ss").toStdString());
+}
+
 TEST_F(SearchClient, CapabilityListsTheDevicesKinds) {
     InstallSite({0, 0, 0, 0}, 0);
     Gauntry::EventSearchAsyncCapability capability{std::string()};

@@ -21,11 +21,12 @@ TEST(SearchDefine, KeywordsAndKindsMapExactly) {
 
 TEST(SearchDefine, DisplayTextJoinsKindAndSubType) {
     const QString position = getEventKindText(SearchKindPosition);
-    EXPECT_EQ(getEventDisplayText(SearchKindPosition, "leave"), position + " Absence");
-    EXPECT_EQ(getEventDisplayText(SearchKindPosition, "nap"), position + " nap");
+    const QString separator = QStringLiteral(" \u00B7 ");
+    EXPECT_EQ(getEventDisplayText(SearchKindPosition, "leave"), position + separator + "Absence");
+    EXPECT_EQ(getEventDisplayText(SearchKindPosition, "nap"), position + separator + "nap");
     EXPECT_EQ(getEventDisplayText(SearchKindPosition, ""), position);
     EXPECT_EQ(getEventDisplayText(SearchKindStreet, "dustbinOverflow"),
-              getEventKindText(SearchKindStreet) + " DustbinOverflowingSuqgghCP");
+              getEventKindText(SearchKindStreet) + separator + "DustbinOverflowingSuqgghCP");
     EXPECT_EQ(getEventDisplayText(SearchKindLift, "leave"), getEventKindText(SearchKindLift));
     EXPECT_EQ(getEventDisplayText(SearchKindAll, ""), "Unknown");
     EXPECT_EQ(getCityManagementSubTypeText("all"), "all");

@@ -95,8 +95,9 @@ TEST_F(ControllerMirror, TheMenuFollowsEachPlaybackState) {
                   {PlaybackMenuPause, false, false},
                   {PlaybackMenuStop, true, true},
                   {PlaybackMenuFastForward, false, true},
-                  {PlaybackMenuSingleFrame, false, true}},
+                  {PlaybackMenuSingleFrame, true, true}},
                  "paused");
+    EXPECT_TRUE(Mirror(MirrorFrameEnabled)) << "a paused playback steps on";
     EXPECT_FALSE(Mirror(MirrorSpeedUsable));
 
     ASSERT_TRUE(m_controller->Pause(false));

@@ -3,6 +3,10 @@
 #include "Reelwright/MediaReader.h"
 #include "Reelwright/PlaybackCamera.h"
 #include "Zorvik/Zorvik.h"
+#include "support/LogCapture.h"
+#include "support/MessageCapture.h"
+
+#include <log4cxx/logger.h>
 
 #include <QDir>
 #include <QSignalSpy>
@@ -32,22 +36,21 @@ TEST_F(ControllerPlayback, ShowsTheRightPictureThroughStartPauseStepJumpAndRever
     ASSERT_GE(paused, first);
     QTest::qWait(300);
     EXPECT_EQ(Shown(), paused);
-    EXPECT_FALSE(m_controller->SingleFrame()) << "a paused playback takes no single step";
-
-    ASSERT_TRUE(m_controller->Pause(false));
+    ASSERT_TRUE(m_controller->SingleFrame()) << "a paused playback steps on from the picture it holds";
+    EXPECT_TRUE(Shows(paused + 1));
+    EXPECT_TRUE(m_controller->IsFrame());
+    EXPECT_FALSE(m_controller->IsPause());
     ASSERT_TRUE(m_controller->SingleFrame());
-    int stepped = -1;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const int before = Shown();
-            QTest::qWait(100);
-            return before >= 0 && (stepped = Shown()) == before;
-        },
-        3000));
-    ASSERT_TRUE(m_controller->SingleFrame());
-    EXPECT_TRUE(Shows(stepped + 1));
-    ASSERT_TRUE(m_controller->SingleFrame());
-    EXPECT_TRUE(Shows(stepped + 2));
+    EXPECT_TRUE(Shows(paused + 2));
+    QTest::qWait(300);
+    EXPECT_EQ(Shown(), paused + 2) << "a step shows one picture and holds it";
+    {
+        const testsupport::MessageCapture messages;
+        const testsupport::LogCapture log;
+        EXPECT_FALSE(m_controller->Pause(true)) << "single steps are not paused";
+        EXPECT_TRUE(log.Contains("CBaseCameraPlaybackController::Pause")) << log.All();
+        EXPECT_TRUE(messages.Messages().isEmpty());
+    }
 
     ASSERT_TRUE(m_controller->SetPlaybackTime(kRecordingStart + 3));
     EXPECT_TRUE(Shows(3 * kFramesPerSecond));
@@ -72,6 +75,13 @@ TEST_F(ControllerPlayback, ShowsTheRightPictureThroughStartPauseStepJumpAndRever
     ASSERT_GE(seen.size(), 5U);
     EXPECT_TRUE(std::is_sorted(seen.rbegin(), seen.rend())) << testing::PrintToString(seen);
     EXPECT_LE(seen.front(), 2 * kFramesPerSecond);
+
+    ASSERT_TRUE(m_controller->Pause(true));
+    QTest::qWait(200);
+    const int held = Shown();
+    ASSERT_GT(held, 0);
+    ASSERT_TRUE(m_controller->SingleFrame());
+    EXPECT_TRUE(Shows(held - 1)) << "a step of a paused reverse playback goes one picture back";
 }
 
 TEST_F(ControllerPlayback, AClipEndsByItselfWithItsNotice) {
@@ -79,8 +89,18 @@ TEST_F(ControllerPlayback, AClipEndsByItselfWithItsNotice) {
     QSignalSpy stopped(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStopped);
     QSignalSpy osd(m_controller, &CBaseCameraPlaybackController::SignalUpdateOSDTime);
     QSignalSpy playTime(m_controller, &CBaseCameraPlaybackController::SignalSetPlayTime);
+    const testsupport::MessageCapture messages;
+    const testsupport::LogCapture log;
+    // The time of each tick is a debugging line: written where debugging is turned on, and never through
+    // Qt's own log, which the host shows.
+    const log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("Patrolvue");
+    const log4cxx::LevelPtr level = logger->getLevel();
+    logger->setLevel(log4cxx::Level::getDebug());
     ASSERT_TRUE(m_controller->StartPlayback(-1, true));
     ASSERT_TRUE(stopped.wait(5000));
+    logger->setLevel(level);
+    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(log.Contains("2026-03-14 08:30:00")) << log.All();
     EXPECT_FALSE(m_controller->IsPlaybacking());
     EXPECT_TRUE(QTest::qWaitFor([] { return HasNotice(QStringLiteral("Gate 1 PlaybackCompleted")); }, 1000))
         << NoticeTexts().join(QLatin1Char('\n')).toStdString();

@@ -2,6 +2,7 @@
 #include "Dravik/Dravik.h"
 #include "Gauntry/PlaybackAbilities.h"
 #include "Glassmoor/PermissionManager.h"
+#include "PlaybackFixture.h"
 #include "Reelpane/controller/Playback/Base/PlaybackAbility.h"
 #include "Reelpane/controller/Playback/Base/PlaybackAbilityManager.h"
 #include "Reelpane/controller/Playback/Base/PlaybackPermission.h"
@@ -191,6 +192,10 @@ TEST(PlaybackPermissionTest, AsksForTheRightOfEachOperation) {
     EXPECT_TRUE(permission.CheckPlaybackRight(camera, nullptr, false));
     EXPECT_TRUE(permission.CheckCaptureRight(camera, nullptr, false));
     EXPECT_FALSE(permission.CheckClipRight(camera, nullptr, false));
+    EXPECT_TRUE(reelpanetest::NoticeTexts().isEmpty()) << "a silent check shows no refusal";
+    EXPECT_FALSE(permission.CheckClipRight(camera, nullptr, true));
+    EXPECT_TRUE(reelpanetest::HasNotice(QStringLiteral("You do not have the right")));
+    reelpanetest::CloseNotices();
     EXPECT_FALSE(permission.CheckCameraRight(nullptr, nullptr, false));
     Glassmoor::CPermissionManager::Get()->GrantAll();
 }
@@ -291,6 +296,17 @@ TEST(ThermometricData, ReadsNothingBeyondWhatWasDelivered) {
     ThermometricDataCallback(0, nullptr, &data);
     ThermometricDataCallback(0, &info, nullptr);
     EXPECT_EQ(rectsSpy.size(), 0) << "forty bytes hold no rule count";
+}
+
+TEST(ThermometricData, PutsPointsBeyondThePictureOnItsEdge) {
+    qRegisterMetaType<QMap<int, QPolygon>>("QMap<int, QPolygon>");
+    CPlaybackThermometricData data;
+    data.SetPictureSize(1920, 1080);
+    RuleBlock block;
+    block.SetRuleCount(1);
+    block.SetPoints(0, {{0x7FFFFFFF, -0x7FFFFFFF}, {2000, 500}});
+    const QMap<int, QPolygon> rects = Deliver(data, block, CPlaybackThermometricData::kBlockSize);
+    EXPECT_EQ(rects.value(0), QPolygon(QVector<QPoint>{QPoint(1920, 0), QPoint(1920, 540)}));
 }
 
 } // namespace

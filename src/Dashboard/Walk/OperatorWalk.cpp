@@ -1,19 +1,17 @@
 #include "Dashboard/Walk/OperatorWalk.h"
 
 #include "Dashboard/DashboardWindow.h"
-#include "Glassmoor/ModelRoles.h"
+#include "Dashboard/Walk/WalkScreen.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -25,10 +23,10 @@
 
 namespace dashboard {
 
+using namespace walk;
+
 namespace {
 
-constexpr int kScreenWaitMs = 5000;
-constexpr int kSearchWaitMs = 60000;
 constexpr int kExportWaitMs = 60000;
 // Long enough for a shown screen to paint before it is grabbed.
 constexpr int kPaintMs = 300;
@@ -37,68 +35,8 @@ constexpr int kClipWaitMs = 10000;
 // Between two grabs of a clip: long enough for a playing clip to show its next frame.
 constexpr int kFrameGapMs = 400;
 constexpr int kStepsToMove = 10;
-
-struct Kind {
-    const char* tile;  // its progress tile on the home page
-    const char* cards; // its card list on the result page
-    const char* check; // its box on the detail page
-    const char* eventType;
-};
-
-const std::array<Kind, 4> kKinds{
-    {{"m_pWidgetPosition", "m_pPositionCards", "m_pCheckPosition", "leavePosition"},
-     {"m_pWidgetStreet", "m_pStreetCards", "m_pCheckStreet", "cityManagement"},
-     {"m_pWidgetLift", "m_pLiftCards", "m_pCheckLift", "takingElevatorDetection"},
-     {"m_pWidgetAccess", "m_pAccessCards", "m_pCheckAccess", "fireEscapeDetection"}}};
-
-// The shown widget of that name in any window; the pages keep hidden twins of some names.
-template <class T> T* FindShown(const QString& name) {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible()) {
-            continue;
-        }
-        for (T* widget : window->findChildren<T*>(name)) {
-            if (widget->isVisible()) {
-                return widget;
-            }
-        }
-    }
-    return nullptr;
-}
-
-template <class T> T* WaitShown(const QString& name, int ms = kScreenWaitMs) {
-    T* found = nullptr;
-    return QTest::qWaitFor([&] { return (found = FindShown<T>(name)) != nullptr; }, ms) ? found : nullptr;
-}
-
-QString Missing(const QString& name) {
-    return QStringLiteral("%1 is not on screen").arg(name);
-}
-
-// The number in a text such as a tile's tool tip, or -1.
-int NumberIn(const QString& text) {
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("(\\d+)")).match(text);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-int TileCount(QWidget* tile) {
-    for (const QLabel* label : tile->findChildren<QLabel*>()) {
-        if (label->objectName().startsWith(QStringLiteral("m_pLabelNum"))) {
-            return NumberIn(label->toolTip());
-        }
-    }
-    return -1;
-}
-
-QList<QLabel*> ShownCameraLabels(QWidget* cardList) {
-    QList<QLabel*> shown;
-    for (QLabel* label : cardList->findChildren<QLabel*>(QStringLiteral("m_pLabelCamera"))) {
-        if (label->isVisible()) {
-            shown << label;
-        }
-    }
-    return shown;
-}
+// A whole export block: the page that the export is taken from holds more events than that.
+constexpr const char* kFirstBlock = "1-500";
 
 QImage GrabOf(const QWidget* widget) {
     const QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());
@@ -252,35 +190,7 @@ COperatorWalk::Outcome COperatorWalk::StartAndCancelSearch() {
 }
 
 COperatorWalk::Outcome COperatorWalk::SearchAgain() {
-    auto* search = FindShown<QAbstractButton>(QStringLiteral("m_pBtnSearch"));
-    auto* devices = FindShown<QComboBox>(QStringLiteral("m_pComDevice"));
-    auto* start = FindShown<QDateTimeEdit>(QStringLiteral("m_pDateTime"));
-    if (search == nullptr || devices == nullptr || start == nullptr) {
-        return Missing(QStringLiteral("the search bar"));
-    }
-    m_deviceId = devices->currentData(Glassmoor::ModelRole::kDeviceId).toString().toStdString();
-    m_searchStart = start->dateTime();
-    m_searchEnd = QDateTime::currentDateTime();
-    QTest::mouseClick(search, Qt::LeftButton);
-    if (!QTest::qWaitFor([search] { return !search->isEnabled(); }, kScreenWaitMs) ||
-        !QTest::qWaitFor([search] { return search->isEnabled(); }, kSearchWaitMs)) {
-        return QStringLiteral("the search did not run to its end");
-    }
-    for (const Kind& kind : kKinds) {
-        auto* tile = FindShown<QWidget>(QString::fromLatin1(kind.tile));
-        if (tile == nullptr) {
-            return Missing(QString::fromLatin1(kind.tile));
-        }
-        const int expected = ExpectedCount(kind.eventType);
-        const int shown = TileCount(tile);
-        if (shown != expected) {
-            return QStringLiteral("%1 shows %2 events where the site holds %3")
-                .arg(QString::fromLatin1(kind.eventType))
-                .arg(shown)
-                .arg(expected);
-        }
-    }
-    return std::nullopt;
+    return SearchAndCompare(m_site, m_span);
 }
 
 COperatorWalk::Outcome COperatorWalk::OpenResults() {
@@ -320,9 +230,12 @@ COperatorWalk::Outcome COperatorWalk::OpenResults() {
 }
 
 COperatorWalk::Outcome COperatorWalk::ViewMore() {
-    auto* more = FindShown<QAbstractButton>(QStringLiteral("m_pBtnViewMore"));
-    if (more == nullptr) {
-        return Missing(QStringLiteral("a button to view more"));
+    // The street kind: the only one with more than an export block of events on one device.
+    auto* intro = FindShown<QWidget>(QString::fromLatin1(kKinds[kStreetKind].intro));
+    auto* more =
+        intro != nullptr ? intro->findChild<QAbstractButton*>(QStringLiteral("m_pBtnViewMore")) : nullptr;
+    if (more == nullptr || !more->isVisible()) {
+        return Missing(QStringLiteral("the button to view more street events"));
     }
     QTest::mouseClick(more, Qt::LeftButton);
     auto* cards = WaitShown<QWidget>(QStringLiteral("m_pFrameResult"));
@@ -418,27 +331,30 @@ COperatorWalk::Outcome COperatorWalk::CheckClip() {
 }
 
 COperatorWalk::Outcome COperatorWalk::FilterByCameraAndKind() {
-    auto* street = FindShown<QAbstractButton>(QStringLiteral("m_pCheckStreet"));
+    auto* position = FindShown<QAbstractButton>(QStringLiteral("m_pCheckPosition"));
     auto* tree = FindShown<QAbstractItemView>(QStringLiteral("m_pTreeDevice"));
     auto* filter = FindShown<QAbstractButton>(QStringLiteral("m_pBtnFilter"));
     auto* total = FindShown<QLabel>(QStringLiteral("m_pLabelTotal"));
-    if (street == nullptr || tree == nullptr || filter == nullptr || total == nullptr) {
+    if (position == nullptr || tree == nullptr || filter == nullptr || total == nullptr) {
         return Missing(QStringLiteral("the detail page's filter"));
     }
-    const bool wasChecked = street->isChecked();
-    QTest::mouseClick(street, Qt::LeftButton);
-    if (street->isChecked() == wasChecked) {
-        return QStringLiteral("the box of street order did not take the click");
+    const bool wasChecked = position->isChecked();
+    QTest::mouseClick(position, Qt::LeftButton);
+    if (position->isChecked() == wasChecked) {
+        return QStringLiteral("the box of leaving one's post did not take the click");
     }
-    // A camera with events of the chosen kinds leaves the search, so that the filter has to drop them.
+    // A camera with events of the chosen kinds leaves the search, so that the filter has to drop them;
+    // of those, the one that leaves the most, so that the page still holds more than an export block.
     QStringList cameras;
     CheckedLeaves(tree->model(), QModelIndex(), cameras);
     const int before = FilteredCount();
     QString camera;
+    int left = -1;
     for (const QString& name : cameras) {
-        if (FilteredCount(name) < before) {
+        const int without = FilteredCount(name);
+        if (without < before && without > left) {
             camera = name;
-            break;
+            left = without;
         }
     }
     if (camera.isEmpty()) {
@@ -499,13 +415,16 @@ COperatorWalk::Outcome COperatorWalk::ExportFirstBlock() {
         return Missing(QStringLiteral("the export range chooser"));
     }
     QRadioButton* first = nullptr;
+    QStringList offered;
     for (QRadioButton* block : confirm->window()->findChildren<QRadioButton*>()) {
-        if (block->text().startsWith(QStringLiteral("1-"))) {
+        offered << block->text();
+        if (block->text() == QLatin1String(kFirstBlock)) {
             first = block;
         }
     }
     if (first == nullptr) {
-        return QStringLiteral("the chooser offers no block that starts at 1");
+        return QStringLiteral("the chooser offers %1, not the block %2")
+            .arg(offered.join(QStringLiteral(", ")), QLatin1String(kFirstBlock));
     }
     QTest::mouseClick(first, Qt::LeftButton);
     if (!first->isChecked()) {
@@ -525,10 +444,7 @@ COperatorWalk::Outcome COperatorWalk::ExportFirstBlock() {
 }
 
 int COperatorWalk::ExpectedCount(const std::string& eventType) const {
-    return static_cast<int>(std::count_if(m_site.events.begin(), m_site.events.end(), [&](const auto& event) {
-        return event.device == m_deviceId && event.type == eventType && event.time >= m_searchStart &&
-               event.time <= m_searchEnd;
-    }));
+    return EventsInSpan(m_site, m_span, eventType);
 }
 
 int COperatorWalk::FilteredCount(const QString& without) const {
@@ -552,7 +468,7 @@ int COperatorWalk::FilteredCount(const QString& without) const {
         }
     }
     return static_cast<int>(std::count_if(m_site.events.begin(), m_site.events.end(), [&](const auto& event) {
-        return event.device == m_deviceId && event.time >= m_searchStart && event.time <= m_searchEnd &&
+        return event.device == m_span.deviceId && event.time >= m_span.start && event.time <= m_span.end &&
                std::find(types.begin(), types.end(), event.type) != types.end() &&
                std::find(channels.begin(), channels.end(), std::make_pair(event.device, event.channel)) !=
                    channels.end();
@@ -567,6 +483,9 @@ bool COperatorWalk::IsSiteCamera(const QString& name) const {
 }
 
 void COperatorWalk::Grab(const QString& step) {
+    if (!m_bScreenshots) {
+        return;
+    }
     const QString file =
         QStringLiteral("screens/%1-%2.png").arg(++m_iScreens, 2, 10, QLatin1Char('0')).arg(step);
     QGuiApplication::primaryScreen()->grabWindow(0).save(m_output.filePath(file));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dashboard/Walk/WalkScreen.h"
 #include "Hearthgate/AIInterface.h"
 #include "Site/SiteData.h"
 
@@ -35,11 +36,14 @@ public:
 
     // Takes every step in order and stops at the first that fails.
     std::optional<Failure> Run();
+    // Whether each step leaves a screenshot; on by default. A measure of the screens' own speed turns them
+    // off, since writing a full-screen picture holds the event loop for longer than any screen does.
+    void KeepScreenshots(bool keep) { m_bScreenshots = keep; }
     // The block of events that the export wrote, as the chooser names it ("1-500").
     const QString& ExportedBlock() const { return m_exportedBlock; }
 
 private:
-    using Outcome = std::optional<QString>; // a failure text, or nothing when the step passed
+    using Outcome = walk::Outcome;
 
     Outcome OpenCard();
     Outcome StartAndCancelSearch();
@@ -64,11 +68,10 @@ private:
     site::SiteData m_site;
     QDir m_output;
     std::unique_ptr<CDashboardWindow> m_pWindow;
-    std::string m_deviceId;
-    QDateTime m_searchStart;
-    QDateTime m_searchEnd;
+    walk::SearchSpan m_span;
     QString m_exportedBlock;
     int m_iScreens = 0;
+    bool m_bScreenshots = true;
 };
 
 } // namespace dashboard

@@ -3,6 +3,7 @@
 //   patrolvue-walk --output DIR [--site FILE]
 
 #include "Dashboard/ModuleLoader.h"
+#include "Dashboard/RuntimeFolder.h"
 #include "Dashboard/Startup.h"
 #include "Dashboard/Walk/OperatorWalk.h"
 #include "Site/Site.h"
@@ -30,6 +31,7 @@ void CountWarnings(QtMsgType type, const QMessageLogContext& context, const QStr
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const dashboard::CRuntimeFolder runtimeFolder;
     QApplication application(argc, argv);
     dashboard::DescribeApplication();
     QCommandLineParser parser;

@@ -9,7 +9,6 @@
 namespace Patrolvue {
 
 namespace {
-constexpr int kHeaderAlignment = Qt::AlignLeft | Qt::AlignVCenter; // 129
 constexpr uint kNoArea = 0xFFFFFFFF;
 constexpr const char* kPreviewPixmap = ":/public/btn/Public/PlaywithBg.svg";
 } // namespace
@@ -27,7 +26,7 @@ CCameraModel::~CCameraModel() = default;
 void CCameraModel::initModel() {
     setColumnCount(1);
     setHeaderData(0, Qt::Horizontal, tr("All"), Qt::EditRole);
-    setHeaderData(0, Qt::Horizontal, kHeaderAlignment, Qt::TextAlignmentRole);
+    setHeaderData(0, Qt::Horizontal, kModelHeaderAlignment, Qt::TextAlignmentRole);
     connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             &Glassmoor::CLogicModel::OnRowsAboutToBeRemoved);
     if (!m_bWithPreview) {

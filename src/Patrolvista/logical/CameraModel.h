@@ -9,6 +9,9 @@
 
 namespace Patrolvue {
 
+// Where the header text of the engine's tree and list models sits: left, and centred in height.
+inline constexpr int kModelHeaderAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+
 // The camera tree of the result page: the client's areas with their cameras, in one column.
 class CCameraModel : public Glassmoor::CLogicModel {
     Q_OBJECT

@@ -7,10 +7,6 @@
 
 namespace Patrolvue {
 
-namespace {
-constexpr int kHeaderAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-}
-
 CCheckCameraModel::CCheckCameraModel(QObject* parent, uint limit) : CCameraModel(parent, false) {
     initHeader(limit);
 }
@@ -20,7 +16,7 @@ CCheckCameraModel::~CCheckCameraModel() = default;
 void CCheckCameraModel::initHeader(uint limit) {
     setColumnCount(1);
     setHeaderData(0, Qt::Horizontal, tr("SelectAll"), Qt::EditRole);
-    setHeaderData(0, Qt::Horizontal, kHeaderAlignment, Qt::TextAlignmentRole);
+    setHeaderData(0, Qt::Horizontal, kModelHeaderAlignment, Qt::TextAlignmentRole);
     setHeaderData(0, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
     setHeaderData(0, Qt::Horizontal, true, Glassmoor::ModelRole::kHeaderCheckable);
     if (limit != 0) {

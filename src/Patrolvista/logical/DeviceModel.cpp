@@ -1,18 +1,18 @@
 #include "Patrolvista/logical/DeviceModel.h"
 
 #include "Glassmoor/ModelRoles.h"
+#include "Patrolvista/logical/CameraModel.h"
 
 namespace Patrolvue {
 
 namespace {
-constexpr int kHeaderAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr int kTextColumn = 1;
 } // namespace
 
 CDeviceModel::CDeviceModel(const Glassmoor::VideoDeviceNodeParam& param,
                            std::shared_ptr<kestrix::IAbstractDeviceManager> manager, QObject* parent)
     : Glassmoor::CIDeviceManagerModel(param, std::move(manager), nullptr, parent) {
-    setHeaderData(0, Qt::Horizontal, kHeaderAlignment, Qt::TextAlignmentRole);
+    setHeaderData(0, Qt::Horizontal, kModelHeaderAlignment, Qt::TextAlignmentRole);
     setHeaderData(0, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
     setHeaderData(0, Qt::Horizontal, true, Glassmoor::ModelRole::kHeaderCheckable);
 }

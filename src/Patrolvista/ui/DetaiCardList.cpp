@@ -5,7 +5,7 @@
 #include "Quilvane/FlowLayout.h"
 #include "Quilvane/ScrollArea.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -13,6 +13,11 @@
 #include <algorithm>
 
 namespace Patrolvue {
+
+namespace {
+// The list's scroll bookkeeping, for whoever follows it with QT_LOGGING_RULES; silent by default.
+Q_LOGGING_CATEGORY(lcCardListScroll, "patrolvue.cardlist.scroll", QtInfoMsg)
+} // namespace
 
 CDetaiCardList::CDetaiCardList(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("CDetaiCardList"));
@@ -227,7 +232,7 @@ void CDetaiCardList::restoreScrollPosition() {
     bar->setValue(value);
     // A list that does not scroll has a maximum of 0.
     const double rate = maximum > 0 ? static_cast<double>(value) / maximum : 0.0;
-    qDebug() << "dealScoll iNowMax = " << maximum << "m_dRate = " << rate << "\n";
+    qCDebug(lcCardListScroll) << "dealScoll iNowMax = " << maximum << "m_dRate = " << rate << "\n";
 }
 
 } // namespace Patrolvue

@@ -1,9 +1,12 @@
 #include "Patrolvista/ui/DetailCard.h"
 
+#include "Quilvane/WidgetUtil.h"
 #include "ui_DetailCard.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace Patrolvue {
 
@@ -31,7 +34,6 @@ void CDetailCard::setRecord(const tagSearchResultInfo& record) {
     const std::string& subType = record.strSubType.empty() ? record.strSubType2 : record.strSubType;
     m_strType = getEventDisplayText(record.iSearchKind, subType);
     updateTexts();
-    updateScaledPicture();
     update();
 }
 
@@ -70,9 +72,7 @@ void CDetailCard::paintEvent(QPaintEvent* event) {
 
 bool CDetailCard::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_pUi->m_pLabelPicture) {
-        if (event->type() == QEvent::Resize) {
-            updateScaledPicture();
-        } else if (event->type() == QEvent::Paint) {
+        if (event->type() == QEvent::Paint) {
             paintPicture();
             return true;
         }
@@ -100,6 +100,7 @@ void CDetailCard::updateScaledPicture() {
 }
 
 void CDetailCard::paintPicture() {
+    updateScaledPicture();
     if (m_pixScaled.isNull()) {
         return;
     }
@@ -116,12 +117,12 @@ void CDetailCard::updateTexts() {
 }
 
 void CDetailCard::setFittedText(QLabel* label, const QString& text, int width) {
-    // Measured in the skin's font for the label.
-    label->ensurePolished();
-    // Before the first layout the width is not known yet.
-    const QString fitted = width > 0 ? label->fontMetrics().elidedText(text, Qt::ElideRight, width) : text;
-    label->setText(fitted);
-    label->setToolTip(fitted == text ? QString() : text);
+    Quilvane::SetElidedText(label, text, width);
+    if (width <= 0) {
+        return;
+    }
+    // The spacer beside the label would otherwise take its share of a narrow row and cut the text.
+    label->setMinimumWidth(std::max(kLabelMinimumWidth, std::min(label->sizeHint().width(), width)));
 }
 
 } // namespace Patrolvue

@@ -39,7 +39,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Scales the picture to the picture label's size, once for each size that the label takes.
+    // Scales the picture to the picture label's size, once for each size that it paints at. Not before:
+    // a card is sized after its record is set, and a full-HD picture costs as much to scale as to decode.
     void updateScaledPicture();
     void paintPicture();
     // Texts that do not fit end in an ellipsis; the whole text is the tool tip.
@@ -49,6 +50,8 @@ private:
     static constexpr const char* kEmptyPicture = ":/Image/Images/Patrolvista/Image/empty_picture.png";
     // Across the card: its border of 1 on each side and the text rows' margins of 6 on each side.
     static constexpr int kTextMargins = 14;
+    // The text labels' least width, as the form gives it.
+    static constexpr int kLabelMinimumWidth = 40;
 
     std::unique_ptr<Ui::DetailCard> m_pUi;
     tagSearchResultInfo m_record;

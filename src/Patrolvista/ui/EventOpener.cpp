@@ -2,7 +2,7 @@
 
 #include "Glassmoor/LogicModel.h"
 #include "Glassmoor/ModelRoles.h"
-#include "Patrolvista/ui/Public/AlarmPopup/IAlarmPopup.h"
+#include "Patrolvista/ui/Public/AlarmPopup/AlarmPopupDlg.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -10,15 +10,11 @@
 
 namespace Patrolvue {
 
-CEventOpener::CEventOpener(QWidget* page, const Glassmoor::CLogicModel* cameras)
-    : QObject(page), m_pPopup(makeAlarmPopup(page)), m_pCameras(cameras) {
-    if (m_pPopup != nullptr) {
-        m_pPopupWidget = m_pPopup->widget();
-    }
-}
+CEventOpener::CEventOpener(QWidget* page, AlarmPopupDlg* popup, const Glassmoor::CLogicModel* cameras)
+    : QObject(page), m_pPopup(popup), m_pCameras(cameras) {}
 
 void CEventOpener::open(const QList<tagSearchResultInfo>& records, int number) {
-    if (m_pPopup == nullptr || m_pPopupWidget.isNull() || number < 1 || number > records.size()) {
+    if (m_pPopup.isNull() || number < 1 || number > records.size()) {
         return;
     }
     // A copy: the records may change before the deferred opening runs.
@@ -37,13 +33,13 @@ void CEventOpener::closeForDevice(const std::string& deviceId) {
     if (m_strPendingDevice == deviceId) {
         ++m_iPending;
     }
-    if (m_strOpenDevice == deviceId && !m_pPopupWidget.isNull() && m_pPopupWidget->isVisible()) {
-        m_pPopupWidget->close();
+    if (m_strOpenDevice == deviceId && !m_pPopup.isNull() && m_pPopup->isVisible()) {
+        m_pPopup->close();
     }
 }
 
 void CEventOpener::run(const tagSearchResultInfo& record) {
-    if (m_pPopupWidget.isNull()) {
+    if (m_pPopup.isNull()) {
         return;
     }
     m_pPopup->clearEventInfo();

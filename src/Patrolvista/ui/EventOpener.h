@@ -18,17 +18,16 @@ class CLogicModel;
 
 namespace Patrolvue {
 
-class IAlarmPopup;
+class AlarmPopupDlg;
 
 // Opens found events in a page's event pop-up, with the clip of the event's camera from five seconds
 // before the event to five seconds after it.
 class CEventOpener : public QObject {
     Q_OBJECT
 public:
-    // Makes the page's pop-up; `cameras` is the page's camera tree, where the event's camera is found.
-    CEventOpener(QWidget* page, const Glassmoor::CLogicModel* cameras);
-
-    IAlarmPopup* popup() const { return m_pPopup; }
+    // Opens events in `popup`, the page's own; `cameras` is the page's camera tree, where the event's
+    // camera is found.
+    CEventOpener(QWidget* page, AlarmPopupDlg* popup, const Glassmoor::CLogicModel* cameras);
 
     // Opens record `number` (counted from 1) of `records`. The pop-up runs only once control has
     // returned to the event loop, so that the card clicked has finished with its mouse event before
@@ -51,8 +50,7 @@ private:
     // The camera of a record, named by its element id or its GUID; null when the tree has none.
     kestrix::ElementPtr findCamera(const std::string& cameraId) const;
 
-    IAlarmPopup* m_pPopup = nullptr;
-    QPointer<QWidget> m_pPopupWidget;
+    QPointer<AlarmPopupDlg> m_pPopup;
     const Glassmoor::CLogicModel* m_pCameras = nullptr;
     // Kept while the pop-up plays it, so that the camera outlives its removal from the client.
     kestrix::ElementPtr m_openCamera;

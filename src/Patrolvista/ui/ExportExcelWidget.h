@@ -40,15 +40,19 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+public:
+    // The body starts below the arrow, which stands kArrowHeight high between kArrowLeft and kArrowRight
+    // with its tip in the middle.
+    static constexpr int kArrowHeight = 10;
+    static constexpr int kArrowLeft = 80;
+    static constexpr int kArrowRight = 100;
+    static constexpr int kArrowTip = (kArrowLeft + kArrowRight) / 2;
+
 private:
     void removeRangeButtons();
     static QPainterPath arrowPath();
     QRectF bodyRect() const;
 
-    // The body starts below the arrow, which stands kArrowHeight high between kArrowLeft and kArrowRight.
-    static constexpr int kArrowHeight = 10;
-    static constexpr int kArrowLeft = 80;
-    static constexpr int kArrowRight = 100;
     static constexpr qreal kCornerRadius = 2.0;
     static constexpr int kWidth = 236;
     static constexpr int kHeight = 180;

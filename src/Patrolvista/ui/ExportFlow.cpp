@@ -6,6 +6,7 @@
 #include "Patrolvista/ui/ExportExcelWidget.h"
 #include "Quilvane/ProgressDialogWithClose.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
@@ -26,6 +27,7 @@ constexpr int truncatedState(float state) {
 }
 } // namespace
 
+// The export is the detail page's: its texts are in the page's translation context.
 CExportFlow::CExportFlow(QWidget* page)
     : QObject(page), m_pPage(page), m_pExportWidget(new CExportExcelWidget(page)),
       m_pProgressDialog(new Quilvane::ProgressDialogWithClose(
@@ -44,17 +46,22 @@ CExportFlow::~CExportFlow() {
 
 void CExportFlow::openChooser(QWidget* exportButton) {
     // The chooser is a window of its own, so it is placed in screen coordinates.
-    m_pExportWidget->move(exportButton->mapToGlobal(QPoint(0, kChooserDrop)));
+    m_pExportWidget->move(chooserPlace(exportButton));
     m_pExportWidget->setTotalCount(CSearchManager::Instance()->getTotalCount());
     m_pExportWidget->rebuildRangeButtons();
     m_pExportWidget->show();
+}
+
+QPoint CExportFlow::chooserPlace(const QWidget* exportButton) {
+    return exportButton->mapToGlobal(
+        QPoint(exportButton->width() / 2 - CExportExcelWidget::kArrowTip, kChooserDrop));
 }
 
 void CExportFlow::onGetExportExcel() {
     int start = 0;
     int count = 0;
     if (!m_pExportWidget->getExportRange(start, count)) {
-        showNotice(tr("SelectExportRange"));
+        showNotice(QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "SelectExportRange"));
         return;
     }
     exportExcel(start, count);
@@ -66,9 +73,9 @@ void CExportFlow::abandon() {
 
 void CExportFlow::exportExcel(int start, int count) {
     const int generation = m_iPageGeneration;
-    const QString folder =
-        QFileDialog::getExistingDirectory(m_pPage, tr("ExportPicture"), QStringLiteral("."),
-                                          QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder = QFileDialog::getExistingDirectory(
+        m_pPage, QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "ExportPicture"),
+        QStringLiteral("."), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty() || generation != m_iPageGeneration) {
         return;
     }
@@ -96,7 +103,7 @@ void CExportFlow::exportExcel(int start, int count) {
 
     m_pProgressDialog->setCloseBtnVisible(true);
     m_pProgressDialog->setProgressValue(0);
-    m_pProgressDialog->setText(tr("Exporting"));
+    m_pProgressDialog->setText(QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "Exporting"));
     m_pProgressDialog->exec();
 }
 
@@ -114,16 +121,19 @@ QString CExportFlow::newWorkbookPath(QString folder) const {
 
 bool CExportFlow::prepareTarget(const QString& path) {
     if (path.length() >= kMaxPathLength) {
-        showNotice(tr("ExportingFailed") + tr("TheFilePathIsTooLong"));
+        showNotice(QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "ExportingFailed") +
+                   QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "TheFilePathIsTooLong"));
         return false;
     }
     if (!checkDiskFreeSpace(path)) {
-        showNotice(tr("ExportingFailed") + tr("NoEnoughHDDSpace"));
+        showNotice(QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "ExportingFailed") +
+                   QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "NoEnoughHDDSpace"));
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        showNotice(tr("ExportingFailedNoRightToWriteDataIntoTheSpecifiedPath"));
+        showNotice(QCoreApplication::translate("Patrolvue::CSearchDetailDlg",
+                                               "ExportingFailedNoRightToWriteDataIntoTheSpecifiedPath"));
         return false;
     }
     file.close();
@@ -131,7 +141,7 @@ bool CExportFlow::prepareTarget(const QString& path) {
 }
 
 void CExportFlow::updateProgress(int iProcess) {
-    m_pProgressDialog->setText(tr("Exporting"));
+    m_pProgressDialog->setText(QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "Exporting"));
     m_pProgressDialog->setProgressValue(iProcess);
 }
 
@@ -142,16 +152,18 @@ void CExportFlow::onDownLoadFinished(CExportThread* worker, const QString& path)
             path, m_pPage, kWorkbookNotice);
         break;
     case truncatedState(ExportState::ExportCancelled):
-        showNotice(tr("CancelledSuccess"));
+        showNotice(QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "CancelledSuccess"));
         break;
     case truncatedState(ExportState::ExportNoWriteRight):
-        showNotice(tr("ExportingFailedNoRightToWriteDataIntoTheSpecifiedPath"));
+        showNotice(QCoreApplication::translate("Patrolvue::CSearchDetailDlg",
+                                               "ExportingFailedNoRightToWriteDataIntoTheSpecifiedPath"));
         break;
     case truncatedState(ExportState::ExportNoDiskSpace):
-        showNotice(tr("ExportingFailed") + tr("NoEnoughHDDSpace"));
+        showNotice(QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "ExportingFailed") +
+                   QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "NoEnoughHDDSpace"));
         break;
     default:
-        showNotice(tr("ExportingFailed"));
+        showNotice(QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "ExportingFailed"));
         break;
     }
     removeIfEmpty(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 
@@ -36,6 +37,8 @@ public:
 
     // Opens the chooser just under the page's export button, for the coordinator's current total.
     void openChooser(QWidget* exportButton);
+    // Where the chooser opens for the export button: its arrow's tip under the middle of the button.
+    static QPoint chooserPlace(const QWidget* exportButton);
     void exportExcel(int start, int count);
     // The page was cleared: an export that is still behind the folder or wait dialog ends there, with
     // nothing exported and no file left.

@@ -46,9 +46,15 @@ void CProgressWidget::setCount(const QString& countHtml, int count) {
 }
 
 void CProgressWidget::setSearchKind(const int& kind) {
-    m_pMovie.reset();
+    m_iKind = kind;
     m_pUi->m_pLabelTitle->setText(getEventKindText(kind));
-    m_pMovie = std::make_unique<QMovie>(getSearchGifPath(kind));
+    loadAnimation();
+}
+
+void CProgressWidget::loadAnimation() {
+    m_pMovie.reset();
+    m_pMovie = std::make_unique<QMovie>(getSearchGifPath(m_iKind));
+    // Every frame that has played stays, for the jump back to the loop's start.
     m_pMovie->setCacheMode(QMovie::CacheAll);
     m_pMovie->setScaledSize(QSize(kAnimationSize, kAnimationSize));
     m_pUi->m_pLabelGIF->setMovie(m_pMovie.get());
@@ -56,6 +62,20 @@ void CProgressWidget::setSearchKind(const int& kind) {
     m_pMovie->start();
     m_pMovie->jumpToFrame(1);
     m_pMovie->stop();
+    // Queued: the movie must not go while it reports its own end.
+    connect(m_pMovie.get(), &QMovie::finished, this, &CProgressWidget::onAnimationClosed,
+            Qt::QueuedConnection);
+}
+
+void CProgressWidget::onAnimationClosed() {
+    if (!m_pMovie || m_pMovie->state() != QMovie::NotRunning) {
+        return;
+    }
+    // The frames kept for the loop, some 90 MB a tile, go once it has closed; the tile keeps showing its
+    // last picture until the next search.
+    const QPixmap last = m_pMovie->currentPixmap();
+    loadAnimation();
+    m_pUi->m_pLabelGIF->setPixmap(last);
 }
 
 void CProgressWidget::start() {
@@ -68,6 +88,7 @@ void CProgressWidget::start() {
     m_bAbnormalShown = false;
     m_bFinished = false;
     m_bCancelled = false;
+    m_pUi->m_pLabelGIF->setMovie(m_pMovie.get());
     m_pMovie->start();
 }
 
@@ -76,11 +97,13 @@ void CProgressWidget::onFrameChanged(int iFrame) {
         return;
     }
     if (m_bFinished || m_bCancelled) {
-        if (iFrame <= kProgressShownFrame) {
+        if (iFrame <= kProgressShownFrame || (iFrame < kClosingFrame && !isClosingTurn(iFrame))) {
             return;
         }
         disconnect(m_pMovie.get(), &QMovie::frameChanged, this, &CProgressWidget::onFrameChanged);
-        m_pMovie->jumpToFrame(kClosingFrame);
+        if (iFrame < kClosingFrame) {
+            m_pMovie->jumpToFrame(kClosingFrame);
+        }
         m_pLabelProgress->hide();
         return;
     }
@@ -95,6 +118,10 @@ void CProgressWidget::onFrameChanged(int iFrame) {
     if (iFrame > kClosingFrame) {
         m_pMovie->jumpToFrame(kLoopStartFrame);
     }
+}
+
+bool CProgressWidget::isClosingTurn(int iFrame) const {
+    return iFrame % kTiles == m_iKind % kTiles;
 }
 
 void CProgressWidget::setProgress(const tagProgressInfo& info) {

@@ -27,7 +27,7 @@ public:
     // A search starts: the texts are reset and the animation runs.
     void start();
     void setProgress(const tagProgressInfo& info);
-    // The search has ended or was cancelled: the animation closes at its next frame past the opening.
+    // The search has ended or was cancelled: the animation closes at its next turn past the opening.
     void setFinished();
     void setCancelled();
 
@@ -38,6 +38,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The kind's animation, stopped at its still picture.
+    void loadAnimation();
+    void onAnimationClosed();
+    // The jump to the close decodes every frame before it, some 50 ms; the home page's tiles end
+    // together, so each takes its turn on another frame, and the event loop never waits for all of them.
+    bool isClosingTurn(int iFrame) const;
     void resetDisplay();
     void showAbnormalTitle();
     void setCount(const QString& countHtml, int count);
@@ -48,12 +54,14 @@ private:
     static constexpr int kLoopStartFrame = 250;
     static constexpr int kClosingFrame = 370;
     static constexpr int kAnimationSize = 236;
+    static constexpr int kTiles = kLastSearchKind - kFirstSearchKind + 1;
     static constexpr int kProgressWidth = 120;
     static constexpr int kProgressHeight = 32;
     static constexpr int kProgressBottomGap = 10;
 
     std::unique_ptr<Ui::ProgressWidget> m_pUi;
     std::unique_ptr<QMovie> m_pMovie;
+    int m_iKind = SearchKindUnknown;
     QLabel* m_pLabelProgress = nullptr;
     bool m_bAbnormalShown = false;
     bool m_bFinished = false;

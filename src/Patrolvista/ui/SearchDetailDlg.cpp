@@ -10,6 +10,7 @@
 #include "Patrolvista/ui/EventOpener.h"
 #include "Patrolvista/ui/ExportFlow.h"
 #include "Patrolvista/ui/PageType.h"
+#include "Patrolvista/ui/Public/AlarmPopup/AlarmPopupDlg.h"
 #include "Patrolvista/ui/SearchSteps.h"
 #include "ui_SearchDetailDlg.h"
 
@@ -52,8 +53,9 @@ void CSearchDetailDlg::initUi() {
         m_pCameraModel = new CCheckCameraModel(this, kCheckLimit);
     }
     setUpCameraTree(m_pUi->m_pTreeDevice, m_pCameraModel);
-    if (m_pEventOpener == nullptr) {
-        m_pEventOpener = new CEventOpener(this, m_pCameraModel);
+    if (m_pAlarmPopupDlg == nullptr) {
+        m_pAlarmPopupDlg = new AlarmPopupDlg(this);
+        m_pEventOpener = new CEventOpener(this, m_pAlarmPopupDlg, m_pCameraModel);
     }
     m_pUi->m_pFrameResult->setLayoutMode(CDetaiCardList::LayoutModePlain, kPageRows, kPageColumns);
     setUpBackButton(m_pUi->m_pBtnBack, tr("Return"));

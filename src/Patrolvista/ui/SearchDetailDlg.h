@@ -19,6 +19,7 @@ class SearchDetailDlg;
 
 namespace Patrolvue {
 
+class AlarmPopupDlg;
 class CCheckCameraModel;
 class CEventOpener;
 class CExportFlow;
@@ -74,6 +75,7 @@ private:
     QCheckBox* kindBox(int kind) const;
 
     std::unique_ptr<Ui::SearchDetailDlg> m_pUi;
+    AlarmPopupDlg* m_pAlarmPopupDlg = nullptr;
     CEventOpener* m_pEventOpener = nullptr;
     CExportFlow* m_pExportFlow = nullptr;
     CCheckCameraModel* m_pCameraModel = nullptr;

@@ -6,6 +6,7 @@
 #include "Patrolvista/ui/DetaiCardList.h"
 #include "Patrolvista/ui/EventOpener.h"
 #include "Patrolvista/ui/PageType.h"
+#include "Patrolvista/ui/Public/AlarmPopup/AlarmPopupDlg.h"
 #include "Patrolvista/ui/SearchSteps.h"
 #include "Patrolvista/ui/TypeIntroductionCard.h"
 #include "ui_SearchResultDlg.h"
@@ -62,8 +63,10 @@ void CSearchResultDlg::initUi() {
     for (int kind = kFirstSearchKind; kind <= kLastSearchKind; ++kind) {
         cardsOf(kind)->setLayoutMode(CDetaiCardList::LayoutModeFramed, 1, kRowCount);
     }
-    if (m_pEventOpener == nullptr) {
-        m_pEventOpener = new CEventOpener(this, m_pCameraModel);
+    if (m_pAlarmPopupDlg == nullptr) {
+        m_pAlarmPopupDlg = new AlarmPopupDlg(this);
+        m_pAlarmPopupDlg->SetFittedFixedSize(QSize(AlarmPopupDlg::kWidth, AlarmPopupDlg::kHeight));
+        m_pEventOpener = new CEventOpener(this, m_pAlarmPopupDlg, m_pCameraModel);
     }
     setUpBackButton(m_pUi->m_pBtnBack, tr("Return"));
 }

@@ -14,6 +14,7 @@ class SearchResultDlg;
 
 namespace Patrolvue {
 
+class AlarmPopupDlg;
 class CCameraModel;
 class CDetaiCardList;
 class CEventOpener;
@@ -59,6 +60,7 @@ private:
     static constexpr int kResultLimit = 20;
 
     std::unique_ptr<Ui::SearchResultDlg> m_pUi;
+    AlarmPopupDlg* m_pAlarmPopupDlg = nullptr;
     CEventOpener* m_pEventOpener = nullptr;
     CCameraModel* m_pCameraModel = nullptr;
     std::map<QObject*, QList<tagSearchResultInfo>> m_mapCardResults;

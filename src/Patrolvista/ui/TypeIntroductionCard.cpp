@@ -1,7 +1,10 @@
 #include "Patrolvista/ui/TypeIntroductionCard.h"
 
 #include "Patrolvista/logical/SearchLogical/SearchDefine.h"
+#include "Quilvane/WidgetUtil.h"
 #include "ui_TypeIntroductionCard.h"
+
+#include <QEvent>
 
 #include <array>
 
@@ -41,6 +44,7 @@ CTypeIntroductionCard::CTypeIntroductionCard(QWidget* parent)
     // The skin paints the card's own background.
     setAttribute(Qt::WA_StyledBackground);
     m_pUi->m_pBtnViewMore->hide();
+    m_pUi->m_pLabelTypeName->installEventFilter(this);
     connect(m_pUi->m_pBtnViewMore, &QPushButton::clicked, this, &CTypeIntroductionCard::signalBtnMoreClicked);
 }
 
@@ -52,10 +56,22 @@ void CTypeIntroductionCard::setSearchKind(const int& kind) {
             continue;
         }
         m_pUi->m_pWidgetTypePicture->setStyleSheet(QString::fromLatin1(introduction.iconStyle));
-        m_pUi->m_pLabelTypeName->setText(tr(introduction.name));
+        m_strName = tr(introduction.name);
+        fitName();
         m_pUi->m_pLabelIntro->setText(tr(introduction.description));
         return;
     }
+}
+
+bool CTypeIntroductionCard::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pUi->m_pLabelTypeName && event->type() == QEvent::Resize) {
+        fitName();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CTypeIntroductionCard::fitName() {
+    Quilvane::SetElidedText(m_pUi->m_pLabelTypeName, m_strName, m_pUi->m_pLabelTypeName->width());
 }
 
 void CTypeIntroductionCard::setViewMoreVisible(bool bVisible) {

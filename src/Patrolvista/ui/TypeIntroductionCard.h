@@ -25,8 +25,15 @@ public:
 signals:
     void signalBtnMoreClicked();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The name in the width that its label has, ending in an ellipsis when it is too long.
+    void fitName();
+
     std::unique_ptr<Ui::TypeIntroductionCard> m_pUi;
+    QString m_strName;
 };
 
 } // namespace Patrolvue

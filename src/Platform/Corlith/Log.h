@@ -17,7 +17,10 @@ public:
     CLog();
 
     void Error(const std::string& tag, const std::string& text, const log4cxx::spi::LocationInfo& where);
+    void Warn(const std::string& tag, const std::string& text, const log4cxx::spi::LocationInfo& where);
     void Info(const std::string& tag, const std::string& text, const log4cxx::spi::LocationInfo& where);
+    // Below the default level: written only where the process turns debugging lines on.
+    void Debug(const std::string& tag, const std::string& text, const log4cxx::spi::LocationInfo& where);
 
     log4cxx::LoggerPtr Logger() const { return m_logger; }
 
@@ -34,6 +37,12 @@ private:
 #define CORLITH_LOG_ERROR(tag, ...)                                                                          \
     ::Corlith::CSingleton<::Corlith::details::CLog>::Instance().Error(                                       \
         (tag), ::Corlith::StringUtil::FormatString(__VA_ARGS__), LOG4CXX_LOCATION)
+#define CORLITH_LOG_WARN(tag, ...)                                                                           \
+    ::Corlith::CSingleton<::Corlith::details::CLog>::Instance().Warn(                                        \
+        (tag), ::Corlith::StringUtil::FormatString(__VA_ARGS__), LOG4CXX_LOCATION)
 #define CORLITH_LOG_INFO(tag, ...)                                                                           \
     ::Corlith::CSingleton<::Corlith::details::CLog>::Instance().Info(                                        \
+        (tag), ::Corlith::StringUtil::FormatString(__VA_ARGS__), LOG4CXX_LOCATION)
+#define CORLITH_LOG_DEBUG(tag, ...)                                                                          \
+    ::Corlith::CSingleton<::Corlith::details::CLog>::Instance().Debug(                                       \
         (tag), ::Corlith::StringUtil::FormatString(__VA_ARGS__), LOG4CXX_LOCATION)

@@ -23,7 +23,8 @@ struct ErrorText {
 // One row for every pair that a library of the platform sets as its last error. A library that adds a
 // failure adds its row here, in its module's block.
 constexpr std::array kErrorTexts = {
-    ErrorText{0, 0, QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "No error.")},
+    // Asked for after a failure that left no pair, such as a device that fails without saying why.
+    ErrorText{0, 0, QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The reason is not known.")},
     // The playback engine.
     ErrorText{ErrorModule::kPlaybackEngine, Reelwright::EngineError::kNoPlayWindow,
               QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The play window is no longer there.")},
@@ -77,6 +78,11 @@ constexpr std::array kErrorTexts = {
 
     ErrorText{ErrorModule::kDeviceSdk, linkwright::SdkError::kInvalidChannel,
               QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device has no such channel.")},
+    // The statuses that a device answers a refused request with.
+    ErrorText{ErrorModule::kDeviceStatus, DeviceStatus::kInvalidOperation,
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device cannot carry out this request now.")},
+    ErrorText{ErrorModule::kDeviceStatus, DeviceStatus::kInvalidContent,
+              QT_TRANSLATE_NOOP("Glassmoor::CErrorInfoMgr", "The device found the request not valid.")},
 
 };
 
@@ -93,8 +99,12 @@ QString CErrorInfoMgr::GetErrorInfoByCode(int module, int code) const {
             return QCoreApplication::translate("Glassmoor::CErrorInfoMgr", row.text);
         }
     }
+    // A device's own codes are many and its own; the operator can quote the code to its maker.
     if (module == ErrorModule::kDeviceStatus) {
         return tr("The device refused the request (status %1).").arg(code);
+    }
+    if (module == ErrorModule::kDeviceModel) {
+        return tr("The device reported a fault of its own (code 0x%1).").arg(code, 0, 16);
     }
     return tr("An unexpected error occurred (%1-%2).").arg(module).arg(code);
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -11,18 +12,42 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+#include <map>
+
 namespace Glassmoor {
 
 namespace {
-constexpr int kScreenMargin = 16;
+constexpr int kCornerMargin = 16;
 constexpr int kNoticeSpacing = 8;
 constexpr unsigned int kExportNoticeSucceeded = 2;
 
-QScreen* screenOf(QWidget* parent) {
-    if (parent != nullptr && parent->window()->windowHandle() != nullptr) {
-        return parent->window()->windowHandle()->screen();
+// The outermost window above the parent: a dialog or pop-up of the module still belongs to the
+// client's main window, and its corner is where the operator looks for what happened.
+QWidget* hostOf(QWidget* parent) {
+    if (parent == nullptr) {
+        return nullptr;
     }
-    return QGuiApplication::primaryScreen();
+    QWidget* window = parent->window();
+    while (window->parentWidget() != nullptr) {
+        window = window->parentWidget()->window();
+    }
+    return window;
+}
+
+// Where the notices of a host stand: its client area, kept on its screen; the screen without one.
+QRect cornerArea(const QWidget* host) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (host != nullptr && host->windowHandle() != nullptr && host->windowHandle()->screen() != nullptr) {
+        screen = host->windowHandle()->screen();
+    }
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+    if (host == nullptr || !host->isVisible() || host->isMinimized()) {
+        return available;
+    }
+    const QRect window(host->mapToGlobal(QPoint(0, 0)), host->size());
+    const QRect visible = window.intersected(available);
+    return visible.isEmpty() ? window : visible;
 }
 } // namespace
 
@@ -67,7 +92,12 @@ void CInformationMgr::ShowLastErrorInfo(const QString& errorText, const QString&
 }
 
 void CInformationMgr::Show(CNoticeWindow* notice, QWidget* parent) {
-    m_notices.push_back({notice, screenOf(parent)});
+    QWidget* host = hostOf(parent);
+    if (host != nullptr) {
+        // Installing again replaces the earlier installation, so a host is watched once.
+        host->installEventFilter(this);
+    }
+    m_notices.push_back({notice, host});
     connect(notice, &CNoticeWindow::signalClosed, this,
             [this] { QTimer::singleShot(0, this, &CInformationMgr::Restack); });
     QTimer::singleShot(m_noticeLifetimeMs, notice, &QWidget::close);
@@ -76,23 +106,38 @@ void CInformationMgr::Show(CNoticeWindow* notice, QWidget* parent) {
     Restack();
 }
 
-// Newest at the bottom; older notices move up. Closed ones leave the stack.
+bool CInformationMgr::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::WindowStateChange:
+        Restack();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Newest at the bottom of its host's corner; older notices of that host move up. Closed ones leave.
 void CInformationMgr::Restack() {
     std::erase_if(m_notices,
                   [](const Shown& shown) { return shown.notice.isNull() || !shown.notice->isVisible(); });
-    int bottom = -1;
+    std::map<const QWidget*, int> bottoms;
     for (auto shown = m_notices.rbegin(); shown != m_notices.rend(); ++shown) {
         CNoticeWindow* notice = shown->notice;
-        QScreen* screen = shown->screen != nullptr ? shown->screen.data() : QGuiApplication::primaryScreen();
-        if (screen == nullptr) {
-            return;
+        const QWidget* host = shown->host.data();
+        const QRect area = cornerArea(host);
+        if (area.isEmpty()) {
+            continue;
         }
-        const QRect area = screen->availableGeometry();
-        if (bottom < 0) {
-            bottom = area.bottom() - kScreenMargin;
-        }
-        notice->move(area.right() - kScreenMargin - notice->width(), bottom - notice->height());
-        bottom -= notice->height() + kNoticeSpacing;
+        const auto bottom = bottoms.try_emplace(host, area.bottom() - kCornerMargin).first;
+        const int right = area.right() - kCornerMargin;
+        const int left = std::max(area.left() + kCornerMargin, right - notice->width());
+        notice->move(left, bottom->second - notice->height());
+        bottom->second -= notice->height() + kNoticeSpacing;
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QScreen>
 #include <QString>
 
 #include <vector>
@@ -15,8 +14,10 @@ namespace Glassmoor {
 
 class CNoticeWindow;
 
-// The client's notices: small windows stacked at the bottom right of the screen that holds the parent,
-// each closing by itself after a while or at its close button. Reached through Quilvane::CUiSingleton.
+// The client's notices: small windows stacked at the bottom right of the client's main window (the
+// outermost window above the parent), where the operator is looking, and following it when it moves or
+// changes size. Without a shown window they sit at the corner of the screen. Each closes by itself after
+// a while or at its close button. Reached through Quilvane::CUiSingleton.
 class CInformationMgr : public QObject, public Quilvane::CUiSingleton<CInformationMgr> {
     Q_OBJECT
     friend class Quilvane::CUiSingleton<CInformationMgr>;
@@ -42,6 +43,9 @@ public:
     static constexpr int kNoticeLifetimeMs = 6000;
     void SetNoticeLifetime(int milliseconds) { m_noticeLifetimeMs = milliseconds; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     CInformationMgr() = default;
 
@@ -50,7 +54,7 @@ private:
 
     struct Shown {
         QPointer<CNoticeWindow> notice;
-        QPointer<QScreen> screen;
+        QPointer<QWidget> host; // the main window whose corner holds the notice; null: the screen's
     };
     std::vector<Shown> m_notices;
     int m_noticeLifetimeMs = kNoticeLifetimeMs;

@@ -6,10 +6,6 @@
 
 namespace Glassmoor {
 
-namespace {
-constexpr int kShowRefusal = 1;
-}
-
 CPermissionManager::CPermissionManager(QObject* parent)
     : QObject(parent), Quilvane::CObjectSingleton<CPermissionManager>(parent) {}
 
@@ -18,11 +14,11 @@ CPermissionManager* CPermissionManager::Get() {
 }
 
 bool CPermissionManager::verityResPermission(int resourceType, int right, const std::string& resourceId,
-                                             int showNoPrivilegeWay, QWidget* parent) const {
+                                             ShowNoPrivilegeWay way, QWidget* parent) const {
     if (m_refused.count({resourceType, right, resourceId}) == 0) {
         return true;
     }
-    if (showNoPrivilegeWay == kShowRefusal) {
+    if (way == ShowNoPrivilegeNotice) {
         CInformationMgr::GetInstance()->ShowInformationAtScreenRightBottom(
             tr("You do not have the right to do this."), parent);
     }

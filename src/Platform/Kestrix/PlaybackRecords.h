@@ -21,6 +21,12 @@ struct PlaybackCameraInfo {
     int iCameraType = 0;
 };
 
+// The values of PlaybackDeviceInfo's device kind and device type that change how its cameras play back.
+namespace PlaybackDevice {
+enum Kind : int { Pelorix = 1 };   // a cloud device, which plays back through a session of its own
+enum Type : int { Skyglint = 47 }; // a panoramic device
+} // namespace PlaybackDevice
+
 struct PlaybackDeviceInfo {
     std::string szDeviceID;
     std::string szDeviceName;
@@ -32,8 +38,8 @@ struct PlaybackDeviceInfo {
     std::string szModel;
     std::string szStreamKey; // the stored stream key of the device
     int iDeviceCategory = 0;
-    int iDeviceType = 0;
-    int iDeviceKind = 0; // 1: a cloud device
+    int iDeviceType = 0; // PlaybackDevice::Type
+    int iDeviceKind = 0; // PlaybackDevice::Kind
     int iAccessMode = 0; // 2: the device forbids reverse playback
     int iPort = 0;
 };

@@ -10,12 +10,13 @@ namespace nimbrel {
 
 namespace {
 constexpr int kButtonSize = 28;
-}
+constexpr int kButtonSpacing = 6;
+} // namespace
 
 CPageController::CPageController(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    layout->setSpacing(kButtonSpacing);
     m_pLabelTotal = new QLabel(this);
     m_pLabelTotal->setObjectName(QStringLiteral("m_pLabelTotal"));
     m_pLabelTotal->setTextFormat(Qt::PlainText);

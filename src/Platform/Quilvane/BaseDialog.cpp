@@ -14,6 +14,9 @@ constexpr int kTitleBarHeight = 36;
 constexpr int kBottomBarHeight = 56;
 constexpr int kButtonWidth = 96;
 constexpr int kButtonHeight = 30;
+constexpr int kEdgeMargin = 16;
+constexpr int kCloseButtonMargin = 8;
+constexpr int kButtonSpacing = 12;
 } // namespace
 
 CBaseDialog::CBaseDialog(QWidget* parent) : QDialog(parent) {
@@ -34,7 +37,7 @@ CBaseDialog::CBaseDialog(QWidget* parent) : QDialog(parent) {
     m_pTitleBar->setObjectName(QStringLiteral("m_pTitleBar"));
     m_pTitleBar->setFixedHeight(kTitleBarHeight);
     auto* titleLayout = new QHBoxLayout(m_pTitleBar);
-    titleLayout->setContentsMargins(16, 0, 8, 0);
+    titleLayout->setContentsMargins(kEdgeMargin, 0, kCloseButtonMargin, 0);
     m_pTitleLabel = new QLabel(m_pTitleBar);
     m_pTitleLabel->setObjectName(QStringLiteral("pTitleLabel"));
     m_pTitleLabel->setTextFormat(Qt::PlainText);
@@ -88,29 +91,25 @@ void CBaseDialog::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 CBaseDialogWithBottom::CBaseDialogWithBottom(QWidget* parent) : CBaseDialog(parent) {
-    m_pBottomWidget = new QWidget(GetFrameWidget());
-    m_pBottomWidget->setObjectName(QStringLiteral("m_pBottomWidget"));
-    m_pBottomWidget->setFixedHeight(kBottomBarHeight);
-    auto* bottomLayout = new QHBoxLayout(m_pBottomWidget);
-    bottomLayout->setContentsMargins(16, 0, 16, 0);
-    bottomLayout->setSpacing(12);
+    auto* bottom = new QWidget(GetFrameWidget());
+    bottom->setObjectName(QStringLiteral("m_pBottomWidget"));
+    bottom->setFixedHeight(kBottomBarHeight);
+    auto* bottomLayout = new QHBoxLayout(bottom);
+    bottomLayout->setContentsMargins(kEdgeMargin, 0, kEdgeMargin, 0);
+    bottomLayout->setSpacing(kButtonSpacing);
     bottomLayout->addStretch(1);
-    m_pBtnConfirm = new CCommandButton(tr("OK"), m_pBottomWidget);
+    m_pBtnConfirm = new CCommandButton(tr("OK"), bottom);
     m_pBtnConfirm->setObjectName(QStringLiteral("m_pBtnConfirm"));
     m_pBtnConfirm->setFixedSize(kButtonWidth, kButtonHeight);
     m_pBtnConfirm->setDefault(true);
-    m_pBtnCancel = new CPushButton(tr("Cancel"), m_pBottomWidget);
+    m_pBtnCancel = new CPushButton(tr("Cancel"), bottom);
     m_pBtnCancel->setObjectName(QStringLiteral("m_pBtnCancel"));
     m_pBtnCancel->setFixedSize(kButtonWidth, kButtonHeight);
     bottomLayout->addWidget(m_pBtnConfirm);
     bottomLayout->addWidget(m_pBtnCancel);
-    GetFrameWidget()->layout()->addWidget(m_pBottomWidget);
+    GetFrameWidget()->layout()->addWidget(bottom);
     connect(m_pBtnConfirm, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_pBtnCancel, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void CBaseDialogWithBottom::SetBottomVisible(bool visible) {
-    m_pBottomWidget->setVisible(visible);
 }
 
 bool CBaseDialogWithBottom::ReConnect(const QObject* sender, const char* signal, const QObject* receiver,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Quilvane/WidgetSizeFactory.h"
+
 #include <QDialog>
 #include <QPoint>
 
@@ -11,8 +13,8 @@ class QHBoxLayout;
 namespace Quilvane {
 
 // The client's styled dialog: a frameless window with a title bar (title and close button) that drags
-// the dialog, and a content widget that a form is built into.
-class CBaseDialog : public QDialog {
+// the dialog, and a content widget that a form is built into. It sizes itself for its screen.
+class CBaseDialog : public QDialog, public CWidgetSizeFactory {
     Q_OBJECT
 public:
     explicit CBaseDialog(QWidget* parent = nullptr);
@@ -27,6 +29,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+    QWidget* SizedWidget() override { return this; }
 
     // Where a subclass may add widgets below the content (the bottom bar of CBaseDialogWithBottom).
     QWidget* GetFrameWidget() const { return m_pFrame; }
@@ -50,14 +54,12 @@ public:
 
     QPushButton* GetConfirmBtn() const { return m_pBtnConfirm; }
     QPushButton* GetCancelBtn() const { return m_pBtnCancel; }
-    void SetBottomVisible(bool visible);
 
     // Disconnects every handler of the sender's signal and connects the receiver's member in their place.
     static bool ReConnect(const QObject* sender, const char* signal, const QObject* receiver,
                           const char* member);
 
 private:
-    QWidget* m_pBottomWidget = nullptr;
     QPushButton* m_pBtnConfirm = nullptr;
     QPushButton* m_pBtnCancel = nullptr;
 };

@@ -12,22 +12,18 @@ CChaseDialog::CChaseDialog(QWidget* parent, const QString& animation, const QStr
     setModal(true);
     SetCloseBtnVisible(closable);
     auto* layout = new QVBoxLayout(GetSetUpUiWidget());
-    m_pLabelAnimation = new QLabel(GetSetUpUiWidget());
-    m_pLabelAnimation->setObjectName(QStringLiteral("m_pLabelAnimation"));
-    m_pLabelAnimation->setAlignment(Qt::AlignCenter);
+    auto* animationLabel = new QLabel(GetSetUpUiWidget());
+    animationLabel->setObjectName(QStringLiteral("m_pLabelAnimation"));
+    animationLabel->setAlignment(Qt::AlignCenter);
     m_pMovie = new QMovie(animation, QByteArray(), this);
-    m_pLabelAnimation->setMovie(m_pMovie);
+    animationLabel->setMovie(m_pMovie);
     m_pMovie->start();
-    layout->addWidget(m_pLabelAnimation);
-    m_pLabelText = new QLabel(text, GetSetUpUiWidget());
-    m_pLabelText->setObjectName(QStringLiteral("m_pLabelText"));
-    m_pLabelText->setAlignment(Qt::AlignCenter);
-    m_pLabelText->setTextFormat(Qt::PlainText);
-    layout->addWidget(m_pLabelText);
-}
-
-QString CChaseDialog::GetText() const {
-    return m_pLabelText->text();
+    layout->addWidget(animationLabel);
+    auto* textLabel = new QLabel(text, GetSetUpUiWidget());
+    textLabel->setObjectName(QStringLiteral("m_pLabelText"));
+    textLabel->setAlignment(Qt::AlignCenter);
+    textLabel->setTextFormat(Qt::PlainText);
+    layout->addWidget(textLabel);
 }
 
 void CChaseDialog::OnImmediatelyStopChase() {

@@ -2,7 +2,6 @@
 
 #include "Quilvane/BaseDialog.h"
 
-class QLabel;
 class QMovie;
 
 namespace Quilvane {
@@ -14,15 +13,11 @@ class CChaseDialog : public CBaseDialog {
 public:
     CChaseDialog(QWidget* parent, const QString& animation, const QString& text, bool closable);
 
-    QString GetText() const;
-
 public slots:
     // Ends the dialog at once, as done.
     void OnImmediatelyStopChase();
 
 private:
-    QLabel* m_pLabelAnimation = nullptr;
-    QLabel* m_pLabelText = nullptr;
     QMovie* m_pMovie = nullptr;
 };
 

@@ -21,13 +21,4 @@ QVariant CMultiPairData::GetPairData(const QVariant& key) const {
     return {};
 }
 
-void CMultiPairData::RemovePairData(const QVariant& key) {
-    for (int index = 0; index < m_pairs.size(); ++index) {
-        if (m_pairs[index].first == key) {
-            m_pairs.removeAt(index);
-            return;
-        }
-    }
-}
-
 } // namespace Quilvane

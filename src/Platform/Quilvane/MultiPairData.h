@@ -13,7 +13,6 @@ public:
     void InsertPairData(const QVariant& key, const QVariant& value);
     // The value under `key`; an invalid QVariant when there is none.
     QVariant GetPairData(const QVariant& key) const;
-    void RemovePairData(const QVariant& key);
 
 protected:
     CMultiPairData() = default;

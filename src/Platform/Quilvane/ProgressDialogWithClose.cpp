@@ -52,10 +52,6 @@ QString ProgressDialogWithClose::text() const {
     return m_pLabelText->text();
 }
 
-int ProgressDialogWithClose::progressValue() const {
-    return m_pProgressBar->value();
-}
-
 void ProgressDialogWithClose::reject() {
     emit SignalCancel();
 }

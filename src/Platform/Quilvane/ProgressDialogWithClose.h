@@ -20,7 +20,6 @@ public:
     void setProgressValue(int percent);
     void setText(const QString& text);
     QString text() const;
-    int progressValue() const;
 
     void reject() override;
 

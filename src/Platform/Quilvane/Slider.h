@@ -14,7 +14,6 @@ public:
     explicit CSlider(Qt::Orientation orientation, QWidget* parent = nullptr);
 
     void SetToolTipVisible(bool visible);
-    bool IsToolTipVisible() const { return m_bToolTipVisible; }
 
 signals:
     // The value after a press of the mouse on the slider has been released, or after a key moved it.

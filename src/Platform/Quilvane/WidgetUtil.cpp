@@ -1,10 +1,12 @@
 #include "Quilvane/WidgetUtil.h"
 
+#include "Corlith/Encoding.h"
 #include "Zorvik/Zorvik.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainterPath>
 #include <QPolygon>
 #include <QScreen>
@@ -18,9 +20,9 @@
 namespace Quilvane {
 
 namespace {
-QTextCodec* codecFor(const char* name) {
-    QTextCodec* codec = QTextCodec::codecForName(name != nullptr ? name : "GBK");
-    return codec != nullptr ? codec : QTextCodec::codecForName("GBK");
+// The code page of that name; null for none or an unknown one, which stand for the local code page.
+QTextCodec* namedCodec(const char* name) {
+    return name != nullptr ? QTextCodec::codecForName(name) : nullptr;
 }
 
 constexpr int kEventSliceMs = 10;
@@ -59,6 +61,13 @@ void Repolish(QWidget* widget) {
     widget->style()->polish(widget);
 }
 
+void SetElidedText(QLabel* label, const QString& text, int width) {
+    label->ensurePolished();
+    const QString shown = width > 0 ? label->fontMetrics().elidedText(text, Qt::ElideRight, width) : text;
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
+}
+
 QRegion RoundedRect(const QRect& rect, int radius) {
     QPainterPath path;
     path.addRoundedRect(QRectF(rect), radius, radius);
@@ -66,12 +75,18 @@ QRegion RoundedRect(const QRect& rect, int radius) {
 }
 
 QString ConvertToUnicode(const std::string& local, const char* codec) {
-    return codecFor(codec)->toUnicode(local.data(), static_cast<int>(local.size()));
+    if (QTextCodec* named = namedCodec(codec)) {
+        return named->toUnicode(local.data(), static_cast<int>(local.size()));
+    }
+    return QString::fromStdString(Corlith::LocalToUTF8(local));
 }
 
 std::string ConvertFromUnicode(const QString& text, const char* codec) {
-    const QByteArray bytes = codecFor(codec)->fromUnicode(text);
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+    if (QTextCodec* named = namedCodec(codec)) {
+        const QByteArray bytes = named->fromUnicode(text);
+        return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+    }
+    return Corlith::UTF8ToLocal(text.toStdString());
 }
 
 void qWait(int milliseconds) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+class QLabel;
 class QObject;
 class QWidget;
 
@@ -21,6 +22,11 @@ QRect GetAvailableGeometry(const QRect& rect, const QWidget* widget);
 // Has the widget's style take it anew, after a change of its object name has changed the style sheet's
 // rules that select it.
 void Repolish(QWidget* widget);
+
+// Shows `text` in the label, cut to end in an ellipsis where it is wider than `width` pixels in the label's
+// own font (its style sheet's included), and then with the whole text as the label's tool tip. A width of
+// 0 or less, before the label has been laid out, shows the whole text.
+void SetElidedText(QLabel* label, const QString& text, int width);
 
 // The region of a rectangle with corners rounded to the given radius, for a window's mask.
 QRegion RoundedRect(const QRect& rect, int radius);

@@ -2,6 +2,11 @@
 
 // The error codes that the playback engine leaves as the last error, all in the engine's module
 // (Glassmoor::ErrorModule::kPlaybackEngine). The error catalogue has a sentence for each.
+namespace Reelwright {
+// The module that an engine report names while it carries no failure of its own.
+inline constexpr int kReportErrorModule = 4;
+} // namespace Reelwright
+
 namespace Reelwright::EngineError {
 inline constexpr int kNoPlayWindow = 1;
 inline constexpr int kNoRecording = 2;

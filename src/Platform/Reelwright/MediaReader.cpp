@@ -23,6 +23,11 @@ namespace {
 
 constexpr int kMaxDecoderThreads = 8;
 constexpr int kSoundChannels = 2;
+// Pictures are made at least this large on each side, a size the scaler takes from every source format.
+constexpr int kSmallestScaledSide = 2;
+constexpr int kBytesPerSample = 2; // signed 16-bit, as the sound device takes it
+// The resampler may hand out a few samples more than it was given, from what it held back before.
+constexpr int kResamplerSlackSamples = 16;
 
 Corlith::Error::ErrorCode EngineFault(int code) {
     return {Glassmoor::ErrorModule::kPlaybackEngine, code};
@@ -208,7 +213,7 @@ QImage CMediaReader::ShownImage(QSize bounds) {
 QImage CMediaReader::Convert(const AVFrame* frame, QSize bounds) {
     const QSize picture = PictureSize();
     QSize size = bounds.isEmpty() ? picture : picture.scaled(bounds, Qt::KeepAspectRatio);
-    size = size.expandedTo(QSize(2, 2));
+    size = size.expandedTo(QSize(kSmallestScaledSide, kSmallestScaledSide));
     m_scaler = sws_getCachedContext(m_scaler, frame->width, frame->height,
                                     static_cast<AVPixelFormat>(frame->format), size.width(), size.height(),
                                     AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
@@ -246,13 +251,14 @@ void CMediaReader::DecodeSound(const AVPacket* packet) {
                 return;
             }
         }
-        QByteArray samples(m_soundFrame->nb_samples * kSoundChannels * 2 + 64, Qt::Uninitialized);
+        const int room = m_soundFrame->nb_samples + kResamplerSlackSamples;
+        QByteArray samples(room * kSoundChannels * kBytesPerSample, Qt::Uninitialized);
         auto* out = reinterpret_cast<uint8_t*>(samples.data());
         const int converted =
-            swr_convert(m_resampler, &out, m_soundFrame->nb_samples + 16,
-                        const_cast<const uint8_t**>(m_soundFrame->extended_data), m_soundFrame->nb_samples);
+            swr_convert(m_resampler, &out, room, const_cast<const uint8_t**>(m_soundFrame->extended_data),
+                        m_soundFrame->nb_samples);
         if (converted > 0) {
-            samples.resize(converted * kSoundChannels * 2);
+            samples.resize(converted * kSoundChannels * kBytesPerSample);
             m_soundSink(samples);
         }
     }

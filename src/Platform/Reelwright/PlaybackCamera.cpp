@@ -2,7 +2,7 @@
 
 namespace Reelwright {
 
-CPlaybackCamera::CPlaybackCamera(bool hardwareDecoding) : m_hardwareDecoding(hardwareDecoding) {}
+CPlaybackCamera::CPlaybackCamera(bool /*hardwareDecoding*/) {}
 
 CPlaybackCamera::~CPlaybackCamera() {
     Shutdown();

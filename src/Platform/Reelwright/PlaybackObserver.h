@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kestrix/PlaybackRecords.h"
+#include "Reelwright/EngineErrors.h"
 #include "Vorlux/VorluxTypes.h"
 
 #include <array>
@@ -54,7 +55,7 @@ public:
         Vorlux::VideoFileInfo struFileInfo;
         bool bSound = false;
         bool bCompleted = false;
-        int iErrorModule = 4;
+        int iErrorModule = kReportErrorModule;
         int iErrorCode = 0;
         std::array<int, 5> aiStateAnalysis{};
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kestrix/PlaybackRecords.h"
+#include "Reelwright/EngineErrors.h"
 
 #include <cstdint>
 #include <string>
@@ -19,7 +20,7 @@ struct EventDownloadNotification {
     std::int64_t tmStart = -1;
     std::int64_t tmStop = -1;
     std::string szEventText;
-    int iErrorModule = 4;
+    int iErrorModule = kReportErrorModule;
     int iErrorCode = 0;
 };
 
@@ -29,7 +30,7 @@ struct LiveViewNotification {
     std::string szText;
     bool bValid = true;
     std::int32_t aiValues[6] = {};
-    int iErrorModule = 4;
+    int iErrorModule = kReportErrorModule;
     int iErrorCode = 0;
 };
 
@@ -40,7 +41,7 @@ struct PictureDownloadNotification {
     int iProgress = 0;
     std::string szPicturePath;
     std::string szPictureUrl;
-    int iErrorModule = 4;
+    int iErrorModule = kReportErrorModule;
     int iErrorCode = 0;
 };
 
@@ -56,14 +57,14 @@ struct PlaybackDownloadNotification {
     std::string szFileName;
     std::string szFileText;
     int iFileSize = 0;
-    int iErrorModule = 4;
+    int iErrorModule = kReportErrorModule;
     int iErrorCode = 0;
 };
 
 struct SearchFileNotification {
     int iCode = 0;
     PlaybackCameraInfo struCameraInfo;
-    int iErrorModule = 4;
+    int iErrorModule = kReportErrorModule;
     int iErrorCode = 0;
 };
 
@@ -79,7 +80,7 @@ struct TaskPlaybackDownloadNotification {
     std::string szFileName;
     std::string szFileText;
     int iFileSize = 0;
-    int iErrorModule = 4;
+    int iErrorModule = kReportErrorModule;
     int iErrorCode = 0;
 };
 

@@ -12,7 +12,9 @@ namespace site {
 namespace {
 
 constexpr int kDaysOfHistory = 7;
-constexpr int kStreetEventsToday = 540;
+// The gatehouse watches the busy street: more than one device page (500) of street events since today's
+// midnight, so that a search of that device alone fills more than one export block.
+constexpr int kGatehouseStreetEventsToday = 540;
 constexpr int kOtherEventsToday = 60;
 constexpr int kEventsPerEarlierDay = 120;
 constexpr int kTypeNotListed = 5;
@@ -106,12 +108,14 @@ QString recordingOf(const QString& folder, int scene) {
 }
 
 // Spreads `count` events of the cameras that show `scene` over [from, to), evenly with some jitter, so
-// that a span of any length holds them all.
+// that a span of any length holds them all. `device` keeps them to the cameras of that device; null: of
+// every device but the car park's, which never found an event.
 void addEvents(SiteData& site, QRandomGenerator& random, int scene, int count, const QDateTime& from,
-               const QDateTime& to) {
+               const QDateTime& to, const char* device = nullptr) {
     std::vector<const Camera*> cameras;
     for (const Camera& camera : kCameras) {
-        if (camera.scene == scene && std::string_view(camera.device) != kCarPark) {
+        const std::string_view owner(camera.device);
+        if (camera.scene == scene && owner != kCarPark && (device == nullptr || owner == device)) {
             cameras.push_back(&camera);
         }
     }
@@ -181,8 +185,13 @@ SiteData BuiltInSite(const QDateTime& now, const QString& recordings) {
     const QDateTime midnight(now.date(), QTime(0, 0));
     for (int scene = 0; scene < static_cast<int>(kScenes.size()); ++scene) {
         const bool street = scene == kStreetStalls || scene == kStreetClutter;
-        const int today = street ? kStreetEventsToday / 2 : kOtherEventsToday;
-        addEvents(site, random, scene, today, midnight, now);
+        if (street) {
+            // Half of each count for each of the two street scenes.
+            addEvents(site, random, scene, kGatehouseStreetEventsToday / 2, midnight, now, kGatehouse);
+            addEvents(site, random, scene, kOtherEventsToday / 2, midnight, now, kTower);
+        } else {
+            addEvents(site, random, scene, kOtherEventsToday, midnight, now);
+        }
         for (int day = 1; day <= kDaysOfHistory; ++day) {
             addEvents(site, random, scene, kEventsPerEarlierDay, midnight.addDays(-day),
                       midnight.addDays(1 - day));

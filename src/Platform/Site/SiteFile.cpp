@@ -8,7 +8,9 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -18,6 +20,7 @@ namespace site {
 namespace {
 
 const char* const kTimeFormat = "yyyy-MM-dd hh:mm:ss";
+constexpr char16_t kFirstPrintable = 0x20;
 
 // A fault at a place of the file; the loader turns it into its one line.
 struct Fault : std::runtime_error {
@@ -25,8 +28,26 @@ struct Fault : std::runtime_error {
     QString place;
 };
 
+// A key may hold any character, a line break too; the fault stays one line because the key's control
+// characters are written as escapes.
+QString printableKey(const QString& key) {
+    QString printable;
+    for (const QChar c : key) {
+        if (c.unicode() >= kFirstPrintable) {
+            printable += c;
+        } else if (c == u'\n') {
+            printable += QStringLiteral("\\n");
+        } else if (c == u'\t') {
+            printable += QStringLiteral("\\t");
+        } else {
+            printable += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+        }
+    }
+    return printable;
+}
+
 QString placeIn(const QString& parent, const QString& key) {
-    return parent.isEmpty() ? key : parent + "." + key;
+    return parent.isEmpty() ? printableKey(key) : parent + "." + printableKey(key);
 }
 QString placeAt(const QString& parent, int index) {
     return QStringLiteral("%1[%2]").arg(parent).arg(index);
@@ -76,8 +97,9 @@ public:
         }
         const QJsonValue value = Value(key);
         const double number = value.toDouble(-1);
-        if (!value.isDouble() || number != static_cast<double>(static_cast<int>(number)) ||
-            number < minimum) {
+        // The range is checked before the number is made an int, which a larger one would not fit.
+        if (!value.isDouble() || number < minimum || number > std::numeric_limits<int>::max() ||
+            number != std::trunc(number)) {
             throw Fault(PlaceOf(key), QStringLiteral("must be a whole number of at least %1").arg(minimum));
         }
         return static_cast<int>(number);

@@ -2,16 +2,11 @@
 
 #include "Corlith/Singleton.h"
 
-#include <QObject>
-
-#include <atomic>
-
 namespace tessarine {
 
 // The client's configuration, as far as modules read it: the skin that the client wears. Reached through
 // Corlith::CSingleton.
-class CConfigMgr : public QObject {
-    Q_OBJECT
+class CConfigMgr {
     friend class Corlith::CSingleton<CConfigMgr>;
 
 public:
@@ -20,17 +15,11 @@ public:
         SkinLight = 1,
     };
 
-    int getSkinType() const { return m_iSkinType; }
-    // The host sets the skin; modules that follow it hear of the change.
-    void setSkinType(int skinType);
-
-signals:
-    void signalSkinTypeChanged(int skinType);
+    // This host ships the dark skin only.
+    int getSkinType() const { return SkinDark; }
 
 private:
     CConfigMgr() = default;
-
-    std::atomic<int> m_iSkinType{SkinDark};
 };
 
 } // namespace tessarine

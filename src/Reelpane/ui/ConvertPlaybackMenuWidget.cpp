@@ -74,8 +74,9 @@ constexpr int kLabelWidth = 100;
 constexpr int kRowHeight = 24;
 constexpr int kComboWidth = 150;
 
-QString FormText(const char* text) {
-    return QCoreApplication::translate("CConvertPlaybackMenuWidgetUi", text);
+// The code of the current choice; a list without one reads 0.
+int CodeOf(const QComboBox& combo) {
+    return combo.itemData(combo.currentIndex(), Qt::UserRole).toInt();
 }
 
 } // namespace
@@ -134,7 +135,8 @@ void CConvertPlaybackMenuWidget::SetupUi() {
         combo->setMaximumWidth(QWIDGETSIZE_MAX);
         return combo;
     };
-    m_pLaResolution = makeLabel("m_pLaResolution", FormText("Resolution"));
+    m_pLaResolution = makeLabel("m_pLaResolution",
+                                QCoreApplication::translate("CConvertPlaybackMenuWidgetUi", "Resolution"));
     gridLayout->addWidget(m_pLaResolution, 0, 0);
     m_pComboResolution = makeCombo("m_pComboResolution");
     gridLayout->addWidget(m_pComboResolution, 0, 1);
@@ -146,7 +148,9 @@ void CConvertPlaybackMenuWidget::SetupUi() {
     m_pComboVideoBitrate = new Quilvane::CComboBox(form);
     m_pComboVideoBitrate->setObjectName(QStringLiteral("m_pComboVideoBitrate"));
     m_pComboVideoBitrate->setFixedSize(kComboWidth, kRowHeight);
-    horizontalLayout->addWidget(m_pComboVideoBitrate);
+    // Fixed in size, the list would sit in the middle of its wider cell, out of line with the lists above
+    // and below it.
+    horizontalLayout->addWidget(m_pComboVideoBitrate, 0, Qt::AlignLeft);
     m_pEditBitrate = new Quilvane::CValidateLineEdit(form);
     m_pEditBitrate->setObjectName(QStringLiteral("m_pEditBitrate"));
     horizontalLayout->addWidget(m_pEditBitrate);
@@ -155,11 +159,13 @@ void CConvertPlaybackMenuWidget::SetupUi() {
     m_pLaVideoBitrateUnit->setObjectName(QStringLiteral("m_pLaVideoBitrateUnit"));
     m_pLaVideoBitrateUnit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     gridLayout->addWidget(m_pLaVideoBitrateUnit, 1, 2);
-    m_pLaFrameRate = makeLabel("m_pLaFrameRate", FormText("FrameRate"));
+    m_pLaFrameRate =
+        makeLabel("m_pLaFrameRate", QCoreApplication::translate("CConvertPlaybackMenuWidgetUi", "FrameRate"));
     gridLayout->addWidget(m_pLaFrameRate, 2, 0, Qt::AlignVCenter);
     m_pComboFrameRate = makeCombo("m_pComboFrameRate");
     gridLayout->addWidget(m_pComboFrameRate, 2, 1);
-    m_pBtnStart = new Quilvane::CCommandButton(FormText("TranscodingPlayback"), form);
+    m_pBtnStart = new Quilvane::CCommandButton(
+        QCoreApplication::translate("CConvertPlaybackMenuWidgetUi", "TranscodingPlayback"), form);
     m_pBtnStart->setObjectName(QStringLiteral("Quilvane__CPushButton"));
     gridLayout->addWidget(m_pBtnStart, 3, 1);
     QWidget::setTabOrder(m_pComboResolution, m_pComboVideoBitrate);
@@ -199,13 +205,13 @@ void CConvertPlaybackMenuWidget::ShowBitRateRange(const BitRateRange* range) {
 }
 
 void CConvertPlaybackMenuWidget::OnStartConvertPlayback() {
-    const int resolution = m_pComboResolution->currentData(Qt::UserRole).toInt();
-    int bitRate = m_pComboVideoBitrate->currentData(Qt::UserRole).toInt();
+    const int resolution = CodeOf(*m_pComboResolution);
+    int bitRate = CodeOf(*m_pComboVideoBitrate);
     if (!m_pEditBitrate->isHidden() && m_pBitRateValidator != nullptr) {
         bitRate = std::clamp(m_pEditBitrate->text().toInt(), m_pBitRateValidator->bottom(),
                              m_pBitRateValidator->top());
     }
-    const int frameRate = m_pComboFrameRate->currentData(Qt::UserRole).toInt();
+    const int frameRate = CodeOf(*m_pComboFrameRate);
     emit SignalStartConvertPlayback(resolution, bitRate, frameRate);
 }
 

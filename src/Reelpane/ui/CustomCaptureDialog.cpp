@@ -30,10 +30,6 @@ constexpr QSize kPictureSize(386, 260);
 const char* const kBitmapExtension = ".bmp";
 const char* const kJpegExtension = ".jpg";
 
-QString FormText(const char* text) {
-    return QCoreApplication::translate("CCustomCaptureDialog", text);
-}
-
 // The longest start of `name` that takes at most `bytes` in the local code page, cut between characters.
 QString CutToBytes(const QString& name, int bytes) {
     QString cut;
@@ -71,7 +67,7 @@ void CCustomCaptureDialog::SetupUi(QWidget* form) {
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->setSpacing(6);
     gridLayout->setContentsMargins(25, 30, 40, 15);
-    labelName = new QLabel(FormText("Name"), form);
+    labelName = new QLabel(QCoreApplication::translate("CCustomCaptureDialog", "Name"), form);
     labelName->setObjectName(QStringLiteral("labelName"));
     labelName->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     gridLayout->addWidget(labelName, 0, 0);
@@ -82,7 +78,7 @@ void CCustomCaptureDialog::SetupUi(QWidget* form) {
     verticalLayout = new QVBoxLayout();
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(6);
-    labelPicture = new QLabel(FormText("Picture"), form);
+    labelPicture = new QLabel(QCoreApplication::translate("CCustomCaptureDialog", "Picture"), form);
     labelPicture->setObjectName(QStringLiteral("labelPicture"));
     labelPicture->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     labelPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);

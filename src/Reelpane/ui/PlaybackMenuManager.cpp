@@ -36,69 +36,80 @@ constexpr int kTopLevel = 0;
 
 // Every item the menu can hold, in id order.
 const std::array<Item, 33> kItems = {{
-    {PlaybackMenuBackPlay, "BackPlay", kMenuFolder, "ReversePlay_nor.svg", kTopLevel, false, true,
-     Creation::IconAndText},
-    {PlaybackMenuPlay, "Play", kMenuFolder, "Play_nor.svg", kTopLevel, false, true, Creation::IconAndText},
-    {PlaybackMenuPause, "Pause", kMenuFolder, "Pause_nor.svg", kTopLevel, false, false,
-     Creation::IconAndText},
-    {PlaybackMenuStop, "Stop", kMenuFolder, "Stop_nor.svg", kTopLevel, false, true, Creation::IconAndText},
-    {PlaybackMenuFastForward, "FastForward", kMenuFolder, "PlayFast_nor.svg", kTopLevel, false, true,
-     Creation::IconAndText},
-    {PlaybackMenuSlowForward, "SlowForward", kMenuFolder, "PlaySlow_nor.svg", kTopLevel, false, true,
-     Creation::IconAndText},
-    {PlaybackMenuSingleFrameReverse, "SingleFrameReverse", kMenuFolder, "ReverseFrame_nor.svg", kTopLevel,
-     false, true, Creation::IconAndText},
-    {PlaybackMenuSingleFrame, "SingleFrame", kMenuFolder, "ForwardPlay_nor.svg", kTopLevel, false, true,
-     Creation::IconAndText},
-    {PlaybackMenuDigitalZoom, "OpenDigitalZoom", kMenuFolder, "EZoom_nor.svg", kTopLevel, false, true,
-     Creation::Bare},
-    {PlaybackMenuTagControl, "TagControl", kMenuFolder, "tag_nor.svg", kTopLevel, false, true,
-     Creation::IconAndText},
-    {PlaybackMenuAddDefaultTag, "AddDefaultTag", kToolbarFolder, "QuickAddTag.png", PlaybackMenuTagControl,
-     false, true, Creation::IconAndText},
-    {PlaybackMenuAddCustomTag, "AddCustomTag", kToolbarFolder, "CustomAddTag.png", PlaybackMenuTagControl,
-     false, true, Creation::IconAndText},
-    {PlaybackMenuEditTag, "EditTag", kToolbarFolder, "See.png", PlaybackMenuTagControl, false, true,
-     Creation::IconAndText},
-    {PlaybackMenuTranscodingPlayback, "TranscodingPlayback", kToolbarFolder, "ConvertPlay.svg", kTopLevel,
-     false, true, Creation::IconAndText},
-    {PlaybackMenuTemperature, "ShowTemperatureInformation", kMenuFolder, "ManualThermometry_dis.svg",
-     kTopLevel, true, true, Creation::IconAndText},
-    {PlaybackMenuAccuratePositioning, "AccuratePositioning", kMenuFolder, "Synchronization_nor.svg",
-     kTopLevel, false, true, Creation::IconAndText},
-    {PlaybackMenuScreenshot, "Screenshot", kMenuFolder, "Snapshot_nor.svg", kTopLevel, false, true,
-     Creation::IconAndText},
-    {PlaybackMenuOtherCaptureModes, "OtherCaptureModes", kMenuFolder, "Snapshot_nor.svg", kTopLevel, false,
-     true, Creation::IconAndText},
-    {PlaybackMenuPrintSnapshot, "PrintSnapshot", nullptr, nullptr, PlaybackMenuOtherCaptureModes, false, true,
-     Creation::TextOnly},
-    {PlaybackMenuSendCaptureFileEmail, "SendCaptureFileEmail", nullptr, nullptr,
+    {PlaybackMenuBackPlay, QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "BackPlay"), kMenuFolder,
+     "ReversePlay_nor.svg", kTopLevel, false, true, Creation::IconAndText},
+    {PlaybackMenuPlay, QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "Play"), kMenuFolder,
+     "Play_nor.svg", kTopLevel, false, true, Creation::IconAndText},
+    {PlaybackMenuPause, QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "Pause"), kMenuFolder,
+     "Pause_nor.svg", kTopLevel, false, false, Creation::IconAndText},
+    {PlaybackMenuStop, QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "Stop"), kMenuFolder,
+     "Stop_nor.svg", kTopLevel, false, true, Creation::IconAndText},
+    {PlaybackMenuFastForward, QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "FastForward"), kMenuFolder,
+     "PlayFast_nor.svg", kTopLevel, false, true, Creation::IconAndText},
+    {PlaybackMenuSlowForward, QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "SlowForward"), kMenuFolder,
+     "PlaySlow_nor.svg", kTopLevel, false, true, Creation::IconAndText},
+    {PlaybackMenuSingleFrameReverse,
+     QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "SingleFrameReverse"), kMenuFolder,
+     "ReverseFrame_nor.svg", kTopLevel, false, true, Creation::IconAndText},
+    {PlaybackMenuSingleFrame, QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "SingleFrame"), kMenuFolder,
+     "ForwardPlay_nor.svg", kTopLevel, false, true, Creation::IconAndText},
+    {PlaybackMenuDigitalZoom, QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "OpenDigitalZoom"),
+     kMenuFolder, "EZoom_nor.svg", kTopLevel, false, true, Creation::Bare},
+    {PlaybackMenuTagControl, QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "TagControl"), kMenuFolder,
+     "tag_nor.svg", kTopLevel, false, true, Creation::IconAndText},
+    {PlaybackMenuAddDefaultTag, QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "AddDefaultTag"),
+     kToolbarFolder, "QuickAddTag.png", PlaybackMenuTagControl, false, true, Creation::IconAndText},
+    {PlaybackMenuAddCustomTag, QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "AddCustomTag"),
+     kToolbarFolder, "CustomAddTag.png", PlaybackMenuTagControl, false, true, Creation::IconAndText},
+    {PlaybackMenuEditTag, QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "EditTag"), kToolbarFolder,
+     "See.png", PlaybackMenuTagControl, false, true, Creation::IconAndText},
+    {PlaybackMenuTranscodingPlayback,
+     QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "TranscodingPlayback"), kToolbarFolder,
+     "ConvertPlay.svg", kTopLevel, false, true, Creation::IconAndText},
+    {PlaybackMenuTemperature,
+     QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "ShowTemperatureInformation"), kMenuFolder,
+     "ManualThermometry_dis.svg", kTopLevel, true, true, Creation::IconAndText},
+    {PlaybackMenuAccuratePositioning,
+     QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "AccuratePositioning"), kMenuFolder,
+     "Synchronization_nor.svg", kTopLevel, false, true, Creation::IconAndText},
+    {PlaybackMenuScreenshot, QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "Screenshot"), kMenuFolder,
+     "Snapshot_nor.svg", kTopLevel, false, true, Creation::IconAndText},
+    {PlaybackMenuOtherCaptureModes, QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "OtherCaptureModes"),
+     kMenuFolder, "Snapshot_nor.svg", kTopLevel, false, true, Creation::IconAndText},
+    {PlaybackMenuPrintSnapshot, QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "PrintSnapshot"), nullptr,
+     nullptr, PlaybackMenuOtherCaptureModes, false, true, Creation::TextOnly},
+    {PlaybackMenuSendCaptureFileEmail,
+     QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "SendCaptureFileEmail"), nullptr, nullptr,
      PlaybackMenuOtherCaptureModes, false, true, Creation::TextOnly},
-    {PlaybackMenuCustomCapture, "CustomCapture", nullptr, nullptr, PlaybackMenuOtherCaptureModes, false, true,
-     Creation::TextOnly},
-    {PlaybackMenuRecord, "StartRecording", kMenuFolder, "Record_nor.svg", kTopLevel, false, true,
-     Creation::Bare},
-    {PlaybackMenuDownload, "Download", kMenuFolder, "Download.svg", kTopLevel, false, true,
-     Creation::IconAndText},
-    {PlaybackMenuAudio, "AudioOn", kMenuFolder, "VolumeOpen_nor.svg", kTopLevel, false, true, Creation::Bare},
-    {PlaybackMenuSwitchCamera, "SwitchCamera", kToolbarFolder, "SwitchChannel.png", kTopLevel, false, true,
-     Creation::IconAndText},
-    {PlaybackMenuFisheyeExpansion, "FisheyeExpansion", kMenuFolder, "FishEyeExpansion_nor.svg", kTopLevel,
-     false, true, Creation::IconAndText},
-    {PlaybackMenuPanoramicView, "PanoramicView", kIconFolder, "SkyglintExpand.png", kTopLevel, false, true,
-     Creation::IconAndText},
-    {PlaybackMenuSwitchToLiveView, "SwitchToLiveView", kMenuFolder, "InstanReplay_nor.svg", kTopLevel, true,
-     true, Creation::IconAndText},
-    {PlaybackMenuVCASearch, "VCASearch", kMenuFolder, "vca_Search.svg", kTopLevel, true, true,
-     Creation::IconAndText},
-    {PlaybackMenuMotionDetection, "EnableMotionDetection", kMenuFolder, "motion.svg", PlaybackMenuVCASearch,
-     true, true, Creation::IconAndText},
-    {PlaybackMenuTraversingPlane, "EnableTraversingPlane", kMenuFolder, "travsplan.svg",
+    {PlaybackMenuCustomCapture, QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "CustomCapture"), nullptr,
+     nullptr, PlaybackMenuOtherCaptureModes, false, true, Creation::TextOnly},
+    {PlaybackMenuRecord, QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "StartRecording"), kMenuFolder,
+     "Record_nor.svg", kTopLevel, false, true, Creation::Bare},
+    {PlaybackMenuDownload, QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "Download"), kMenuFolder,
+     "Download.svg", kTopLevel, false, true, Creation::IconAndText},
+    {PlaybackMenuAudio, QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "AudioOn"), kMenuFolder,
+     "VolumeOpen_nor.svg", kTopLevel, false, true, Creation::Bare},
+    {PlaybackMenuSwitchCamera, QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "SwitchCamera"),
+     kToolbarFolder, "SwitchChannel.png", kTopLevel, false, true, Creation::IconAndText},
+    {PlaybackMenuFisheyeExpansion, QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "FisheyeExpansion"),
+     kMenuFolder, "FishEyeExpansion_nor.svg", kTopLevel, false, true, Creation::IconAndText},
+    {PlaybackMenuPanoramicView, QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "PanoramicView"),
+     kIconFolder, "SkyglintExpand.png", kTopLevel, false, true, Creation::IconAndText},
+    {PlaybackMenuSwitchToLiveView, QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "SwitchToLiveView"),
+     kMenuFolder, "InstanReplay_nor.svg", kTopLevel, true, true, Creation::IconAndText},
+    {PlaybackMenuVCASearch, QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "VCASearch"), kMenuFolder,
+     "vca_Search.svg", kTopLevel, true, true, Creation::IconAndText},
+    {PlaybackMenuMotionDetection,
+     QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "EnableMotionDetection"), kMenuFolder, "motion.svg",
      PlaybackMenuVCASearch, true, true, Creation::IconAndText},
-    {PlaybackMenuIntrusionDetection, "EnableIntrusionDetection", kMenuFolder, "instrusion.svg",
-     PlaybackMenuVCASearch, true, true, Creation::IconAndText},
-    {PlaybackMenuVCAConfig, "VCAConfig", kMenuFolder, "config.svg", PlaybackMenuVCASearch, true, true,
-     Creation::IconAndText},
+    {PlaybackMenuTraversingPlane,
+     QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "EnableTraversingPlane"), kMenuFolder,
+     "travsplan.svg", PlaybackMenuVCASearch, true, true, Creation::IconAndText},
+    {PlaybackMenuIntrusionDetection,
+     QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "EnableIntrusionDetection"), kMenuFolder,
+     "instrusion.svg", PlaybackMenuVCASearch, true, true, Creation::IconAndText},
+    {PlaybackMenuVCAConfig, QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "VCAConfig"), kMenuFolder,
+     "config.svg", PlaybackMenuVCASearch, true, true, Creation::IconAndText},
 }};
 
 // The top-level order of the items; 0 stands for a separator.
@@ -230,7 +241,8 @@ void CPlaybackMenuManager::BuildItem(int id, QMenu* into) {
         UpdateAudioState(false);
         break;
     case PlaybackMenuTemperature:
-        SetText(GetAction(id), "ShowTemperatureInformation", true);
+        SetText(GetAction(id),
+                QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "ShowTemperatureInformation"), true);
         break;
     case PlaybackMenuTagControl:
     case PlaybackMenuOtherCaptureModes:
@@ -314,27 +326,32 @@ void CPlaybackMenuManager::SetMenuActionsVisible(bool bVisible) {
 
 void CPlaybackMenuManager::UpdateDigitalZoomState(bool bOpen) {
     if (QAction* action = GetAction(PlaybackMenuDigitalZoom)) {
-        ApplyToggle(
-            action,
-            bOpen ? Toggle{"CloseDigitalZoom", kMenuFolder, "EZoom_nor.svg", kToolbarFolder, "EZoom_sli.svg"}
-                  : Toggle{"OpenDigitalZoom", kMenuFolder, "EZoom_nor.svg", kToolbarFolder, "EZoom_nor.svg"},
-            true);
+        ApplyToggle(action,
+                    bOpen ? Toggle{QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "CloseDigitalZoom"),
+                                   kMenuFolder, "EZoom_nor.svg", kToolbarFolder, "EZoom_sli.svg"}
+                          : Toggle{QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "OpenDigitalZoom"),
+                                   kMenuFolder, "EZoom_nor.svg", kToolbarFolder, "EZoom_nor.svg"},
+                    true);
     }
 }
 
 QAction* CPlaybackMenuManager::UpdateTemperatureState(bool bShown) {
     QAction* action = GetAction(PlaybackMenuTemperature);
-    SetText(action, bShown ? "HideTemperatureInformation" : "ShowTemperatureInformation", true);
+    SetText(action,
+            bShown ? QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "HideTemperatureInformation")
+                   : QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "ShowTemperatureInformation"),
+            true);
     return action;
 }
 
 void CPlaybackMenuManager::UpdateRecordState(bool bRecording) {
     if (QAction* action = GetAction(PlaybackMenuRecord)) {
         ApplyToggle(action,
-                    bRecording ? Toggle{"StopRecording", kMenuFolder, "RecordStop_nor.svg", kToolbarFolder,
-                                        "RecordStop_sli.svg"}
-                               : Toggle{"StartRecording", kMenuFolder, "Record_nor.svg", kToolbarFolder,
-                                        "Record_nor.svg"},
+                    bRecording
+                        ? Toggle{QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "StopRecording"),
+                                 kMenuFolder, "RecordStop_nor.svg", kToolbarFolder, "RecordStop_sli.svg"}
+                        : Toggle{QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "StartRecording"),
+                                 kMenuFolder, "Record_nor.svg", kToolbarFolder, "Record_nor.svg"},
                     true);
     }
 }
@@ -342,8 +359,10 @@ void CPlaybackMenuManager::UpdateRecordState(bool bRecording) {
 void CPlaybackMenuManager::UpdateAudioState(bool bOpen) {
     if (QAction* action = GetAction(PlaybackMenuAudio)) {
         ApplyToggle(action,
-                    bOpen ? Toggle{"CloseVoice", kMenuFolder, "VolumeClose_nor.svg", nullptr, nullptr}
-                          : Toggle{"AudioOn", kMenuFolder, "VolumeOpen_nor.svg", nullptr, nullptr},
+                    bOpen ? Toggle{QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "CloseVoice"),
+                                   kMenuFolder, "VolumeClose_nor.svg", nullptr, nullptr}
+                          : Toggle{QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "AudioOn"),
+                                   kMenuFolder, "VolumeOpen_nor.svg", nullptr, nullptr},
                     true);
     }
 }
@@ -351,25 +370,33 @@ void CPlaybackMenuManager::UpdateAudioState(bool bOpen) {
 void CPlaybackMenuManager::UpdatePanoramicState(bool bPanoramic) {
     if (QAction* action = GetAction(PlaybackMenuPanoramicView)) {
         ApplyToggle(action,
-                    bPanoramic ? Toggle{"OriginalView", kIconFolder, "Skyglint.png", nullptr, nullptr}
-                               : Toggle{"PanoramicView", kIconFolder, "SkyglintExpand.png", nullptr, nullptr},
+                    bPanoramic ? Toggle{QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "OriginalView"),
+                                        kIconFolder, "Skyglint.png", nullptr, nullptr}
+                               : Toggle{QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "PanoramicView"),
+                                        kIconFolder, "SkyglintExpand.png", nullptr, nullptr},
                     false);
     }
 }
 
 void CPlaybackMenuManager::UpdateMotionDetectionState(bool bEnabled) {
     SetText(GetAction(PlaybackMenuMotionDetection),
-            bEnabled ? "DisableMotionDetection" : "EnableMotionDetection", false);
+            bEnabled ? QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "DisableMotionDetection")
+                     : QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "EnableMotionDetection"),
+            false);
 }
 
 void CPlaybackMenuManager::UpdateTraversingPlaneState(bool bEnabled) {
     SetText(GetAction(PlaybackMenuTraversingPlane),
-            bEnabled ? "CloseTraversingPlane" : "EnableTraversingPlane", false);
+            bEnabled ? QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "CloseTraversingPlane")
+                     : QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "EnableTraversingPlane"),
+            false);
 }
 
 void CPlaybackMenuManager::UpdateIntrusionDetectionState(bool bEnabled) {
     SetText(GetAction(PlaybackMenuIntrusionDetection),
-            bEnabled ? "CloseIntrusionDetection" : "EnableIntrusionDetection", false);
+            bEnabled ? QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "CloseIntrusionDetection")
+                     : QT_TRANSLATE_NOOP("Reelpane::CPlaybackMenuManager", "EnableIntrusionDetection"),
+            false);
 }
 
 void CPlaybackMenuManager::UpdateConvertResolutions(

@@ -3,6 +3,7 @@
 #include "Patrolvista/ui/DetailCard.h"
 #include "Patrolvista/ui/TypeIntroductionCard.h"
 #include "UiFixture.h"
+#include "support/MessageCapture.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -86,7 +87,8 @@ TEST_F(CardListTest, AFullRowFitsWithoutAScrollBar) {
     }
 }
 
-TEST_F(CardListTest, AResizeByOnePixelBothWaysIsIgnored) {
+TEST_F(CardListTest, AResizeByOnePixelBothWaysIsIgnoredAndNoResizePrints) {
+    const testsupport::MessageCapture messages;
     Show({1000, 300});
     m_list->addCard(Record(1));
     CDetailCard* card = Cards().first();
@@ -99,6 +101,7 @@ TEST_F(CardListTest, AResizeByOnePixelBothWaysIsIgnored) {
     EXPECT_EQ(card->size(), QSize(242, 300));
     m_list->resize(1004, 300);
     QTRY_COMPARE(card->size(), QSize(243, 300));
+    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(CardListTest, NumbersTheRecordsFromOneAndReportsAClickByNumber) {
@@ -144,7 +147,7 @@ TEST_F(CardListTest, ACardShowsItsRecordAsPlainText) {
     EXPECT_EQ(card.findChild<QLabel*>(QStringLiteral("m_pLabelTime"))->text(),
               QStringLiteral("2026-03-14 08:30:11"));
     EXPECT_EQ(card.findChild<QLabel*>(QStringLiteral("m_pLabelType"))->text(),
-              QStringLiteral("Street order Overflowing bin"));
+              QStringLiteral("Street order \u00B7 Overflowing bin"));
 
     const QLabel* picture = card.findChild<QLabel*>(QStringLiteral("m_pLabelPicture"));
     const QImage shown = card.grab().toImage();
@@ -152,16 +155,30 @@ TEST_F(CardListTest, ACardShowsItsRecordAsPlainText) {
     EXPECT_EQ(shown.pixelColor(centre), QColor(Qt::green));
 }
 
-TEST_F(CardListTest, ANameTooLongForTheCardEndsInAnEllipsisWithTheWholeNameAsTip) {
+TEST_F(CardListTest, TextsTooLongForTheCardEndInAnEllipsisWithTheWholeTextAsTip) {
     m_list->setLayoutMode(CDetaiCardList::LayoutModePlain, 1, 5);
     Show({1000, 300});
     tagSearchResultInfo record = Record(1);
     record.strCameraName = "North gate, entrance lane camera above the barrier 12";
+    record.strSubType = "illegalOutdoorAdvertisement";
     m_list->addCard(record);
-    const QLabel* camera = Cards().first()->findChild<QLabel*>(QStringLiteral("m_pLabelCamera"));
-    QTRY_VERIFY(camera->text().endsWith(QChar(0x2026)));
-    EXPECT_EQ(camera->toolTip(), QString::fromStdString(record.strCameraName));
-    EXPECT_LE(camera->fontMetrics().horizontalAdvance(camera->text()), Cards().first()->width() - 14);
+    const CDetailCard* card = Cards().first();
+    const QString whole[] = {QString::fromStdString(record.strCameraName),
+                             Patrolvue::getEventDisplayText(record.iSearchKind, record.strSubType)};
+    const char* labels[] = {"m_pLabelCamera", "m_pLabelType"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(labels[i]);
+        const QLabel* label = card->findChild<QLabel*>(QLatin1String(labels[i]));
+        QTRY_VERIFY(label->text().endsWith(QChar(0x2026)));
+        EXPECT_EQ(label->toolTip(), whole[i]);
+        // Neither wider than the card nor cut by the label's own width.
+        const int shown = label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_LE(shown, card->width() - 14);
+        EXPECT_LE(shown, label->contentsRect().width());
+    }
+    const QLabel* time = card->findChild<QLabel*>(QStringLiteral("m_pLabelTime"));
+    EXPECT_EQ(time->text(), QString::fromStdString(record.strTime));
+    EXPECT_TRUE(time->toolTip().isEmpty());
 }
 
 TEST_F(CardListTest, ARecordWithoutAPictureShowsTheEmptyPicture) {
@@ -211,12 +228,16 @@ TEST_F(CardListTest, TheIntroductionCardOfEachKind) {
     QSignalSpy more(&card, &Patrolvue::CTypeIntroductionCard::signalBtnMoreClicked);
     auto* name = card.findChild<QLabel*>(QStringLiteral("m_pLabelTypeName"));
     auto* button = card.findChild<QAbstractButton*>(QStringLiteral("m_pBtnViewMore"));
+    // As narrow as the result page makes it.
+    card.setFixedWidth(205);
     card.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
     EXPECT_FALSE(button->isVisible());
     const char* names[] = {"Post duty", "Street order", "Lift safety", "Fire escape"};
     for (int kind = Patrolvue::kFirstSearchKind; kind <= Patrolvue::kLastSearchKind; ++kind) {
         card.setSearchKind(kind);
         EXPECT_EQ(name->text(), QLatin1String(names[kind - 1]));
+        EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->contentsRect().width());
         EXPECT_TRUE(card.findChild<QWidget*>(QStringLiteral("m_pWidgetTypePicture"))
                         ->styleSheet()
                         .contains(QStringLiteral("Detection.png")));
@@ -224,6 +245,11 @@ TEST_F(CardListTest, TheIntroductionCardOfEachKind) {
     card.setSearchKind(Patrolvue::SearchKindUnknown);
     card.setSearchKind(Patrolvue::SearchKindAll);
     EXPECT_EQ(name->text(), QStringLiteral("Fire escape"));
+    // A name longer than the card ends in an ellipsis, whole in its tip.
+    card.resize(150, card.height());
+    card.setFixedWidth(150);
+    QTRY_VERIFY(name->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(name->toolTip(), QStringLiteral("Fire escape"));
     card.setViewMoreVisible(true);
     EXPECT_EQ(button->text(), QStringLiteral("View more"));
     QTest::mouseClick(button, Qt::LeftButton);

@@ -10,9 +10,11 @@
 #include "Patrolvista/ui/DetaiCardList.h"
 #include "Patrolvista/ui/DetailCard.h"
 #include "Patrolvista/ui/PageType.h"
+#include "Patrolvista/ui/Public/AlarmPopup/AlarmPopupDlg.h"
 #include "Patrolvista/ui/SearchDetailDlg.h"
 #include "Quilvane/WaitWatcher.h"
 #include "Site/Site.h"
+#include "support/LogCapture.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -160,15 +162,16 @@ TEST_F(DetailPageTest, AfterAPictureFailureThePageShowsItsRecordsAndCanExportThe
 TEST_F(DetailPageTest, ACardOpensTheRecordOfThePageOnScreen) {
     Enter({0, 30, 0, 0}, Patrolvue::SearchKindStreet);
     ChoosePage(2);
-    pagestest::CRecordingPopup* popup = PopupOf(m_page);
+    Patrolvue::AlarmPopupDlg* popup = PopupOf(m_page);
     ASSERT_NE(popup, nullptr);
-    ClickCard(Cards(), 7, popup);
+    const testsupport::LogCapture log;
+    const pagestest::OpenedEvent opened = ClickCard(Cards(), 7, popup);
     const enginetest::SiteEvent event = Expected({Patrolvue::SearchKindStreet}).at(26);
-    EXPECT_EQ(popup->info.strTime, event.config.time.toString(Patrolvue::kRecordTimeFormat).toStdString());
-    EXPECT_EQ(popup->cameraName, CameraName(event.config.channel));
-    EXPECT_EQ(popup->start, event.config.time.toSecsSinceEpoch() - 5);
-    EXPECT_EQ(popup->stop, event.config.time.toSecsSinceEpoch() + 5);
-    EXPECT_TRUE(popup->modalInExec);
+    EXPECT_EQ(opened.time, event.config.time.toString(Patrolvue::kRecordTimeFormat));
+    EXPECT_TRUE(log.Contains(
+        pagestest::ClipLine(CameraName(event.config.channel), event.config.time.toSecsSinceEpoch())))
+        << log.All();
+    EXPECT_TRUE(opened.modal);
 }
 
 TEST_F(DetailPageTest, RefusedFiltersSayWhyAndSearchNothing) {
@@ -184,8 +187,8 @@ TEST_F(DetailPageTest, RefusedFiltersSayWhyAndSearchNothing) {
     Filter();
     const QStringList notices = TakeNotices();
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_TRUE(notices[0].startsWith(QStringLiteral("Could not read the device's search capabilities: ")));
-    EXPECT_GT(notices[0].size(), QStringLiteral("Could not read the device's search capabilities: ").size());
+    EXPECT_TRUE(notices[0].startsWith(QStringLiteral("Could not read the device's search capabilities. ")));
+    EXPECT_GT(notices[0].size(), QStringLiteral("Could not read the device's search capabilities. ").size());
     EXPECT_EQ(CardCount(Cards()), 3) << "a refused filter keeps what the page shows";
     m_device->SetHook({});
 
@@ -273,17 +276,16 @@ TEST_F(TwoDevicePageTest, EveryRowThatGoesAtOnceIsLookedAt) {
 TEST_F(DetailPageTest, RemovingTheDeviceWhileItsEventIsOpenClosesThePopupAndEmptiesThePage) {
     Enter({0, 6, 0, 0}, Patrolvue::SearchKindStreet);
     QSignalSpy removed(m_page, &CSearchDetailDlg::signalDeviceRemoved);
-    pagestest::CRecordingPopup* popup = PopupOf(m_page);
+    Patrolvue::AlarmPopupDlg* popup = PopupOf(m_page);
     bool closedByPage = false;
-    popup->whileOpen = [&](pagestest::CRecordingPopup& open) {
+    const pagestest::OpenedEvent opened = ClickCard(Cards(), 1, popup, [&] {
         const int channel = Expected({Patrolvue::SearchKindStreet}).at(0).config.channel;
         ASSERT_TRUE(site::CSite::Instance().RemoveCamera(ElementId(enginetest::kDeviceId, channel)));
-        closedByPage = !open.isVisible();
-    };
-    ClickCard(Cards(), 1, popup);
+        closedByPage = !popup->isVisible();
+    });
     EXPECT_TRUE(closedByPage);
-    EXPECT_EQ(popup->cameraName, CameraName(Expected({Patrolvue::SearchKindStreet}).at(0).config.channel))
-        << "the camera outlives its removal while the pop-up has it";
+    EXPECT_EQ(opened.source.toStdString(),
+              CameraName(Expected({Patrolvue::SearchKindStreet}).at(0).config.channel));
     EXPECT_EQ(removed.size(), 1);
     EXPECT_EQ(CardCount(Cards()), 0);
     EXPECT_FALSE(ExportBarShown());

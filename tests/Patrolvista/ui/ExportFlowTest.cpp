@@ -143,7 +143,9 @@ TEST_F(ExportFlowTest, ChooserOpensUnderItsButtonAndExportsTheChosenBlock) {
     CExportExcelWidget* chooser = m_flow->exportWidget();
     ASSERT_TRUE(chooser->isVisible());
     EXPECT_TRUE(chooser->isWindow());
-    EXPECT_EQ(chooser->pos(), m_button->mapToGlobal(QPoint(0, CExportFlow::kChooserDrop)));
+    // The arrow's tip under the middle of the button.
+    EXPECT_EQ(chooser->pos() + QPoint(Patrolvue::CExportExcelWidget::kArrowTip, 0),
+              m_button->mapToGlobal(QPoint(m_button->width() / 2, CExportFlow::kChooserDrop)));
     EXPECT_EQ(uitest::UntranslatedTexts(chooser), QStringList());
     const QList<QRadioButton*> buttons = chooser->findChildren<QRadioButton*>();
     ASSERT_EQ(buttons.size(), 1);
@@ -175,7 +177,7 @@ TEST_F(ExportFlowTest, WithoutARangeAsksForOne) {
     EXPECT_TRUE(m_flow->exportWidget()->findChildren<QRadioButton*>().isEmpty());
     QTest::mouseClick(m_flow->exportWidget()->findChild<QPushButton*>(QStringLiteral("m_pExport")),
                       Qt::LeftButton);
-    EXPECT_EQ(Notices(), QStringList{QStringLiteral("Select the range to export")});
+    EXPECT_EQ(Notices(), QStringList{QStringLiteral("Select the range to export.")});
     EXPECT_TRUE(m_flow->exportWidget()->isVisible());
 }
 
@@ -240,7 +242,7 @@ TEST_F(ExportFlowTest, AVolumeThatCannotTakeTheWorkbookIsRefused) {
     AnswerFolderDialog(locked);
     m_flow->exportExcel(0, 1);
     EXPECT_EQ(
-        NoticeCount(QStringLiteral("Export failed: there is no permission to write to the chosen folder.")),
+        NoticeCount(QStringLiteral("Export failed. There is no permission to write to the chosen folder.")),
         1);
 }
 
@@ -255,7 +257,7 @@ TEST_F(ExportFlowTest, EachOutcomeOfTheWorkerHasItsMessage) {
     AnswerFolderDialog(blocked);
     m_flow->exportExcel(0, 6);
     EXPECT_EQ(Notices(), QStringList{QStringLiteral(
-                             "Export failed: there is no permission to write to the chosen folder.")});
+                             "Export failed. There is no permission to write to the chosen folder.")});
     EXPECT_TRUE(Workbooks(blocked).isEmpty()) << "nothing was written into the workbook";
 
     // A block past the last record holds nothing to export.
@@ -315,7 +317,7 @@ TEST_F(ExportFlowTest, ACancelledExportShowsItsOwnOutcomeOnce) {
     When([this] { return Dialog()->isVisible(); },
          [&, this] {
              first->Open();
-             When([this] { return NoticeCount(QStringLiteral("Cancelled.")) == 1; },
+             When([this] { return NoticeCount(QStringLiteral("The export was cancelled.")) == 1; },
                   [&, this] {
                       openWhenFirstEnded = Dialog()->isVisible();
                       second->Open();
@@ -325,7 +327,7 @@ TEST_F(ExportFlowTest, ACancelledExportShowsItsOwnOutcomeOnce) {
     EXPECT_TRUE(openWhenFirstEnded) << "the first export's outcome closed the second one's dialog";
     EXPECT_NE(m_flow->exportPath(), cancelledPath);
     QTRY_COMPARE(Notices().size(), 2);
-    EXPECT_EQ(NoticeCount(QStringLiteral("Cancelled.")), 1);
+    EXPECT_EQ(NoticeCount(QStringLiteral("The export was cancelled.")), 1);
     EXPECT_EQ(NoticeCount(SuccessNotice()), 1);
     EXPECT_FALSE(Dialog()->isVisible());
     // The cancelled workbook keeps what was written before the cancel.

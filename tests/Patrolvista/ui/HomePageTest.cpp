@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                         });
                 },
                 [](const QString& text) {
-                    const QString head = QStringLiteral("Could not read the device's capabilities. ");
+                    const QString head = QStringLiteral("Could not read the device's search capabilities. ");
                     return text.startsWith(head) && text.size() > head.size();
                 }},
         Refusal{"KindMissing",
@@ -274,7 +274,7 @@ TEST_F(HomePageTest, CancelStopsTheInspection) {
     QTest::mouseClick(SecondButton(), Qt::LeftButton);
     ExpectIdle(false);
     EXPECT_EQ(Headline()->text(), headline);
-    EXPECT_EQ(NoticeCount(QStringLiteral("Cancelled.")), 1);
+    EXPECT_EQ(NoticeCount(QStringLiteral("The inspection was cancelled.")), 1);
     m_gate->Open();
     // Once the workers have let go, a new inspection runs as the first did.
     m_device->SetHook({});

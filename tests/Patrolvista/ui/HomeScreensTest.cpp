@@ -107,7 +107,7 @@ TEST_F(HomeScreensTest, TheExportRangeChooser) {
         Patrolvue::CExportExcelWidget* chooser = flow->exportWidget();
         chooser->setTotalCount(1234);
         chooser->rebuildRangeButtons();
-        chooser->move(button->mapToGlobal(QPoint(0, Patrolvue::CExportFlow::kChooserDrop)));
+        chooser->move(Patrolvue::CExportFlow::chooserPlace(button));
         chooser->show();
     });
 }
@@ -119,7 +119,7 @@ TEST_F(HomeScreensTest, TheExportProgress) {
         window->show();
         Quilvane::ProgressDialogWithClose* dialog = flow->progressDialog();
         dialog->setCloseBtnVisible(true);
-        dialog->setText(Patrolvue::CExportFlow::tr("Exporting"));
+        dialog->setText(QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "Exporting"));
         dialog->setProgressValue(40);
         dialog->move(window->mapToGlobal(QPoint(600, 400)));
         dialog->show();

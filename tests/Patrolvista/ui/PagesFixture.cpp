@@ -5,54 +5,29 @@
 #include "Patrolvista/logical/SearchLogical/SearchManager.h"
 #include "Patrolvista/logical/SearchLogical/ShareDataMgr.h"
 #include "Patrolvista/ui/DetailCard.h"
+#include "Patrolvista/ui/Public/AlarmPopup/AlarmPopupDlg.h"
 #include "UiFixture.h"
+#include "support/MessageCapture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace pagestest {
 
-CRecordingPopup::CRecordingPopup(QWidget* parent) : QDialog(parent) {
-    resize(320, 240);
-}
+namespace {
+// How often a click on a card looks whether its pop-up has come up.
+constexpr int kLookMs = 10;
+constexpr int kPopupRunMs = 10000;
+} // namespace
 
-void CRecordingPopup::clearEventInfo() {
-    info = {};
-    camera = nullptr;
-    cameraName.clear();
-    start = 0;
-    stop = 0;
-}
-
-void CRecordingPopup::showPopup() {
-    setModal(true);
-    show();
-}
-
-void CRecordingPopup::setEventInfo(const Patrolvue::tagAlarmPopupInfo& newInfo, kestrix::ICamera* newCamera,
-                                   const qint64& newStart, const qint64& newStop) {
-    info = newInfo;
-    camera = newCamera;
-    start = newStart;
-    stop = newStop;
-}
-
-int CRecordingPopup::exec() {
-    ++execs;
-    QTimer::singleShot(0, this, [this] {
-        modalInExec = isModal() && isVisible();
-        if (whileOpen) {
-            whileOpen(*this);
-        }
-        if (camera != nullptr) {
-            cameraName = camera->GetDisplayName();
-        }
-        if (isVisible()) {
-            accept();
-        }
-    });
-    return QDialog::exec();
+std::string ClipLine(const std::string& camera, qint64 eventTime) {
+    return "Camera name is " + camera + ", tmStartTime is " + std::to_string(eventTime - 5) +
+           ", tmStopTime is " + std::to_string(eventTime + 5) + ".";
 }
 
 void PagesTest::SetUpTestSuite() {
@@ -61,7 +36,6 @@ void PagesTest::SetUpTestSuite() {
 
 void PagesTest::SetUp() {
     EngineTest::SetUp();
-    Patrolvue::setAlarmPopupMaker([](QWidget* parent) { return new CRecordingPopup(parent); });
     m_window = std::make_unique<QWidget>();
     m_window->resize(1600, 1000);
     m_coordinator = Patrolvue::CSearchManager::Instance(m_window.get());
@@ -73,7 +47,6 @@ void PagesTest::TearDown() {
         m_device->SetHook({});
     }
     m_window.reset();
-    Patrolvue::setAlarmPopupMaker({});
     TakeNotices();
     EngineTest::TearDown();
 }
@@ -89,25 +62,55 @@ void PagesTest::RunSearch(const std::array<int, 4>& counts) {
     ASSERT_TRUE(m_coordinator->searchAndLoadWithWaitDialog());
 }
 
-CRecordingPopup* PagesTest::PopupOf(QWidget* page) {
-    return page->findChild<CRecordingPopup*>();
+Patrolvue::AlarmPopupDlg* PagesTest::PopupOf(QWidget* page) {
+    return page->findChild<Patrolvue::AlarmPopupDlg*>();
 }
 
 int PagesTest::CardCount(QWidget* cardList) {
     return cardList->findChildren<Patrolvue::CDetailCard*>().size();
 }
 
-void PagesTest::ClickCard(QWidget* cardList, int number, CRecordingPopup* popup) {
+OpenedEvent PagesTest::ClickCard(QWidget* cardList, int number, Patrolvue::AlarmPopupDlg* popup,
+                                 const std::function<void()>& whileOpen) {
+    OpenedEvent opened;
     const QList<Patrolvue::CDetailCard*> cards = cardList->findChildren<Patrolvue::CDetailCard*>();
-    for (Patrolvue::CDetailCard* card : cards) {
-        if (card->getRecordNumber() == number) {
-            const int execs = popup->execs;
-            QTest::mouseClick(card, Qt::LeftButton);
-            QTRY_VERIFY(popup->execs > execs && !popup->isVisible());
+    const auto card = std::find_if(cards.begin(), cards.end(), [number](const Patrolvue::CDetailCard* each) {
+        return each->getRecordNumber() == number;
+    });
+    if (card == cards.end()) {
+        ADD_FAILURE() << "no card " << number;
+        return opened;
+    }
+    const testsupport::MessageCapture messages;
+    bool ran = false;
+    // Runs inside the pop-up's own loop, once it is the modal window.
+    const std::function<void()> look = [&] {
+        // Closed before X has given it the focus, the pop-up would have X refuse that focus.
+        if (QApplication::activeModalWidget() != popup || !popup->isActiveWindow()) {
+            QTimer::singleShot(kLookMs, popup, look);
             return;
         }
-    }
-    ADD_FAILURE() << "no card " << number;
+        ran = true;
+        opened.modal = true;
+        opened.source = popup->findChild<QLabel*>(QStringLiteral("labelSource"))->text();
+        opened.type = popup->findChild<QLabel*>(QStringLiteral("labelEventType"))->text();
+        opened.time = popup->findChild<QLabel*>(QStringLiteral("labelTime"))->text();
+        opened.picture =
+            !popup->findChild<QLabel*>(QStringLiteral("m_pLabelShowPic"))->pixmap(Qt::ReturnByValue).isNull();
+        if (whileOpen) {
+            whileOpen();
+        }
+        if (popup->isVisible()) {
+            popup->findChild<QAbstractButton*>(QStringLiteral("btnExit"))->click();
+        }
+    };
+    QTimer::singleShot(0, popup, look);
+    QTest::mouseClick(*card, Qt::LeftButton);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return ran && QApplication::activeModalWidget() == nullptr; }, kPopupRunMs))
+        << "the pop-up did not run";
+    EXPECT_TRUE(messages.Warnings().isEmpty()) << messages.Warnings().join(QLatin1Char('\n')).toStdString();
+    return opened;
 }
 
 QStringList PagesTest::TakeNotices() {

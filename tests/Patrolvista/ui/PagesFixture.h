@@ -2,18 +2,18 @@
 
 // What the tests of the result and detail pages share: the engine over the test site, the coordinator
 // and the shared context made as the page dialog makes them, a finished search of the site, the
-// notices on screen, and an event pop-up that records what the pages hand it.
+// notices on screen, and a look at the event pop-up while a click on a card holds it open.
 
 #include "EngineFixture.h"
-#include "Patrolvista/ui/Public/AlarmPopup/IAlarmPopup.h"
 
-#include <QDialog>
+#include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 
 namespace Patrolvue {
+class AlarmPopupDlg;
 class CSearchManager;
 class CShareDataMgr;
 } // namespace Patrolvue
@@ -23,29 +23,17 @@ namespace pagestest {
 inline constexpr const char* kSearchStart = "2026/03/14 00:00:00";
 inline constexpr const char* kSearchEnd = "2026/03/14 23:59:59";
 
-// The pop-up as the pages see it. Its exec runs `whileOpen` from inside its loop, then closes unless
-// that closed it.
-class CRecordingPopup : public QDialog, public Patrolvue::IAlarmPopup {
-    Q_OBJECT
-public:
-    explicit CRecordingPopup(QWidget* parent);
-
-    void clearEventInfo() override;
-    void showPopup() override;
-    void setEventInfo(const Patrolvue::tagAlarmPopupInfo& info, kestrix::ICamera* camera, const qint64& start,
-                      const qint64& stop) override;
-    int exec() override;
-    QWidget* widget() override { return this; }
-
-    std::function<void(CRecordingPopup&)> whileOpen;
-    int execs = 0;
-    bool modalInExec = false;
-    Patrolvue::tagAlarmPopupInfo info;
-    kestrix::ICamera* camera = nullptr;
-    std::string cameraName; // read from the camera while the pop-up was open
-    qint64 start = 0;
-    qint64 stop = 0;
+// What the pop-up showed while it was open.
+struct OpenedEvent {
+    bool modal = false; // it was the application's modal window
+    QString source;
+    QString type;
+    QString time;
+    bool picture = false; // it showed a picture, not the failure text
 };
+
+// The log line of the clip that the pop-up asks for: the test site's cameras have no recordings.
+std::string ClipLine(const std::string& camera, qint64 eventTime);
 
 class PagesTest : public enginetest::EngineTest {
 protected:
@@ -56,9 +44,12 @@ protected:
     // Searches the site's four kinds as the home page does, and stores the search in the shared context.
     void RunSearch(const std::array<int, 4>& counts);
     // The pop-up of a page (its only one).
-    static CRecordingPopup* PopupOf(QWidget* page);
-    // Clicks card `number` (from 1) of a card list and waits until the pop-up has run.
-    static void ClickCard(QWidget* cardList, int number, CRecordingPopup* popup);
+    static Patrolvue::AlarmPopupDlg* PopupOf(QWidget* page);
+    // Clicks card `number` (from 1) of a card list and waits until the pop-up runs. Then runs
+    // `whileOpen`, reads what the pop-up shows, closes it unless that closed it, and waits until the
+    // pop-up's run has ended. Opening and closing it prints no Qt warning.
+    static OpenedEvent ClickCard(QWidget* cardList, int number, Patrolvue::AlarmPopupDlg* popup,
+                                 const std::function<void()>& whileOpen = {});
     static int CardCount(QWidget* cardList);
     // The texts of the notices on screen; closes them.
     static QStringList TakeNotices();

@@ -85,13 +85,11 @@ TEST_F(Popup, ShowsTheEventAndPlaysItsClipPausesStepsAndClosesMidClip) {
     QTest::qWait(300);
     EXPECT_EQ(Shown(), paused);
 
-    Button(m_popup, "m_pBtnNormal")->click();
-    EXPECT_FALSE(Controller()->IsPause());
     Button(m_popup, "m_pBtnFrame")->click();
-    const int stepped = StillPicture();
-    ASSERT_GE(stepped, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown() == paused + 1; }, 3000))
+        << "a step from pause shows the next picture at once";
     Button(m_popup, "m_pBtnFrame")->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown() == stepped + 1; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown() == paused + 2; }, 3000));
 
     Button(m_popup, "m_pBtnNormal")->click();
     EXPECT_TRUE(Moves());

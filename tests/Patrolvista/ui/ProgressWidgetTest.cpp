@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -99,7 +100,10 @@ TEST_F(ProgressWidgetTest, TheAnimationOpensLoopsAndClosesByFrame) {
     EXPECT_EQ(Movie()->currentFrameNumber(), 250) << "the running loop goes back to its start";
 
     m_tile->setFinished();
-    Movie()->jumpToFrame(300);
+    // Street's turn: its frames 302, 306 and so on.
+    Movie()->jumpToFrame(301);
+    EXPECT_EQ(Movie()->currentFrameNumber(), 301);
+    Movie()->jumpToFrame(302);
     EXPECT_EQ(Movie()->currentFrameNumber(), 370);
     EXPECT_FALSE(m_progress->isVisible());
     // The tile no longer follows the movie: it plays its close alone.
@@ -115,13 +119,72 @@ TEST_F(ProgressWidgetTest, ASearchEndingDuringTheOpeningClosesOnlyAfterIt) {
     Movie()->jumpToFrame(60);
     Movie()->jumpToFrame(100);
     EXPECT_EQ(Movie()->currentFrameNumber(), 100);
-    Movie()->jumpToFrame(101);
+    // Access closes on its turn, at frames 104, 108 and so on.
+    for (int frame = 101; frame <= 104; ++frame) {
+        Movie()->jumpToFrame(frame);
+    }
     EXPECT_EQ(Movie()->currentFrameNumber(), 370);
     EXPECT_FALSE(m_progress->isVisible()) << "the per-cent label never showed";
     // Reports after the cancel still update the texts.
     m_tile->setProgress({100, 2});
     EXPECT_EQ(m_progress->text(), QStringLiteral("100 %"));
     EXPECT_FALSE(m_progress->isVisible());
+}
+
+TEST_F(ProgressWidgetTest, TheFourTilesCloseOnFourFramesInARow) {
+    std::set<int> closedAt;
+    for (int kind = Patrolvue::kFirstSearchKind; kind <= Patrolvue::kLastSearchKind; ++kind) {
+        m_tile->setSearchKind(kind);
+        m_tile->start();
+        Movie()->setPaused(true);
+        m_tile->setCancelled();
+        int frame = 101;
+        for (; frame < 110 && Movie()->currentFrameNumber() != 370; ++frame) {
+            Movie()->jumpToFrame(frame);
+        }
+        ASSERT_EQ(Movie()->currentFrameNumber(), 370) << kind;
+        closedAt.insert(frame - 1);
+    }
+    EXPECT_EQ(closedAt, (std::set<int>{101, 102, 103, 104}));
+}
+
+TEST_F(ProgressWidgetTest, AClosedAnimationLoopedPastTheCloseIsNotSentBack) {
+    m_tile->setSearchKind(Patrolvue::SearchKindPosition);
+    m_tile->start();
+    Movie()->setPaused(true);
+    Movie()->jumpToFrame(369);
+    m_tile->setFinished();
+    // Frame 371 is not Position's turn, but it is already closing.
+    Movie()->jumpToFrame(371);
+    EXPECT_EQ(Movie()->currentFrameNumber(), 371);
+    EXPECT_FALSE(m_progress->isVisible());
+}
+
+TEST_F(ProgressWidgetTest, AClosedAnimationKeepsItsLastPictureButNotItsFramesAndPlaysAgain) {
+    m_tile->setSearchKind(Patrolvue::SearchKindLift);
+    m_tile->start();
+    m_tile->setFinished();
+    // Lift's turn to close.
+    m_tile->onFrameChanged(103);
+    QMovie* played = Movie();
+    ASSERT_NE(played, nullptr);
+    ASSERT_EQ(played->currentFrameNumber(), 370);
+    const QImage last = [played] {
+        played->setPaused(true);
+        played->jumpToFrame(played->frameCount() - 1);
+        return played->currentImage();
+    }();
+    played->setPaused(false);
+    // The movie that held every frame it played is gone; the label shows the last of them.
+    QTRY_VERIFY(Movie() == nullptr);
+    const QImage shown = m_gif->pixmap(Qt::ReturnByValue).toImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown, last.convertToFormat(shown.format()));
+
+    m_tile->start();
+    ASSERT_NE(Movie(), nullptr);
+    EXPECT_EQ(Movie()->state(), QMovie::Running);
+    EXPECT_LT(Movie()->currentFrameNumber(), 100);
 }
 
 TEST(PngRollWidgetTest, RollsThroughFramesTwoToThirtyAndStopsOnOne) {

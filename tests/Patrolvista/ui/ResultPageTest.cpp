@@ -7,7 +7,9 @@
 #include "Patrolvista/ui/DetailCard.h"
 #include "Patrolvista/ui/EventOpener.h"
 #include "Patrolvista/ui/PageType.h"
+#include "Patrolvista/ui/Public/AlarmPopup/AlarmPopupDlg.h"
 #include "Patrolvista/ui/SearchResultDlg.h"
+#include "support/LogCapture.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -80,20 +82,21 @@ TEST_F(ResultPageTest, AClickedCardOpensItsEventWithATenSecondClip) {
     RunSearch({1, 3, 0, 0});
     m_window->show();
     m_page->initPage(Patrolvue::HomePage);
-    pagestest::CRecordingPopup* popup = PopupOf(m_page);
+    Patrolvue::AlarmPopupDlg* popup = PopupOf(m_page);
     ASSERT_NE(popup, nullptr);
-    ClickCard(Cards(Patrolvue::SearchKindStreet), 3, popup);
+    EXPECT_EQ(popup->size(), QSize(960, 736));
+    const testsupport::LogCapture log;
+    const pagestest::OpenedEvent opened = ClickCard(Cards(Patrolvue::SearchKindStreet), 3, popup);
     const enginetest::SiteEvent event = Expected({Patrolvue::SearchKindStreet}).at(2);
-    EXPECT_EQ(popup->execs, 1);
-    EXPECT_TRUE(popup->modalInExec);
-    EXPECT_EQ(popup->info.strTime, event.config.time.toString(Patrolvue::kRecordTimeFormat).toStdString());
-    EXPECT_EQ(popup->info.strCameraName, CameraName(event.config.channel));
-    EXPECT_EQ(popup->info.iSearchKind, Patrolvue::SearchKindStreet);
-    EXPECT_EQ(popup->info.strSubType, event.config.subType);
-    EXPECT_EQ(popup->info.pixPicture.size(), event.pictureSize);
-    EXPECT_EQ(popup->cameraName, CameraName(event.config.channel));
-    EXPECT_EQ(popup->start, event.config.time.toSecsSinceEpoch() - 5);
-    EXPECT_EQ(popup->stop, event.config.time.toSecsSinceEpoch() + 5);
+    EXPECT_TRUE(opened.modal);
+    EXPECT_EQ(opened.time, event.config.time.toString(Patrolvue::kRecordTimeFormat));
+    EXPECT_EQ(opened.source.toStdString(), CameraName(event.config.channel));
+    EXPECT_EQ(opened.type, Patrolvue::getEventDisplayText(Patrolvue::SearchKindStreet, event.config.subType));
+    EXPECT_TRUE(opened.picture);
+    EXPECT_TRUE(log.Contains(
+        pagestest::ClipLine(CameraName(event.config.channel), event.config.time.toSecsSinceEpoch())))
+        << log.All();
+    EXPECT_FALSE(popup->isVisible());
 }
 
 TEST_F(ResultPageTest, ViewMoreStoresTheKindAndAsksForTheDetailPage) {

@@ -1,24 +1,32 @@
 #include "Corlith/ErrorCode.h"
+#include "Dravik/Dravik.h"
 #include "Glassmoor/ErrorInfoMgr.h"
+#include "Glassmoor/ErrorTexts.h"
 #include "Glassmoor/InformationMgr.h"
 #include "Glassmoor/NoticeWindow.h"
+#include "Linkwright/CommError.h"
 #include "Quilvane/BaseDialog.h"
 #include "Quilvane/ObjectSingleton.h"
 #include "Quilvane/WidgetUtil.h"
+#include "Reelwright/EngineErrors.h"
 #include "Win32/Win32.h"
 #include "Zorvik/Zorvik.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -69,12 +77,62 @@ TEST(DiskFreeSpace, AnswersForFoldersAndRefusesWhatIsNoFolder) {
     EXPECT_EQ(available, 0U);
 }
 
-TEST(ErrorInfo, GivesASentenceForEveryPair) {
+struct Pair {
+    int module;
+    int code;
+};
+
+// Every pair that a library of the platform leaves as its last error.
+const Pair kPlatformPairs[] = {
+    {Glassmoor::ErrorModule::kPlaybackEngine, Reelwright::EngineError::kNoPlayWindow},
+    {Glassmoor::ErrorModule::kPlaybackEngine, Reelwright::EngineError::kNoRecording},
+    {Glassmoor::ErrorModule::kPlaybackEngine, Reelwright::EngineError::kRecordingMissing},
+    {Glassmoor::ErrorModule::kPlaybackEngine, Reelwright::EngineError::kRecordingDamaged},
+    {Glassmoor::ErrorModule::kPlaybackEngine, Reelwright::EngineError::kNotPlaying},
+    {Glassmoor::ErrorModule::kPlaybackEngine, Reelwright::EngineError::kNoSoundDevice},
+    {Glassmoor::ErrorModule::kPlaybackEngine, Reelwright::EngineError::kNoSoundTrack},
+    {Glassmoor::ErrorModule::kPlaybackEngine, Reelwright::EngineError::kSnapshotFailed},
+    {Glassmoor::ErrorModule::kPlaybackEngine, Reelwright::EngineError::kClipFailed},
+    {Glassmoor::ErrorModule::kPlaybackEngine, Reelwright::EngineError::kAlreadyPlaying},
+    {Glassmoor::ErrorModule::kPlaybackEngine, Reelwright::EngineError::kNotAvailable},
+    {Glassmoor::ErrorModule::kPlaybackEngine, Reelwright::EngineError::kFrameBusy},
+    {Glassmoor::ErrorModule::kDeviceSdk, static_cast<int>(dravik::kNotSupported)},
+    {Glassmoor::ErrorModule::kDeviceSdk, static_cast<int>(dravik::kBufferTooSmall)},
+    {Glassmoor::ErrorModule::kDeviceSdk, static_cast<int>(dravik::kStreamKeyRejected)},
+    {Glassmoor::ErrorModule::kDeviceSdk, linkwright::SdkError::kInvalidChannel},
+    {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kNoSuchDevice},
+    {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kDeviceOffline},
+    {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kTimedOut},
+    {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kDeviceRefused},
+    {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kNoSuchPicture},
+    {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kBadReply},
+    {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kBusy},
+    {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kUnknownCommand},
+    {Glassmoor::ErrorModule::kDeviceStatus, Glassmoor::DeviceStatus::kInvalidOperation},
+    {Glassmoor::ErrorModule::kDeviceStatus, Glassmoor::DeviceStatus::kInvalidContent},
+};
+
+// Each pair has a sentence of its own that says what went wrong, with no code in it; only pairs from
+// outside the platform fall back on a description with their numbers.
+TEST(ErrorInfo, GivesASentenceForEveryPairOfThePlatform) {
     auto* errors = Glassmoor::CErrorInfoMgr::GetInstance();
-    Corlith::Error::SetLastError({68, 4});
-    EXPECT_EQ(errors->GetErrorInfo(), QStringLiteral("The device refused the request (status 4)."));
-    EXPECT_EQ(errors->GetErrorInfoByCode(9, 9), QStringLiteral("An unexpected error occurred (9-9)."));
+    QSet<QString> sentences;
+    for (const Pair& pair : kPlatformPairs) {
+        const QString text = errors->GetErrorInfoByCode(pair.module, pair.code);
+        const std::string where = std::to_string(pair.module) + "-" + std::to_string(pair.code) + ": ";
+        EXPECT_TRUE(text.front().isUpper() && text.endsWith(QLatin1Char('.'))) << where << text.toStdString();
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d")))) << where << text.toStdString();
+        EXPECT_FALSE(sentences.contains(text)) << where << "shares its text: " << text.toStdString();
+        sentences.insert(text);
+        Corlith::Error::SetLastError({pair.module, pair.code});
+        EXPECT_EQ(errors->GetErrorInfo(), text) << where;
+    }
     Corlith::Error::ClearLastError();
+    EXPECT_EQ(errors->GetErrorInfoByCode(Glassmoor::ErrorModule::kDeviceStatus, 9),
+              QStringLiteral("The device refused the request (status 9)."));
+    EXPECT_EQ(errors->GetErrorInfoByCode(Glassmoor::ErrorModule::kDeviceModel, 0x10002),
+              QStringLiteral("The device reported a fault of its own (code 0x10002)."));
+    EXPECT_EQ(errors->GetErrorInfoByCode(9, 9), QStringLiteral("An unexpected error occurred (9-9)."));
 }
 
 std::vector<Glassmoor::CNoticeWindow*> visibleNotices() {
@@ -113,6 +171,37 @@ TEST(Notices, StackAtTheBottomRightAndCloseOneByOne) {
     QTRY_COMPARE(visibleNotices().size(), 0U);
 }
 
+// The operator looks at the client's window, which is often smaller than the screen and off its corner.
+TEST(Notices, StandAtTheCornerOfTheMainWindowAndFollowIt) {
+    QWidget window;
+    window.setGeometry(300, 200, 900, 600);
+    auto* page = new QWidget(&window);
+    auto* dialog = new QDialog(page);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    dialog->show();
+    auto* notices = Glassmoor::CInformationMgr::GetInstance();
+    notices->ShowInformationAtScreenRightBottom(QStringLiteral("from the page"), page, false, false, false);
+    notices->ShowExportInfoAtScreenRightBottom(QStringLiteral("/tmp/ExportInfo.xlsx"), dialog, 2);
+    const auto inWindow = [&window] {
+        const QRect client(window.mapToGlobal(QPoint(0, 0)), window.size());
+        const auto shown = visibleNotices();
+        return shown.size() == 2U && std::all_of(shown.begin(), shown.end(), [&client](auto* notice) {
+                   const QRect place = notice->frameGeometry();
+                   // In the window, and at its bottom right: nearer its corner than a notice is wide.
+                   return client.contains(place) && client.right() - place.right() < place.width() / 4 &&
+                          client.bottom() - place.bottom() < place.height() * 3;
+               });
+    };
+    EXPECT_TRUE(inWindow());
+    window.setGeometry(100, 50, 700, 500);
+    QTRY_VERIFY(inWindow());
+    for (auto* notice : visibleNotices()) {
+        notice->close();
+    }
+    QTRY_COMPARE(visibleNotices().size(), 0U);
+}
+
 TEST(BaseDialog, ReConnectReplacesTheHandlersOfAButton) {
     Quilvane::CBaseDialogWithBottom dialog;
     QSignalSpy rejected(&dialog, &QDialog::rejected);
@@ -126,6 +215,24 @@ TEST(BaseDialog, ReConnectReplacesTheHandlersOfAButton) {
     EXPECT_EQ(rejected.count(), 0);
     EXPECT_EQ(Quilvane::GetParentWindow(dialog.GetCloseBtn()), &dialog);
     EXPECT_EQ(Quilvane::GetParentWindow(&unparented), nullptr);
+}
+
+TEST(BaseDialog, TakesItsDesignedSizeWhereTheScreenHoldsItAndTheScreenOtherwise) {
+    Quilvane::CBaseDialog dialog;
+    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const struct {
+        QSize designed;
+        QSize fitted;
+    } cases[] = {
+        {{960, 736}, {960, 736}},
+        {available + QSize(400, 0), available},
+        {{300, available.height() + 1}, {300, available.height()}},
+    };
+    for (const auto& c : cases) {
+        dialog.SetFittedFixedSize(c.designed);
+        EXPECT_EQ(dialog.minimumSize(), c.fitted);
+        EXPECT_EQ(dialog.maximumSize(), c.fitted);
+    }
 }
 
 TEST(CodePage, ConvertsBetweenUnicodeAndTheLocalForm) {

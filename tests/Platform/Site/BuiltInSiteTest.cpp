@@ -7,21 +7,26 @@
 
 namespace {
 
+// `device` empty: of every device.
 int eventsOfTypeBetween(const site::SiteData& site, const std::string& type, const QDateTime& from,
-                        const QDateTime& to) {
+                        const QDateTime& to, const std::string& device = {}) {
     int count = 0;
     for (const site::EventSpec& event : site.events) {
-        count += event.type == type && event.time >= from && event.time < to ? 1 : 0;
+        const bool ofDevice = device.empty() || event.device == device;
+        count += ofDevice && event.type == type && event.time >= from && event.time < to ? 1 : 0;
     }
     return count;
 }
 
-TEST(BuiltInSite, ShowsMoreThanFiveHundredEventsOfOneKindSinceMidnightWhateverTheHour) {
+// A search covers one device, and an export block holds 500 events: one device must show more.
+TEST(BuiltInSite, ShowsMoreThanFiveHundredEventsOfOneKindOnOneDeviceSinceMidnightWhateverTheHour) {
     const QDate today(2026, 12, 29);
     for (const QTime& startedAt : {QTime(0, 0, 2), QTime(0, 1), QTime(9, 30), QTime(23, 59, 59)}) {
         const QDateTime now(today, startedAt);
         const site::SiteData site = site::BuiltInSite(now, QStringLiteral("/recordings"));
-        EXPECT_GT(eventsOfTypeBetween(site, "cityManagement", QDateTime(today, QTime(0, 0)), now), 500)
+        EXPECT_GT(
+            eventsOfTypeBetween(site, "cityManagement", QDateTime(today, QTime(0, 0)), now, "dev-gatehouse"),
+            500)
             << startedAt.toString().toStdString();
         EXPECT_GT(eventsOfTypeBetween(site, "cityManagement", now.addDays(-7), QDateTime(today, QTime(0, 0))),
                   500);

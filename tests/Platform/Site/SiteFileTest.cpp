@@ -51,6 +51,9 @@ TEST_F(SiteFile, AnInvalidFileGivesOneLineWithFilePlaceAndFault) {
         {"{\"devices\": [\n  {\"id\": 1,}", "line 2, column", ""},
         {R"({"devices": [], "colour": 1})", "colour", "is not a known key"},
         {R"({"devices": [{"id": "a", "latencyMs": -3}]})", "devices[0].latencyMs", "at least 0"},
+        {R"({"devices": [{"id": "a", "searchMs": 1e300}]})", "devices[0].searchMs", "at least 0"},
+        {R"({"devices": [{"id": "a", "type": 2147483648}]})", "devices[0].type", "at least 0"},
+        {"{\"devices\": [], \"are\nas\x01\": []}", "are\\nas\\u0001", "is not a known key"},
         {R"({"devices": [{"id": "a", "eventTypes": ["parking"]}]})", "devices[0].eventTypes[0]",
          "not an event type"},
         {devices +

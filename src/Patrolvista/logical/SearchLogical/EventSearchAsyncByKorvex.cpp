@@ -27,10 +27,9 @@ constexpr const char* kProgressRequestEnd = "?format=json\r\n";
 constexpr const char* kResultRequest = "POST /Korvex/Tvor/Management/EventSearchAsync/result?format=json\r\n";
 constexpr const char* kChannelCommand = "QOLT_SDKChannelToKorvex";
 constexpr const char* kToClientNumbering = "false";
-constexpr int kComplete = 100;
 constexpr std::size_t kTimeLength = 19;
 
-protocol::KorvexPassThroughReq taskRequest(const char* line, const std::string& body) {
+protocol::KorvexPassThroughReq taskRequest(const std::string& line, const std::string& body) {
     protocol::KorvexPassThroughReq request;
     request.requestUrl = line;
     request.inBuffer = body;
@@ -180,13 +179,13 @@ bool CEventSearchAsyncByKorvex::getTaskProgress(tagProgressInfo& info) {
     const std::string line = kProgressRequest +
                              QUrl::toPercentEncoding(QString::fromStdString(m_strTaskId)).toStdString() +
                              kProgressRequestEnd;
-    protocol::KorvexPassThroughReq request = taskRequest("", {});
-    request.requestUrl = line;
     protocol::KorvexPassThroughRspData reply;
-    const bool sent = linkwright::CDataStatisticsComm::korvexRequest(m_strDeviceId, reply, request);
+    const bool sent =
+        linkwright::CDataStatisticsComm::korvexRequest(m_strDeviceId, reply, taskRequest(line, {}));
     Gauntry::EventSearchAsyncProgress progress{std::string()};
     if (sent && progress.Parse(reply.korvexPassThroughRsp.outBuffer)) {
-        m_progressInfo = {std::clamp(progress.progress, 0, kComplete), std::max(progress.matchCount, 0)};
+        m_progressInfo = {std::clamp(progress.progress, 0, kProgressComplete),
+                          std::max(progress.matchCount, 0)};
         info = m_progressInfo;
         return true;
     }
@@ -203,7 +202,7 @@ bool CEventSearchAsyncByKorvex::getTaskProgress(tagProgressInfo& info) {
 bool CEventSearchAsyncByKorvex::getSearchTaskResult(const int& start, const int& count) {
     m_bStop = false;
     m_vecResults.clear();
-    if (m_strTaskId.empty() || m_progressInfo.iProgress != kComplete) {
+    if (m_strTaskId.empty() || m_progressInfo.iProgress != kProgressComplete) {
         return false;
     }
     const long long end = static_cast<long long>(start) + count;
@@ -233,7 +232,13 @@ bool CEventSearchAsyncByKorvex::getSearchTaskResult(const int& start, const int&
         takeLastError();
         return false;
     }
+    // A device that sends more matches than were asked for would have the page show, and fetch the
+    // pictures of, events that belong to later pages.
+    const auto wanted = static_cast<std::size_t>(std::max(condition.maxResults, 0));
     for (const Gauntry::EventSearchAsyncResultItem& match : result.matchList) {
+        if (m_vecResults.size() == wanted) {
+            break;
+        }
         tagEventSearchItem item;
         item.strTime = normaliseTime(match.time);
         item.strPictureUrl = match.pictureURL;

@@ -102,8 +102,8 @@ float CExportThread::getExportState() const {
 }
 
 void CExportThread::run() {
-    // The stop flag is left as it is: a cancel that comes before the thread is scheduled must still stop
-    // this export, which is the only one this worker runs.
+    // The stop flag is not cleared here: it starts clear and a worker runs once, so a cancel that the
+    // operator gives before the thread has begun must still end the export.
     m_fState = 0;
     if (preparePictureFolder()) {
         exportToXlsx();

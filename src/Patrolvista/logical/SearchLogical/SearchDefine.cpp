@@ -83,9 +83,13 @@ QString subTypeText(const std::array<SubTypeRow, N>& table, const std::string& s
     return QString::fromStdString(subType);
 }
 
+// Between the kind's name and the sub-type: with a bare blank, "Street order Overflowing bin" reads as
+// one phrase.
+const QString kSubTypeSeparator = QStringLiteral(" \u00B7 ");
+
 QString withSubType(int kind, const QString& subTypeText) {
     const QString name = getEventKindText(kind);
-    return subTypeText.isEmpty() ? name : name + " " + subTypeText;
+    return subTypeText.isEmpty() ? name : name + kSubTypeSeparator + subTypeText;
 }
 
 } // namespace

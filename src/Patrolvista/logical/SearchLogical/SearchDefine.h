@@ -38,6 +38,9 @@ inline constexpr const char* kExportFileTimeFormat = "yyyy_MM_dd_hh_mm_ss";
 // The least free space that an export needs on the target's volume.
 inline constexpr unsigned long long kMinFreeDiskBytes = 10ULL * 1024 * 1024;
 
+// The progress of a device search task that has found all it will find.
+inline constexpr int kProgressComplete = 100;
+
 struct tagProgressInfo {
     int iProgress = 0; // per cent
     int iAbnormal = 0; // matching events found so far

@@ -294,7 +294,6 @@ void CSearchManager::onSingleSearchFinished(int iThreadID) {
             return;
         }
         // The search phase is done: the first page across the kinds follows, with pictures.
-        m_bResultPhase = true;
         setPage(0, kFirstPageCount, SearchKindAll, true);
         startRun(false);
     } else if (m_iFinishedCount == 2 * m_iThreadCount && m_bLoadAfterSearch) {
@@ -333,7 +332,6 @@ bool CSearchManager::runWait(bool loadAfterSearch) {
     // Started here, on the GUI thread, so that a cancel from now on is never lost; the pool task only
     // waits for the end.
     m_bLoadAfterSearch = loadAfterSearch;
-    m_bResultPhase = false;
     m_iFinishedCount = 0;
     startAllThreads();
     if (m_iThreadCount == 0) {

@@ -89,7 +89,6 @@ private:
     std::atomic<bool> m_bFailed{false};
     CSearchThread* m_pFailedThread = nullptr;
     bool m_bLoadAfterSearch = false;
-    bool m_bResultPhase = false;
 
     std::set<CSearchThread*> m_running;          // started, and their end not yet seen here
     std::deque<std::function<void()>> m_pending; // worker calls held back until they have ended

@@ -7,12 +7,11 @@
 #include "Win32/Win32.h"
 
 #include <QMutexLocker>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <vector>
 
 namespace Patrolvue {
-
-namespace {
-constexpr int kComplete = 100;
-}
 
 CSearchThread::CSearchThread() : m_pSearchClient(std::make_unique<CEventSearchAsyncByKorvex>()) {}
 
@@ -145,7 +144,7 @@ void CSearchThread::runSearchPhase() {
         }
         emit signalProgressChange(m_iThreadID, m_progressInfo.iProgress, m_progressInfo.iAbnormal);
         Sleep(kPollIntervalMs);
-        if (m_progressInfo.iProgress == kComplete) {
+        if (m_progressInfo.iProgress == kProgressComplete) {
             Sleep(kWaitAfterCompleteMs);
             return;
         }
@@ -168,13 +167,17 @@ void CSearchThread::runResultPhase() {
     }
 }
 
-QPixmap CSearchThread::loadPicture(const std::string& url) {
+std::string CSearchThread::downloadPicture(const std::string& url) {
     std::string data;
     std::string extra;
     if (!linkwright::CDeviceDownloadsComm::request(data, extra, m_condition.strDeviceId, url)) {
         m_bDownloadOk = false;
         CORLITH_LOG_INFO("", "CDeviceDownloadsComm request failed,ErrorURL:%s", url.c_str());
     }
+    return data;
+}
+
+QPixmap CSearchThread::decodePicture(const std::string& data, const std::string& url) {
     QPixmap picture;
     if (!picture.loadFromData(reinterpret_cast<const uchar*>(data.data()), static_cast<uint>(data.size()))) {
         m_bLoadOk = false;
@@ -187,13 +190,32 @@ QPixmap CSearchThread::loadPicture(const std::string& url) {
     return picture;
 }
 
+void CSearchThread::loadPictures(QList<tagSearchResultInfo>& records) {
+    // Each picture decodes on the pool as soon as it is here: one after another, a page of full-HD
+    // pictures would keep the operator waiting for the sum of their decodings. The downloads stay in
+    // turn, so that a cancel stops them at once.
+    std::vector<QFuture<void>> decodings;
+    decodings.reserve(static_cast<std::size_t>(records.size()));
+    for (tagSearchResultInfo& record : records) {
+        // A cancelled page fetches no further picture; nobody will show it.
+        if (m_bCancel) {
+            break;
+        }
+        decodings.push_back(QtConcurrent::run([this, &record, data = downloadPicture(record.strPictureUrl)] {
+            record.pixPicture = decodePicture(data, record.strPictureUrl);
+        }));
+    }
+    for (QFuture<void>& decoding : decodings) {
+        decoding.waitForFinished();
+    }
+}
+
 bool CSearchThread::getResultImageAndStruct() {
     if (!m_pSearchClient) {
         return false;
     }
     QList<tagSearchResultInfo> records;
     for (const tagEventSearchItem& item : m_pSearchClient->getResults()) {
-        // A cancelled page fetches no further picture; nobody will show it.
         if (m_bCancel) {
             return false;
         }
@@ -203,9 +225,6 @@ bool CSearchThread::getResultImageAndStruct() {
                                                           m_condition.strDeviceId);
         record.strCameraGuid =
             hearthgate::CDeviceInfoManger::getCameraGUIDByChannelNo(item.iChannel, m_condition.strDeviceId);
-        if (m_bWithPictures) {
-            record.pixPicture = loadPicture(item.strPictureUrl);
-        }
         record.strPictureUrl = item.strPictureUrl;
         record.strEventType = item.strEventType;
         record.iSearchKind = eventTypeToKind(item.strEventType);
@@ -218,6 +237,12 @@ bool CSearchThread::getResultImageAndStruct() {
         record.strText2 = item.strText2;
         record.strSubType2 = item.strSubType2;
         records.append(record);
+    }
+    if (m_bWithPictures) {
+        loadPictures(records);
+    }
+    if (m_bCancel) {
+        return false;
     }
     QMutexLocker lock(&m_resultsMutex);
     m_listResults = records;

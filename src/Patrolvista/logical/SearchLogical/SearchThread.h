@@ -48,8 +48,11 @@ private:
     bool getResultImageAndStruct();
     void runSearchPhase();
     void runResultPhase();
-    // Downloads and decodes one picture, clearing the result flags on failure.
-    QPixmap loadPicture(const std::string& url);
+    // Gives each record its picture, until a cancel.
+    void loadPictures(QList<tagSearchResultInfo>& records);
+    // Each clears its result flag on failure; decodePicture runs on any thread.
+    std::string downloadPicture(const std::string& url);
+    QPixmap decodePicture(const std::string& data, const std::string& url);
 
     static constexpr int kWaitBeforeCreateMs = 2000;
     static constexpr int kPollIntervalMs = 500;

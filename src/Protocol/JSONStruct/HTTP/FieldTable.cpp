@@ -6,15 +6,13 @@
 
 namespace protocol::details {
 
-namespace {
-char asciiLower(char c) {
+char AsciiLower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
-} // namespace
 
 void KeyIndex::Add(const char* key, std::size_t field) {
     std::string lowered(key);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(), asciiLower);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(), AsciiLower);
     m_fields[lowered].push_back(field);
 }
 
@@ -29,11 +27,11 @@ void KeyIndex::Locate(const cJSON* node, std::span<const cJSON*> found) const {
         const std::size_t length = std::strlen(child->string);
         std::string_view lowered;
         if (length <= kShortName) {
-            std::transform(child->string, child->string + length, shortName, asciiLower);
+            std::transform(child->string, child->string + length, shortName, AsciiLower);
             lowered = std::string_view(shortName, length);
         } else {
             longName.assign(child->string, length);
-            std::transform(longName.begin(), longName.end(), longName.begin(), asciiLower);
+            std::transform(longName.begin(), longName.end(), longName.begin(), AsciiLower);
             lowered = longName;
         }
         const auto match = m_fields.find(lowered);

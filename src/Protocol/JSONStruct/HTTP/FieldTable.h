@@ -186,6 +186,9 @@ template <class Msg> struct FieldSpec {
 };
 
 namespace details {
+// Folds an ASCII letter to lower case and leaves every other byte, as keys are matched.
+char AsciiLower(char c);
+
 template <class Member> struct MemberTraits;
 template <class C, class T> struct MemberTraits<T C::*> {
     using Class = C;

@@ -13,10 +13,7 @@ constexpr int kMaxNameBytes = 32;
 
 // The message names the characters that a name may not hold; the quotation mark among them is the
 // full-width left one (U+201C) in code page 936, bytes A1 B0, as the service's peers expect.
-const std::string& invalidCharFormat() {
-    static const std::string format = "%s contain invalid char [/:*?\xA1\xB0<>|].";
-    return format;
-}
+constexpr const char* kInvalidCharFormat = "%s contain invalid char [/:*?\xA1\xB0<>|].";
 
 } // namespace
 
@@ -99,9 +96,7 @@ bool CheckInvalidChar(std::string& error, const std::string& name, const std::st
     if (Corlith::StringUtil::StringEraseInvalidChar(value) == value) {
         return true;
     }
-    const std::string& format = invalidCharFormat();
-    const std::size_t at = format.find("%s");
-    error = format.substr(0, at) + name + format.substr(at + 2);
+    error = Corlith::StringUtil::FormatString(kInvalidCharFormat, name.c_str());
     return false;
 }
 

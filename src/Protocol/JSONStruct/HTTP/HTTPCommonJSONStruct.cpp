@@ -29,12 +29,8 @@ constexpr std::string_view kMask = "***";
 bool isSecretKey(std::string_view key) {
     return std::any_of(kSecretKeys.begin(), kSecretKeys.end(), [key](std::string_view secret) {
         return secret.size() == key.size() &&
-               std::equal(secret.begin(), secret.end(), key.begin(), [](char a, char b) {
-                   const auto lower = [](char c) {
-                       return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-                   };
-                   return lower(a) == lower(b);
-               });
+               std::equal(secret.begin(), secret.end(), key.begin(),
+                          [](char a, char b) { return details::AsciiLower(a) == details::AsciiLower(b); });
     });
 }
 
@@ -255,9 +251,9 @@ bool RJReturnData::parse(const std::string& json) {
     if (document.HasMember("msg")) {
         msg = rapidString(document, "msg");
     }
-    if (const auto member = document.FindMember("data");
-        member != document.MemberEnd() && member->value.IsObject() && data) {
-        data->FromRJValue(member->value);
+    // Looked up by name rather than by comparing member iterators, which C++20 finds ambiguous.
+    if (data && document.HasMember("data") && document["data"].IsObject()) {
+        data->FromRJValue(document["data"]);
     }
     return true;
 }

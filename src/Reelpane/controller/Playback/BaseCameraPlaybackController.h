@@ -203,7 +203,7 @@ protected:
     void SetFrameState();
     void SetStopState();
     void SetSyncPauseState();
-    void SetStillState(bool frameEnabled, bool reverseFrameEnabled);
+    void SetStillState();
     void RefreshSpeedState();
     void RefreshTagState();
     void RefreshDownloadState();

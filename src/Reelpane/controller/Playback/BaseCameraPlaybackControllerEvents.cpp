@@ -1,4 +1,5 @@
 #include "Corlith/GuidUtil.h"
+#include "Corlith/Log.h"
 #include "Dravik/Dravik.h"
 #include "Gauntry/PlaybackAbilities.h"
 #include "Glassmoor/ErrorInfoMgr.h"
@@ -17,7 +18,6 @@
 
 #include <QDateTime>
 #include <QTimer>
-#include <QtDebug>
 
 // The engine's events on the GUI thread, and the 300 ms timer.
 
@@ -327,7 +327,9 @@ void CBaseCameraPlaybackController::OnTimerout() {
     if (osd == -1) {
         return;
     }
-    qDebug() << QDateTime::fromSecsSinceEpoch(osd).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    CORLITH_LOG_DEBUG(
+        "Playback", "%s",
+        qUtf8Printable(QDateTime::fromSecsSinceEpoch(osd).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
     if (m_bPlayTimeFlag) {
         emit SignalSetPlayTime(static_cast<time_t>(osd));
         m_bPlayTimeFlag = false;

@@ -298,7 +298,7 @@ void CBaseCameraPlaybackController::SetPauseState() {
     if (!IsPause()) {
         return;
     }
-    SetStillState(false, false);
+    SetStillState();
     if (Menu() != nullptr) {
         SetVisible(PlaybackMenuTranscodingPlayback, IsSupportTranscoding());
         SetEnabled(PlaybackMenuTranscodingPlayback, !m_bSync);
@@ -310,14 +310,15 @@ void CBaseCameraPlaybackController::SetFrameState() {
     if (!IsFrame()) {
         return;
     }
-    const bool rev = IsReversePlaybacking();
-    SetStillState(!rev, rev);
+    SetStillState();
     RefreshSpeedState();
 }
 
 // What a paused playback and a playback in single steps share: the picture stands still, play and
-// reverse play go on from it, and the picture items work on it.
-void CBaseCameraPlaybackController::SetStillState(bool frameEnabled, bool reverseFrameEnabled) {
+// reverse play go on from it, a step goes on in the playback's direction, and the picture items work on it.
+void CBaseCameraPlaybackController::SetStillState() {
+    const bool reverseFrameEnabled = IsReversePlaybacking();
+    const bool frameEnabled = !reverseFrameEnabled;
     const bool S = m_bSync;
     const bool R = IsSupportReversePlayback();
     SetMirror(MirrorBackPlayEnabled, true);
@@ -459,7 +460,10 @@ void CBaseCameraPlaybackController::RefreshSpeedState() {
         return;
     }
     const bool P = m_bPelorixSession;
-    SetMirror(MirrorSpeedUsable, !P);
+    // A cloud session leaves the speed controls as they were: its device sets the speed itself.
+    if (!P) {
+        SetMirror(MirrorSpeedUsable, true);
+    }
     const int speed = GetPlaybackSpeed();
     const int top = IsSource8() ? 3 : Reelwright::CBasePlayback::kFastestSpeed;
     const int bottom = IsSource8() ? 0 : Reelwright::CBasePlayback::kSlowestSpeed;

@@ -1,4 +1,5 @@
 #include "Corlith/ErrorCode.h"
+#include "Corlith/Log.h"
 #include "Glassmoor/ErrorInfoMgr.h"
 #include "Glassmoor/ErrorTexts.h"
 #include "Glassmoor/InformationMgr.h"
@@ -11,7 +12,6 @@
 #include "Zorvik/Zorvik.h"
 
 #include <QTimer>
-#include <QtDebug>
 
 // The controller's playback operations: binding files, starting, stopping and steering, sound, and
 // saving and restoring a playback's status.
@@ -20,8 +20,6 @@ namespace Reelpane {
 
 namespace {
 
-constexpr int kSkyglintDeviceType = 47;
-constexpr int kPelorixDeviceKind = 1;
 constexpr unsigned int kRetryWaitMs = 10;
 // The waits of a single-frame step are bounded, so the GUI thread is never held for long.
 constexpr int kMaxStopWaits = 100;
@@ -91,7 +89,7 @@ bool CBaseCameraPlaybackController::StartPlayback(std::int64_t startTime, bool f
     param.tmStart = startTime;
     param.bSync = m_bSync;
     param.iStreamKind = StreamKindCode();
-    if (m_struDeviceInfo.iDeviceType == kSkyglintDeviceType) {
+    if (m_struDeviceInfo.iDeviceType == PlaybackDevice::Skyglint) {
         m_pPlayback->setDeviceIsSkyglint(true);
         m_bSkyglint = true;
     } else {
@@ -100,10 +98,10 @@ bool CBaseCameraPlaybackController::StartPlayback(std::int64_t startTime, bool f
     param.bSkyglint = m_bSkyglint;
     param.bySkyglintEye = m_struChannelInfo.bySkyglintEye;
     RefreshSkyglintState(-1);
-    m_bPelorixSession = m_struDeviceInfo.iDeviceKind == kPelorixDeviceKind;
+    m_bPelorixSession = m_struDeviceInfo.iDeviceKind == PlaybackDevice::Pelorix;
     m_pPlayback->SetPelorixSession(m_bPelorixSession ? m_strPelorixSession : std::string());
     if (!m_pPlayback->StartSequencePlayback(param, flag)) {
-        ShowFailure("PlaybackFailed");
+        ShowFailure(QT_TR_NOOP("PlaybackFailed"));
         return false;
     }
     SetPlayingState();
@@ -133,7 +131,7 @@ bool CBaseCameraPlaybackController::StartReversePlayback(std::int64_t startTime,
     param.bMode = flag;
     param.iStreamKind = StreamKindCode();
     if (!m_pPlayback->StartReversePlayback(param)) {
-        ShowFailure("PlaybackFailed");
+        ShowFailure(QT_TR_NOOP("PlaybackFailed"));
         return false;
     }
     SetPlayingState();
@@ -158,7 +156,7 @@ bool CBaseCameraPlaybackController::StartConvertPlayback(int resolution, int bit
     param.iBitRate = bitRate;
     param.iFrameRate = frameRate;
     if (!m_pPlayback->StartSequencePlayback(param, true)) {
-        ShowFailure("PlaybackFailed");
+        ShowFailure(QT_TR_NOOP("PlaybackFailed"));
         return false;
     }
     SetPlayingState();
@@ -191,11 +189,11 @@ bool CBaseCameraPlaybackController::Pause(bool pause) {
         return false;
     }
     if (!m_pPlayback->IsPlaybacking() || m_pPlayback->IsFrame()) {
-        qWarning() << "CBaseCameraPlaybackController::Pause";
+        CORLITH_LOG_WARN("Playback", "CBaseCameraPlaybackController::Pause");
         return false;
     }
     if (!m_pPlayback->Pause(pause)) {
-        ShowFailure("PlaybackFailed");
+        ShowFailure(QT_TR_NOOP("PlaybackFailed"));
         return false;
     }
     if (pause) {
@@ -212,7 +210,7 @@ bool CBaseCameraPlaybackController::Normal() {
         return false;
     }
     if (!m_pPlayback->Normal()) {
-        ShowFailure("PlaybackFailed");
+        ShowFailure(QT_TR_NOOP("PlaybackFailed"));
         return false;
     }
     SetPlayingState();
@@ -225,7 +223,7 @@ bool CBaseCameraPlaybackController::Fast() {
         return false;
     }
     if (!m_pPlayback->Fast()) {
-        ShowFailure("PlaybackFailed");
+        ShowFailure(QT_TR_NOOP("PlaybackFailed"));
         return false;
     }
     emit SignalPlayStateChanged();
@@ -237,7 +235,7 @@ bool CBaseCameraPlaybackController::Slow() {
         return false;
     }
     if (!m_pPlayback->Slow()) {
-        ShowFailure("PlaybackFailed");
+        ShowFailure(QT_TR_NOOP("PlaybackFailed"));
         return false;
     }
     emit SignalPlayStateChanged();
@@ -255,7 +253,8 @@ bool CBaseCameraPlaybackController::SingleFrame() {
     for (int wait = 0; m_pPlayback->IsAbortToPlayback() && wait < kMaxStopWaits; ++wait) {
         Zorvik_Sleep(kRetryWaitMs);
     }
-    if (!m_pPlayback->IsPlaybacking() || m_pPlayback->IsPause()) {
+    // A paused playback steps too: the operator pauses to look closely, then steps on from there.
+    if (!m_pPlayback->IsPlaybacking()) {
         return false;
     }
     for (int attempt = 0;; ++attempt) {
@@ -265,7 +264,7 @@ bool CBaseCameraPlaybackController::SingleFrame() {
             return true;
         }
         if (!(Corlith::Error::GetLastError() == kFrameBusy) || attempt >= kMaxFrameRetries) {
-            ShowFailure("PlaybackFailed");
+            ShowFailure(QT_TR_NOOP("PlaybackFailed"));
             return false;
         }
         Zorvik_Sleep(kRetryWaitMs);
@@ -297,7 +296,7 @@ bool CBaseCameraPlaybackController::SetPlaybackByFile(unsigned int fileIndex) {
         return false;
     }
     if (!m_pPlayback->SetPlaybackByFile(fileIndex, false)) {
-        ShowFailure("PlaybackFailed");
+        ShowFailure(QT_TR_NOOP("PlaybackFailed"));
         return false;
     }
     emit SignalPlayStateChanged();
@@ -357,7 +356,7 @@ bool CBaseCameraPlaybackController::OpenSound() {
         return false;
     }
     if (!m_pPlayback->OpenSound()) {
-        ShowFailure("OpeningSoundFailed");
+        ShowFailure(QT_TR_NOOP("OpeningSoundFailed"));
         return false;
     }
     return true;
@@ -372,7 +371,7 @@ bool CBaseCameraPlaybackController::SetVolume(int volume) {
         return false;
     }
     if (!m_pPlayback->SetVolume(static_cast<unsigned short>(volume))) {
-        ShowFailure("FailedToSetVolumn");
+        ShowFailure(QT_TR_NOOP("FailedToSetVolumn"));
         return false;
     }
     return true;

@@ -19,12 +19,6 @@
 
 namespace Reelpane {
 
-namespace {
-
-constexpr int kSkyglintDeviceType = 47;
-
-} // namespace
-
 bool CBaseCameraPlaybackController::CapturePicture(bool notify, QObject* messageObject) {
     QWidget* parent = Quilvane::GetParentWindow(messageObject != nullptr ? messageObject : this);
     if (!CheckCaptureRight(m_struCameraInfo, parent, true)) {
@@ -42,7 +36,7 @@ bool CBaseCameraPlaybackController::CapturePicture(bool notify, QObject* message
     }
     if (!m_pPlayback->Snapshot()) {
         if (notify) {
-            ShowFailure("CaptureFailed");
+            ShowFailure(QT_TR_NOOP("CaptureFailed"));
         }
         return false;
     }
@@ -85,7 +79,7 @@ bool CBaseCameraPlaybackController::CustomCapture(QWidget* parent) {
         return false;
     }
     if (!m_pPlayback->Snapshot()) {
-        ShowFailure("CaptureFailed");
+        ShowFailure(QT_TR_NOOP("CaptureFailed"));
         return false;
     }
     if (!m_pCaptureDialog) {
@@ -118,7 +112,7 @@ bool CBaseCameraPlaybackController::StartClip() {
         return false;
     }
     if (!m_pPlayback->StartClips()) {
-        ShowFailure("StartingRecordingFailed");
+        ShowFailure(QT_TR_NOOP("StartingRecordingFailed"));
         return false;
     }
     return true;
@@ -209,7 +203,7 @@ void CBaseCameraPlaybackController::GetThermometricShapes(QMap<int, QPolygon>& o
 
 bool CBaseCameraPlaybackController::SetSkyglintEyePlayBackParam(
     const kestrix::ICamera::SkyglintEyePlayBackStruct& parameters) {
-    if (!m_pPlayback || m_pCamera == nullptr || m_struDeviceInfo.iDeviceType != kSkyglintDeviceType) {
+    if (!m_pPlayback || m_pCamera == nullptr || m_struDeviceInfo.iDeviceType != PlaybackDevice::Skyglint) {
         return false;
     }
     m_pPlayback->SetSkyglintEyePlayBackParam(parameters);

@@ -13,12 +13,6 @@ namespace {
 
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 
-// The pages find their pop-up through the maker; this one is in place as soon as the module is loaded.
-const bool kMakerInstalled = [] {
-    setAlarmPopupMaker([](QWidget* parent) -> IAlarmPopup* { return new AlarmPopupDlg(parent); });
-    return true;
-}();
-
 QString subTypeOf(const tagAlarmPopupInfo& info) {
     if (!info.strSubType.empty()) {
         return QString::fromStdString(info.strSubType);
@@ -32,7 +26,7 @@ AlarmPopupDlg::AlarmPopupDlg(QWidget* parent)
     : Quilvane::CBaseDialog(parent), m_pUi(std::make_unique<Ui::AlarmPopupDlg>()) {
     m_pUi->setupUi(GetSetUpUiWidget());
     SetTitle(tr("EventInformationCcLyFlSkOL"));
-    setFixedSize(kWidth, kHeight);
+    SetFittedFixedSize(QSize(kWidth, kHeight));
     m_pUi->btnPre->hide();
     m_pUi->btnNext->hide();
     m_pUi->btnExit->setFocusPolicy(Qt::NoFocus);
@@ -86,13 +80,9 @@ void AlarmPopupDlg::clearEventInfo() {
 
 void AlarmPopupDlg::showPopup() {
     show();
-    // Reused for every event: it comes up over the windows opened since it was last shown.
+    // Reused for every event: it comes up over the windows opened since it was last shown. Showing it
+    // activates it once it is mapped; asking for that before, X refuses the focus with an error.
     raise();
-    activateWindow();
-}
-
-int AlarmPopupDlg::exec() {
-    return QDialog::exec();
 }
 
 void AlarmPopupDlg::onBtnClose() {

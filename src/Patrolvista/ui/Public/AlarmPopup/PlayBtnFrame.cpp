@@ -197,7 +197,7 @@ void CPlayBtnFrame::OnNormal() {
 void CPlayBtnFrame::OnPause() {
     m_pBtnNormal->show();
     m_pBtnPause->hide();
-    m_pBtnFrame->setEnabled(false);
+    // A paused clip steps on from its picture, so the step button stays; speeds wait for play.
     m_pBtnSlower->setEnabled(false);
     m_pBtnFaster->setEnabled(false);
     emit SignalBtnPauseClicked();

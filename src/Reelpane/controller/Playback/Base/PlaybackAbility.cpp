@@ -16,7 +16,6 @@ namespace Reelpane {
 namespace {
 
 constexpr int kNoLogin = -1;
-constexpr int kPelorixDeviceKind = 1;
 constexpr int kNoReversePlaybackAccess = 2;
 constexpr DWORD_SDK kFisheyeConfigCommand = 3211;
 constexpr std::size_t kFisheyeConfigSize = 68;
@@ -61,7 +60,7 @@ void CPlaybackAbility::InitCameraAbility(const kestrix::ICamera* camera, QWidget
     InitRecordAbility(camera, parent);
     const PlaybackDeviceInfo device = camera->GetPlaybackDeviceInfo();
     m_snapshot.bListedDeviceType = IsListedDeviceType(device.iDeviceType);
-    m_bPelorixDevice = device.iDeviceKind == kPelorixDeviceKind;
+    m_bPelorixDevice = device.iDeviceKind == PlaybackDevice::Pelorix;
     if (m_bPelorixDevice) {
         return;
     }
@@ -104,7 +103,7 @@ void CPlaybackAbility::InitRecordAbility(const kestrix::ICamera* camera, QWidget
         return;
     }
     const PlaybackDeviceInfo device = camera->GetPlaybackDeviceInfo();
-    if (device.iDeviceKind == kPelorixDeviceKind) {
+    if (device.iDeviceKind == PlaybackDevice::Pelorix) {
         return;
     }
     m_snapshot.bReversePlayback = device.iAccessMode != kNoReversePlaybackAccess;

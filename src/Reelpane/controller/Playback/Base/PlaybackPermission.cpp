@@ -9,8 +9,9 @@ bool CPlaybackPermission::Check(int right, const std::string& resourceId, QWidge
     if (resourceId.empty()) {
         return false;
     }
-    return Glassmoor::CPermissionManager::Get()->verityResPermission(PlaybackRight::kCameraResource, right,
-                                                                     resourceId, way ? 1 : 0, parent);
+    return Glassmoor::CPermissionManager::Get()->verityResPermission(
+        PlaybackRight::kCameraResource, right, resourceId,
+        way ? Glassmoor::ShowNoPrivilegeNotice : Glassmoor::ShowNoPrivilegeSilently, parent);
 }
 
 bool CPlaybackPermission::CheckPlaybackRight(const PlaybackCameraInfo& camera, QWidget* parent,

@@ -27,6 +27,10 @@ bool IsZero(float value) {
     return value >= -kZero && value <= kZero;
 }
 
+int ToPixel(int extent, float fraction) {
+    return static_cast<int>(std::trunc(static_cast<float>(extent) * std::clamp(fraction, 0.0F, 1.0F)));
+}
+
 float OneDecimal(float value) {
     return QString::number(static_cast<double>(value), 'f', 1).toFloat();
 }
@@ -101,8 +105,9 @@ void CPlaybackThermometricData::OnThermometricData(const char* block, int length
                 if (IsZero(x) && IsZero(y)) {
                     continue;
                 }
-                polygon.append(QPoint(static_cast<int>(std::trunc(static_cast<float>(m_iWidth) * x)),
-                                      static_cast<int>(std::trunc(static_cast<float>(m_iHeight) * y))));
+                // A point beyond the picture is put on its edge: a rule lies on the picture, and the
+                // pixel of a far-off point would not fit an int.
+                polygon.append(QPoint(ToPixel(m_iWidth, x), ToPixel(m_iHeight, y)));
             }
             if (!polygon.isEmpty()) {
                 rects.insert(rule, polygon);

@@ -1,0 +1,275 @@
+// Measures the real screens: the dashboard with the loaded module on the built-in site, whose events
+// show full-HD JPEG pictures, driven by the operator's walk.
+// - A click on a page number of the detail page until the new cards have painted their pictures,
+//   against decoding the site's twenty pictures alone.
+// - The longest time the event loop is held over the walks.
+// - The peak memory over the walks, and the growth of resident memory from the fifth walk to the last.
+// Needs a screen of 1920 x 1080 (scripts/with-xvfb). Prints each measure beside its limit; exits 1 when
+// one is over.
+//   bench_screens [--walks N]
+
+#include "BenchSite.h"
+#include "Dashboard/ModuleLoader.h"
+#include "Dashboard/Startup.h"
+#include "Dashboard/Walk/OperatorWalk.h"
+#include "Nimbrel/PageController.h"
+#include "Site/Site.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kPictures = benchsite::kPageSize;
+constexpr int kRepeats = 5;
+constexpr int kDefaultWalks = 50;
+constexpr int kSteadyWalk = 5;
+constexpr double kPageToDecodeLimit = 1.5;
+constexpr double kLongestHoldLimitMs = 200;
+constexpr double kPeakLimitMb = 1024;
+constexpr double kGrowthLimitPercent = 5;
+constexpr int kTickMs = 10;
+constexpr int kPaintWaitMs = 10000;
+constexpr int kExitFailed = 1;
+constexpr int kExitBroken = 2;
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double Milliseconds(const QElapsedTimer& timer) {
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// How long the event loop goes without a turn: a timer that should fire every tick, and how late it
+// came at worst.
+class CLoopWatch : public QObject {
+public:
+    CLoopWatch() {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(kTickMs);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            m_dLongestMs = std::max(m_dLongestMs, Milliseconds(m_sinceTick) - kTickMs);
+            m_sinceTick.start();
+        });
+    }
+    void Start() {
+        m_sinceTick.start();
+        m_timer.start();
+    }
+    void Stop() { m_timer.stop(); }
+    double LongestMs() const { return m_dLongestMs; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_sinceTick;
+    double m_dLongestMs = 0;
+};
+
+// The card pictures that have painted since the last Clear().
+class CPaintWatch : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->objectName() == QStringLiteral("m_pLabelPicture")) {
+            m_painted.insert(watched);
+        }
+        return false;
+    }
+    void Clear() { m_painted.clear(); }
+    bool Painted(QObject* label) const { return m_painted.contains(label); }
+
+private:
+    QSet<QObject*> m_painted;
+};
+
+template <class T> T* FindShown(const QString& name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (T* widget : window->findChildren<T*>(name)) {
+            if (widget->isVisible()) {
+                return widget;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The pictures of the cards that the screen shows.
+QList<QLabel*> ShownPictures(QWidget* cards) {
+    QList<QLabel*> shown;
+    for (QLabel* label : cards->findChildren<QLabel*>(QStringLiteral("m_pLabelPicture"))) {
+        if (label->isVisible() && !label->visibleRegion().isEmpty()) {
+            shown << label;
+        }
+    }
+    return shown;
+}
+
+// A page number other than the current one, short of the last page so that it is full.
+QPushButton* OtherFullPage(nimbrel::CPageController* pager) {
+    for (QPushButton* button : pager->findChildren<QPushButton*>()) {
+        const unsigned page = button->text().toUInt();
+        if (button->isCheckable() && button->isVisible() && page != pager->GetCurrentPage() && page > 0 &&
+            static_cast<int>(page) < pager->GetPageCount()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+// Milliseconds from a click on a page number of the shown detail page until every card on screen has
+// painted its picture; a negative value when that does not happen.
+double PageTurnMs(CPaintWatch& watch) {
+    auto* pager = FindShown<nimbrel::CPageController>(QStringLiteral("m_pWidgetPage"));
+    auto* cards = FindShown<QWidget>(QStringLiteral("m_pFrameResult"));
+    QPushButton* page = pager != nullptr ? OtherFullPage(pager) : nullptr;
+    if (cards == nullptr || page == nullptr) {
+        std::fprintf(stderr, "the detail page shows no page number to turn to\n");
+        return -1;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    // The click returns once the page has loaded and its cards are in place, before they paint.
+    QTest::mouseClick(page, Qt::LeftButton);
+    watch.Clear();
+    const QDeadlineTimer deadline(kPaintWaitMs);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        const QList<QLabel*> shown = ShownPictures(cards);
+        if (shown.size() == kPictures && std::all_of(shown.begin(), shown.end(), [&watch](QLabel* label) {
+                return watch.Painted(label);
+            })) {
+            return Milliseconds(timer);
+        }
+    }
+    std::fprintf(stderr, "the cards of the new page did not paint (%d on screen)\n",
+                 static_cast<int>(ShownPictures(cards).size()));
+    return -1;
+}
+
+// Decoding the pictures alone, as the reference for showing them.
+double DecodeMs(const std::vector<QString>& pictures) {
+    std::vector<double> runs;
+    for (int run = 0; run < kRepeats; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        // Kept, as a page keeps them: each one needs fresh memory for its pixels.
+        std::vector<QImage> decoded;
+        for (const QString& path : pictures) {
+            QImageReader reader(path);
+            decoded.push_back(reader.read());
+        }
+        runs.push_back(Milliseconds(timer));
+    }
+    return Median(runs);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // As the dashboard starts.
+    dashboard::ReturnLargeBlocksWhenFreed();
+    QApplication application(argc, argv);
+    dashboard::DescribeApplication();
+    QCommandLineParser parser;
+    const QCommandLineOption walksOption(QStringLiteral("walks"), QStringLiteral("Take N walks."),
+                                         QStringLiteral("N"), QString::number(kDefaultWalks));
+    parser.addOption(walksOption);
+    parser.addHelpOption();
+    parser.process(application);
+    const int walks = std::max(parser.value(walksOption).toInt(), 1);
+
+    QTemporaryDir folder;
+    const std::vector<QString> pictures = benchsite::MakePictures(folder, kPictures);
+    QString error;
+    std::optional<site::SiteData> site = dashboard::LoadSite(QString(), error);
+    if (!site) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(error));
+        return kExitBroken;
+    }
+    for (std::size_t i = 0; i < site->events.size(); ++i) {
+        site->events[i].picture = pictures[i % pictures.size()];
+    }
+    site::CSite::Instance().Install(*site);
+    dashboard::CModuleLoader loader;
+    if (!loader.Load(dashboard::CModuleLoader::DefaultModulePath(), error)) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(error));
+        return kExitBroken;
+    }
+    dashboard::InstallSkinAndTranslations(application);
+    const double decode = DecodeMs(pictures);
+
+    CLoopWatch loop;
+    CPaintWatch paints;
+    std::vector<double> turns;
+    double steadyMb = 0;
+    double lastMb = 0;
+    for (int walk = 1; walk <= walks; ++walk) {
+        const QDir output(folder.filePath(QStringLiteral("walk")));
+        loop.Start();
+        {
+            dashboard::COperatorWalk operatorWalk(output.path(), *site, loader.CreateInterface());
+            operatorWalk.KeepScreenshots(false);
+            const auto failure = operatorWalk.Run();
+            if (failure) {
+                std::fprintf(stderr, "walk %d: step %s failed: %s\n", walk, qUtf8Printable(failure->step),
+                             qUtf8Printable(failure->text));
+                return kExitBroken;
+            }
+            if (walk == 1) {
+                application.installEventFilter(&paints);
+                for (int turn = 0; turn < kRepeats; ++turn) {
+                    turns.push_back(PageTurnMs(paints));
+                }
+                application.removeEventFilter(&paints);
+            }
+        }
+        // What the closed window left behind goes before the memory is read.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        loop.Stop();
+        QDir(output).removeRecursively();
+        lastMb = benchsite::ResidentMegabytes();
+        if (walk == std::min(kSteadyWalk, walks)) {
+            steadyMb = lastMb;
+        }
+        std::printf("walk %d: resident %.0f MB, peak %.0f MB, longest hold so far %.0f ms\n", walk, lastMb,
+                    benchsite::PeakMegabytes(), loop.LongestMs());
+        std::fflush(stdout);
+    }
+    if (std::any_of(turns.begin(), turns.end(), [](double ms) { return ms < 0; })) {
+        return kExitBroken;
+    }
+
+    const double turn = Median(turns);
+    std::printf(
+        "decoding %d full-HD pictures: %.1f ms, page turn to painted cards: %.1f ms (medians of %d)\n",
+        kPictures, decode, turn, kRepeats);
+    bool ok = benchsite::Report("page turn to painted cards / decoding their pictures", turn / decode,
+                                kPageToDecodeLimit, "x ");
+    ok &= benchsite::Report("longest hold of the event loop over the walks", loop.LongestMs(),
+                            kLongestHoldLimitMs, "ms");
+    ok &= benchsite::Report("peak memory over the walks", benchsite::PeakMegabytes(), kPeakLimitMb, "MB");
+    if (walks > kSteadyWalk) {
+        std::printf("resident memory after walk %d: %.0f MB, after walk %d: %.0f MB\n", kSteadyWalk, steadyMb,
+                    walks, lastMb);
+        ok &= benchsite::Report("growth of resident memory from the fifth walk to the last",
+                                (lastMb - steadyMb) / steadyMb * 100, kGrowthLimitPercent, "% ");
+    }
+    site::CSite::Instance().Clear();
+    return ok ? 0 : kExitFailed;
+}
