@@ -8,6 +8,7 @@
 
 #include <log4cxx/logger.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTimer>
@@ -100,7 +101,9 @@ TEST_F(ControllerPlayback, AClipEndsByItselfWithItsNotice) {
     ASSERT_TRUE(stopped.wait(5000));
     logger->setLevel(level);
     EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(log.Contains("2026-03-14 08:30:00")) << log.All();
+    const QString first =
+        QDateTime::fromSecsSinceEpoch(kRecordingStart).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    EXPECT_TRUE(log.Contains(first.toStdString())) << log.All();
     EXPECT_FALSE(m_controller->IsPlaybacking());
     EXPECT_TRUE(QTest::qWaitFor([] { return HasNotice(QStringLiteral("Gate 1 PlaybackCompleted")); }, 1000))
         << NoticeTexts().join(QLatin1Char('\n')).toStdString();
