@@ -15,6 +15,9 @@
 #include <QProcess>
 #include <QSignalSpy>
 
+#include <clocale>
+#include <string>
+
 namespace {
 
 using namespace enginetest;
@@ -228,6 +231,27 @@ TEST_F(ExportTest, ACancelLeavesAReadableWorkbookWithTheRowsSoFar) {
     const QString path = m_folder.filePath("cancelled.xlsx");
     EXPECT_EQ(Export(path, nullptr, true), Patrolvue::ExportState::ExportCancelled);
     ExpectWorkbook(path, 1);
+}
+
+// An operator whose locale writes a decimal comma gets a workbook that other programs read.
+TEST_F(ExportTest, AWorkbookWrittenUnderADecimalCommaLocaleStaysReadable) {
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8", "es_ES.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, name) != nullptr && *std::localeconv()->decimal_point == ',') {
+            comma = name;
+            break;
+        }
+    }
+    if (comma == nullptr) {
+        std::setlocale(LC_NUMERIC, previous.c_str());
+        GTEST_SKIP() << "this machine has no locale with a decimal comma";
+    }
+    const QString path = m_folder.filePath("comma.xlsx");
+    const float state = Export(path);
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_EQ(state, Patrolvue::ExportState::ExportSucceeded) << comma;
+    ExpectWorkbook(path, static_cast<int>(m_records.size()));
 }
 
 // The operator may cancel at once, before the worker's thread has begun.

@@ -396,8 +396,10 @@ COperatorWalk::Outcome COperatorWalk::TurnPage() {
             kScreenWaitMs)) {
         return QStringLiteral("the next page shows the same cards");
     }
+    // Two events of one camera in one second give the same card, and just after midnight the day's
+    // events crowd into a few minutes: a card may be on both pages as often as the site has such events.
     for (const QString& card : second) {
-        if (first.contains(card)) {
+        if (first.contains(card) && first.count(card) + second.count(card) > EventsLike(card)) {
             return QStringLiteral("the card \"%1\" is on both pages").arg(card);
         }
     }
@@ -473,6 +475,24 @@ int COperatorWalk::FilteredCount(const QString& without) const {
                std::find(channels.begin(), channels.end(), std::make_pair(event.device, event.channel)) !=
                    channels.end();
     }));
+}
+
+int COperatorWalk::EventsLike(const QString& card) const {
+    int count = 0;
+    for (const auto& area : m_site.areas) {
+        for (const auto& camera : area.cameras) {
+            if (camera.device != m_span.deviceId) {
+                continue;
+            }
+            const QString name = QString::fromStdString(camera.name) + QLatin1Char(' ');
+            count += static_cast<int>(
+                std::count_if(m_site.events.begin(), m_site.events.end(), [&](const auto& event) {
+                    return event.device == camera.device && event.channel == camera.channel &&
+                           name + event.time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) == card;
+                }));
+        }
+    }
+    return count;
 }
 
 bool COperatorWalk::IsSiteCamera(const QString& name) const {

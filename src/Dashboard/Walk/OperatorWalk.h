@@ -61,6 +61,8 @@ private:
     // The events of the site that the detail page's kinds and checked cameras cover, leaving out the
     // camera `without`.
     int FilteredCount(const QString& without = QString()) const;
+    // The events of the searched device that a card's text ("camera time") stands for.
+    int EventsLike(const QString& card) const;
     bool IsSiteCamera(const QString& name) const;
     // Keeps the screen as it is now as the walk's next screenshot.
     void Grab(const QString& step);

@@ -1,5 +1,7 @@
 #include "Automation/WorkbookWriter.h"
 
+#include "Corlith/ClassicNumbers.h"
+
 #include <xlsxwriter.h>
 
 #include <QDir>
@@ -31,6 +33,8 @@ public:
 
     lxw_error close() {
         lxw_workbook* workbook = std::exchange(m_workbook, nullptr);
+        // The workbook's XML is written here, numbers included.
+        const Corlith::CClassicNumbers classicNumbers;
         return workbook ? workbook_close(workbook) : LXW_NO_ERROR;
     }
 

@@ -1,5 +1,6 @@
 #include "Patrolvista/logical/SearchLogical/ExportThread.h"
 
+#include "Corlith/ClassicNumbers.h"
 #include "Corlith/ErrorCode.h"
 #include "Corlith/Log.h"
 #include "Corlith/StringUtil.h"
@@ -62,6 +63,8 @@ public:
         if (m_pWorkbook == nullptr) {
             return m_bClosedOk;
         }
+        // The workbook's XML is written here, numbers included.
+        const Corlith::CClassicNumbers classicNumbers;
         m_bClosedOk = workbook_close(m_pWorkbook) == LXW_NO_ERROR;
         m_pWorkbook = nullptr;
         m_pSheet = nullptr;
