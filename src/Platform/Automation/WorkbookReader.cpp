@@ -20,7 +20,7 @@ constexpr qint64 MaxPartBytes = qint64{256} * 1024 * 1024;
 constexpr int TextNumberFormatId = 49;
 
 const QString PackageRelationships = QStringLiteral("_rels/.rels");
-// Parts that carry nothing the application shows, and which saving writes anew.
+// Package parts that carry nothing the application shows, and which saving writes anew.
 const QSet<QString> RegeneratedParts = {QStringLiteral("[Content_Types].xml"), PackageRelationships,
                                         QStringLiteral("docProps/app.xml"),
                                         QStringLiteral("docProps/core.xml")};

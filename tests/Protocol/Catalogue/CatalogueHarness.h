@@ -1,6 +1,6 @@
 #pragma once
 
-// Two passes that every message of the catalogue goes through, so that a Part's tests can keep to its
+// Two passes that every message of the catalogue goes through, so that each subject's tests can keep to its
 // departures and its rules. Each test file lists its messages once:
 //
 //     using catalogue::CatalogueMessage;
