@@ -1,6 +1,6 @@
 #include "Automation/WorkbookWriter.h"
 
-#include "Corlith/ClassicNumbers.h"
+#include "Automation/XlsxFile.h"
 
 #include <xlsxwriter.h>
 
@@ -15,32 +15,6 @@ namespace {
 
 // The number format that files know as "@", kept in text.
 constexpr std::uint8_t TextNumberFormatIndex = 49;
-
-// The writer's workbook, closed once: closing is what writes the file.
-class WriterWorkbook {
-public:
-    explicit WriterWorkbook(const QString& path) {
-        lxw_workbook_options options{};
-        const QByteArray temporaryFolder = QFile::encodeName(QFileInfo(path).absolutePath());
-        options.tmpdir = const_cast<char*>(temporaryFolder.constData());
-        m_workbook = workbook_new_opt(QFile::encodeName(path).constData(), &options);
-    }
-    ~WriterWorkbook() { close(); }
-    WriterWorkbook(const WriterWorkbook&) = delete;
-    WriterWorkbook& operator=(const WriterWorkbook&) = delete;
-
-    lxw_workbook* get() const { return m_workbook; }
-
-    lxw_error close() {
-        lxw_workbook* workbook = std::exchange(m_workbook, nullptr);
-        // The workbook's XML is written here, numbers included.
-        const Corlith::CClassicNumbers classicNumbers;
-        return workbook ? workbook_close(workbook) : LXW_NO_ERROR;
-    }
-
-private:
-    lxw_workbook* m_workbook = nullptr;
-};
 
 struct Formats {
     lxw_format* text = nullptr;
@@ -87,7 +61,7 @@ lxw_error writeCell(lxw_worksheet* sheet, const Formats& formats, const CellPosi
 }
 
 bool writeFile(const Workbook& workbook, const QString& path, QString& fault) {
-    WriterWorkbook writer(path);
+    CXlsxFile writer(path);
     if (!writer.get()) {
         fault = QStringLiteral("The workbook could not be started.");
         return false;

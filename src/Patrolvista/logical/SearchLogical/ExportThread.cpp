@@ -1,6 +1,6 @@
 #include "Patrolvista/logical/SearchLogical/ExportThread.h"
 
-#include "Corlith/ClassicNumbers.h"
+#include "Automation/XlsxFile.h"
 #include "Corlith/ErrorCode.h"
 #include "Corlith/Log.h"
 #include "Corlith/StringUtil.h"
@@ -37,19 +37,14 @@ std::string validUtf8(const std::string& text) {
 
 } // namespace
 
-// The one holder of a workbook handle. The file is written only when the workbook closes.
+// The export's one sheet, written row by row into the workbook file.
 class CXlsxWorkbook {
 public:
-    explicit CXlsxWorkbook(const QString& path) {
-        const QByteArray name = QFile::encodeName(path);
-        m_pWorkbook = workbook_new(name.constData());
-        if (m_pWorkbook != nullptr) {
-            m_pSheet = workbook_add_worksheet(m_pWorkbook, kSheetName);
+    explicit CXlsxWorkbook(const QString& path) : m_file(path) {
+        if (m_file.get() != nullptr) {
+            m_pSheet = workbook_add_worksheet(m_file.get(), kSheetName);
         }
     }
-    ~CXlsxWorkbook() { Close(); }
-    CXlsxWorkbook(const CXlsxWorkbook&) = delete;
-    CXlsxWorkbook& operator=(const CXlsxWorkbook&) = delete;
 
     bool IsOpen() const { return m_pSheet != nullptr; }
     void String(lxw_row_t row, lxw_col_t column, const std::string& text) {
@@ -60,21 +55,13 @@ public:
     }
     // False when the file could not be written out.
     bool Close() {
-        if (m_pWorkbook == nullptr) {
-            return m_bClosedOk;
-        }
-        // The workbook's XML is written here, numbers included.
-        const Corlith::CClassicNumbers classicNumbers;
-        m_bClosedOk = workbook_close(m_pWorkbook) == LXW_NO_ERROR;
-        m_pWorkbook = nullptr;
         m_pSheet = nullptr;
-        return m_bClosedOk;
+        return m_file.close() == LXW_NO_ERROR;
     }
 
 private:
-    lxw_workbook* m_pWorkbook = nullptr;
+    Automation::CXlsxFile m_file;
     lxw_worksheet* m_pSheet = nullptr;
-    bool m_bClosedOk = false;
 };
 
 CExportThread::CExportThread() = default;
