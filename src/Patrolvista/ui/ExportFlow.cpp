@@ -119,7 +119,7 @@ QString CExportFlow::chooseFolder() {
     if (dialog.isNull()) {
         return {};
     }
-    const QString folder = chosen ? dialog->selectedFiles().value(0) : QString();
+    QString folder = chosen ? dialog->selectedFiles().value(0) : QString();
     delete dialog.data();
     return folder;
 }
