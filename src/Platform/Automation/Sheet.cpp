@@ -7,19 +7,21 @@
 
 namespace Automation {
 
-namespace {
-
-// Plain decimal notation only: the number parser would also take "inf", "nan" and hexadecimal.
-bool readsAsNumber(const QString& text, double& number) {
+std::optional<double> readNumber(const QString& text) {
     static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
     const QString trimmed = text.trimmed();
     if (!decimal.match(trimmed).hasMatch()) {
-        return false;
+        return std::nullopt;
     }
     bool ok = false;
-    number = trimmed.toDouble(&ok);
-    return ok && std::isfinite(number);
+    const double number = trimmed.toDouble(&ok);
+    if (!ok || !std::isfinite(number)) {
+        return std::nullopt;
+    }
+    return number;
 }
+
+namespace {
 
 QVariant storedValue(const QVariant& value, bool textFormat) {
     if (!value.isValid() || value.isNull() || value.toString().isEmpty()) {
@@ -31,9 +33,9 @@ QVariant storedValue(const QVariant& value, bool textFormat) {
     if (value.userType() != QMetaType::QString && value.canConvert<double>()) {
         return value.toDouble();
     }
-    double number = 0;
     const QString text = value.toString();
-    return readsAsNumber(text, number) ? QVariant(number) : QVariant(text);
+    const auto number = readNumber(text);
+    return number ? QVariant(*number) : QVariant(text);
 }
 
 } // namespace

@@ -2,12 +2,29 @@
 
 #include "Automation/Sheet.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
 #include <vector>
 
 namespace Automation {
+
+// What a workbook says about itself, shown as its properties. A null creation time means the moment of
+// saving.
+struct DocumentProperties {
+    QString title;
+    QString subject;
+    QString author;
+    QString manager;
+    QString company;
+    QString category;
+    QString keywords;
+    QString comments;
+    QString status;
+    QString hyperlinkBase;
+    QDateTime created;
+};
 
 // A workbook as the application holds it: its sheets in order, the active one, and the file it came from
 // or was last saved to.
@@ -21,7 +38,10 @@ public:
     const QString& path() const { return m_path; }
     void setPath(const QString& path) { m_path = path; }
 
-    // Set when the file held more than this model keeps, so that saving would destroy some of it.
+    const DocumentProperties& properties() const { return m_properties; }
+    void setProperties(const DocumentProperties& properties) { m_properties = properties; }
+
+    // Set when the file held anything that reading does not understand, so that saving would destroy it.
     bool holdsMore() const { return m_holdsMore; }
     void setHoldsMore(bool holdsMore) { m_holdsMore = holdsMore; }
 
@@ -45,6 +65,7 @@ public:
 private:
     QString m_path;
     bool m_holdsMore = false;
+    DocumentProperties m_properties;
     std::vector<std::shared_ptr<Sheet>> m_sheets;
     std::weak_ptr<Sheet> m_activeSheet;
     int m_nextSheetNumber = 1;

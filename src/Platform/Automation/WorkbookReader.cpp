@@ -1,11 +1,14 @@
 #include "Automation/WorkbookReader.h"
 
+#include "Automation/WorkbookWriter.h"
 #include "Automation/ZipArchive.h"
 
 #include <QDir>
 #include <QSet>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -14,28 +17,188 @@ namespace Automation {
 
 namespace {
 
-// A larger part is refused rather than inflated into memory.
-constexpr qint64 MaxPartBytes = qint64{256} * 1024 * 1024;
-// The number format that files know as "@".
+// All parts of one workbook together may unpack to no more than this; a larger workbook is refused
+// rather than inflated into memory.
+constexpr qint64 MaxUnpackedBytes = qint64{256} * 1024 * 1024;
+// The number formats that files know as "General" and as "@".
+constexpr int GeneralNumberFormatId = 0;
 constexpr int TextNumberFormatId = 49;
 
 const QString PackageRelationships = QStringLiteral("_rels/.rels");
-// Package parts that carry nothing the application shows, and which saving writes anew.
-const QSet<QString> RegeneratedParts = {QStringLiteral("[Content_Types].xml"), PackageRelationships,
-                                        QStringLiteral("docProps/app.xml"),
-                                        QStringLiteral("docProps/core.xml")};
+// It only names the types of the other parts, which saving writes anew.
+const QString ContentTypes = QStringLiteral("[Content_Types].xml");
 
-// Elements whose content is view or print state that saving writes anew.
-const QSet<QString> RegeneratedWorkbookElements = {QStringLiteral("fileVersion"),
-                                                   QStringLiteral("workbookPr"), QStringLiteral("bookViews"),
-                                                   QStringLiteral("calcPr")};
-const QSet<QString> RegeneratedSheetElements = {QStringLiteral("dimension"), QStringLiteral("sheetViews"),
-                                                QStringLiteral("sheetFormatPr"),
-                                                QStringLiteral("pageMargins")};
-const QSet<QString> RegeneratedSheetProperties = {QStringLiteral("outlinePr"), QStringLiteral("pageSetUpPr")};
-// Row attributes that say only where the row is.
-const QSet<QString> RowPlacement = {QStringLiteral("r"), QStringLiteral("spans"),
-                                    QStringLiteral("dyDescent")};
+// Reading keeps a workbook only as far as it understands it: each element and attribute below, with the
+// values listed (any value where none are). Everything else marks the workbook as holding more, so that
+// saving never destroys what reading did not take in.
+struct AttributeRule {
+    const char* name;
+    QStringList values;
+};
+using AttributeRules = std::vector<AttributeRule>;
+
+const QStringList Yes = {QStringLiteral("1"), QStringLiteral("true")};
+const QStringList No = {QStringLiteral("0"), QStringLiteral("false")};
+
+// Namespace declarations are no attributes; this one only lets other readers skip what they do not know.
+const AttributeRules RootAttributes = {{"Ignorable", {}}};
+
+const AttributeRules FileVersion = {
+    {"appName", {}}, {"lastEdited", {}}, {"lowestEdited", {}}, {"rupBuild", {}}};
+const AttributeRules WorkbookProperties = {{"defaultThemeVersion", {}}, {"date1904", No}};
+// The window's place and size say nothing about the workbook; which sheet is active is kept.
+const AttributeRules WorkbookView = {{"xWindow", {}},
+                                     {"yWindow", {}},
+                                     {"windowWidth", {}},
+                                     {"windowHeight", {}},
+                                     {"activeTab", {}},
+                                     {"visibility", {QStringLiteral("visible")}},
+                                     {"minimized", No},
+                                     {"showHorizontalScroll", Yes},
+                                     {"showVerticalScroll", Yes},
+                                     {"showSheetTabs", Yes},
+                                     {"tabRatio", {QStringLiteral("600")}},
+                                     {"firstSheet", {QStringLiteral("0")}},
+                                     {"autoFilterDateGrouping", Yes}};
+const AttributeRules SheetEntry = {
+    {"name", {}}, {"sheetId", {}}, {"id", {}}, {"state", {QStringLiteral("visible")}}};
+const AttributeRules Calculation = {
+    {"calcId", {}}, {"fullCalcOnLoad", {}}, {"calcMode", {QStringLiteral("auto")}}};
+
+const AttributeRules OutlineProperties = {
+    {"summaryBelow", Yes}, {"summaryRight", Yes}, {"applyStyles", No}, {"showOutlineSymbols", Yes}};
+const AttributeRules PageSetUpProperties = {{"autoPageBreaks", Yes}, {"fitToPage", No}};
+const AttributeRules Dimension = {{"ref", {}}};
+// Whether a sheet's tab is selected follows the active sheet, which is kept.
+const AttributeRules SheetView = {{"workbookViewId", {QStringLiteral("0")}},
+                                  {"tabSelected", {}},
+                                  {"view", {QStringLiteral("normal")}},
+                                  {"zoomScale", {QStringLiteral("100")}},
+                                  {"zoomScaleNormal", {QStringLiteral("0"), QStringLiteral("100")}},
+                                  {"topLeftCell", {QStringLiteral("A1")}},
+                                  {"showGridLines", Yes},
+                                  {"rightToLeft", No},
+                                  {"showRowColHeaders", Yes},
+                                  {"showZeros", Yes},
+                                  {"showFormulas", No},
+                                  {"showOutlineSymbols", Yes},
+                                  {"showRuler", Yes},
+                                  {"showWhiteSpace", Yes},
+                                  {"defaultGridColor", Yes},
+                                  {"colorId", {QStringLiteral("64")}},
+                                  {"windowProtection", No}};
+const AttributeRules Selection = {{"activeCell", {QStringLiteral("A1")}},
+                                  {"sqref", {QStringLiteral("A1")}},
+                                  {"activeCellId", {QStringLiteral("0")}}};
+// The text's descent is the font's, not the sheet's.
+const AttributeRules SheetFormat = {{"baseColWidth", {QStringLiteral("8")}},
+                                    {"defaultRowHeight", {QStringLiteral("15")}},
+                                    {"customHeight", No},
+                                    {"zeroHeight", No},
+                                    {"thickTop", No},
+                                    {"thickBottom", No},
+                                    {"outlineLevelRow", {QStringLiteral("0")}},
+                                    {"outlineLevelCol", {QStringLiteral("0")}},
+                                    {"dyDescent", {}}};
+// Attributes that say only where a row is.
+const AttributeRules Row = {{"r", {}}, {"spans", {}}, {"dyDescent", {}}};
+const AttributeRules CellAttributes = {
+    {"r", {}},
+    {"s", {}},
+    {"t", {QStringLiteral("n"), QStringLiteral("s"), QStringLiteral("inlineStr"), QStringLiteral("str")}}};
+const AttributeRules HyperlinkAttributes = {
+    {"ref", {}}, {"id", {}}, {"location", {}}, {"tooltip", {}}, {"display", {}}};
+const AttributeRules Count = {{"count", {}}};
+const AttributeRules FontsAttributes = {{"count", {}}, {"knownFonts", {}}};
+const AttributeRules TableStyles = {
+    {"count", {QStringLiteral("0")}}, {"defaultTableStyle", {}}, {"defaultPivotStyle", {}}};
+const AttributeRules SharedStrings = {{"count", {}}, {"uniqueCount", {}}};
+const AttributeRules Text = {{"space", {}}};
+const AttributeRules CellStyle = {
+    {"name", {}}, {"xfId", {}}, {"builtinId", {QStringLiteral("0"), QStringLiteral("8")}}, {"hidden", No}};
+// An xf says which font, fill, border and number format apply; whether they apply is the same for all.
+const AttributeRules CellFormatAttributes = {{"numFmtId", {}},
+                                             {"fontId", {}},
+                                             {"fillId", {}},
+                                             {"borderId", {}},
+                                             {"xfId", {}},
+                                             {"applyNumberFormat", {}},
+                                             {"applyFont", {}},
+                                             {"applyFill", {}},
+                                             {"applyBorder", {}},
+                                             {"applyAlignment", {}},
+                                             {"applyProtection", {}},
+                                             {"pivotButton", No},
+                                             {"quotePrefix", No}};
+const AttributeRules NumberFormat = {{"numFmtId", {}}, {"formatCode", {QStringLiteral("@")}}};
+const AttributeRules PageMarginAttributes = {{"left", {}},   {"right", {}},  {"top", {}},
+                                             {"bottom", {}}, {"header", {}}, {"footer", {}}};
+
+// The texts of the document's properties, by the element that holds each.
+struct PropertyField {
+    const char* element;
+    QString DocumentProperties::*member;
+};
+const PropertyField CoreFields[] = {
+    {"title", &DocumentProperties::title},          {"subject", &DocumentProperties::subject},
+    {"creator", &DocumentProperties::author},       {"keywords", &DocumentProperties::keywords},
+    {"description", &DocumentProperties::comments}, {"category", &DocumentProperties::category},
+    {"contentStatus", &DocumentProperties::status}};
+const PropertyField ApplicationFields[] = {{"Company", &DocumentProperties::company},
+                                           {"Manager", &DocumentProperties::manager},
+                                           {"HyperlinkBase", &DocumentProperties::hyperlinkBase}};
+// The application's own entries, with the values that saving writes. The lists of parts follow the
+// sheets.
+struct TextRule {
+    const char* element;
+    QStringList values;
+};
+const TextRule ApplicationEntries[] = {
+    {"Application", {}},       {"AppVersion", {}},    {"DocSecurity", {QStringLiteral("0")}},
+    {"ScaleCrop", No},         {"LinksUpToDate", No}, {"SharedDoc", No},
+    {"HyperlinksChanged", No}, {"HeadingPairs", {}},  {"TitlesOfParts", {}}};
+const char* const CreationTimeFormat = "yyyy-MM-ddThh:mm:ssZ";
+
+// An element's children by name, each with its attributes as "name=value" in order: the shape of a
+// font, a fill or a border.
+using Shape = std::map<QString, QStringList>;
+
+QStringList attributesOf(const QXmlStreamReader& xml) {
+    QStringList attributes;
+    for (const QXmlStreamAttribute& attribute : xml.attributes()) {
+        attributes.append(attribute.name().toString() + u'=' + attribute.value().toString());
+    }
+    attributes.sort();
+    return attributes;
+}
+
+Shape shape(std::initializer_list<std::pair<const char*, const char*>> children) {
+    Shape made;
+    for (const auto& [name, attributes] : children) {
+        made[QString::fromLatin1(name)] =
+            *attributes ? QString::fromLatin1(attributes).split(u' ') : QStringList();
+    }
+    return made;
+}
+
+// The font of every cell that has no format of its own, as saving writes it.
+const Shape DefaultFont = shape({{"name", "val=Calibri"},
+                                 {"sz", "val=11"},
+                                 {"family", "val=2"},
+                                 {"color", "theme=1"},
+                                 {"scheme", "val=minor"}});
+// The looks that saving gives a hyperlink, and with the text format.
+const Shape LinkFont =
+    shape({{"u", ""}, {"sz", "val=11"}, {"color", "theme=10"}, {"name", "val=Calibri"}, {"family", "val=2"}});
+const Shape TextLinkFont = shape({{"u", ""},
+                                  {"sz", "val=11"},
+                                  {"color", "rgb=FF0000FF"},
+                                  {"name", "val=Calibri"},
+                                  {"family", "val=2"},
+                                  {"scheme", "val=minor"}});
+const Shape NoFill = shape({{"patternFill", ""}});
+const Shape NoneFill = shape({{"patternFill", "patternType=none"}});
+const Shape NoBorder = shape({{"left", ""}, {"right", ""}, {"top", ""}, {"bottom", ""}, {"diagonal", ""}});
 
 struct NotAWorkbook {
     QString reason;
@@ -44,15 +207,20 @@ struct NotAWorkbook {
 struct Relationship {
     QString type;
     QString target;
+    bool external = false;
 };
 
 using Relationships = std::map<QString, Relationship>;
 
+enum class FontLook { Default, Link, Other };
+
 // A cell format as the styles part gives it.
 struct CellFormat {
     bool text = false;
+    // Nothing but the text format, if that: no font, fill, border, alignment or protection of its own.
     bool plain = true;
-    bool defaultFont = true;
+    // Plain but for a hyperlink's look, which saving writes anew with the link.
+    bool linkLook = false;
 };
 
 QString folderOf(const QString& part) {
@@ -78,6 +246,10 @@ QString attribute(const QXmlStreamReader& xml, const QString& name) {
     return xml.attributes().value(name).toString();
 }
 
+bool isNamed(const QXmlStreamReader& xml, const char* name) {
+    return xml.name() == QLatin1String(name);
+}
+
 // The relationship id, whatever prefix the file binds to its namespace.
 QString relationshipId(const QXmlStreamReader& xml) {
     for (const QXmlStreamAttribute& attribute : xml.attributes()) {
@@ -88,6 +260,40 @@ QString relationshipId(const QXmlStreamReader& xml) {
     return {};
 }
 
+bool follows(const QXmlStreamAttribute& attribute, const AttributeRules& rules) {
+    return std::any_of(rules.begin(), rules.end(), [&attribute](const AttributeRule& rule) {
+        return attribute.name() == QLatin1String(rule.name) &&
+               (rule.values.isEmpty() || rule.values.contains(attribute.value().toString()));
+    });
+}
+
+// An element's content in a canonical form: names with their namespaces, attributes in order, and the
+// text that is more than white space. Two parts that differ only in how they are written compare equal.
+QString canonical(QXmlStreamReader& xml) {
+    QString form;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            form += u'<' + xml.namespaceUri().toString() + u'|' + xml.name().toString() + u' ' +
+                    attributesOf(xml).join(u' ') + u'>';
+        } else if (xml.isEndElement()) {
+            form += QStringLiteral("</>");
+        } else if (xml.isCharacters() && !xml.isWhitespace()) {
+            form += xml.text().toString();
+        }
+    }
+    return form;
+}
+
+// The canonical form of the theme that saving writes, worked out once.
+const QString& writtenThemeForm() {
+    static const QString form = [] {
+        QXmlStreamReader xml(writtenTheme());
+        return canonical(xml);
+    }();
+    return form;
+}
+
 class Reader {
 public:
     explicit Reader(const QString& path) : m_archive(path) {}
@@ -96,7 +302,7 @@ public:
         if (!m_archive.isOpen()) {
             throw NotAWorkbook{QStringLiteral("it is no zip archive")};
         }
-        const QString workbookPart = officeDocument();
+        const QString workbookPart = packageParts();
         const Relationships parts = relationships(workbookPart);
         for (const auto& [id, relationship] : parts) {
             readSupportingPart(workbookPart, relationship);
@@ -118,19 +324,30 @@ public:
             throw NotAWorkbook{QStringLiteral("it has no sheets")};
         }
         checkEveryPartWasRead();
-        auto workbook = std::make_shared<Workbook>(std::move(sheets));
+        auto workbook = std::make_shared<Workbook>(sheets);
+        if (m_activeTab >= 0 && m_activeTab < static_cast<int>(sheets.size())) {
+            workbook->activate(sheets[static_cast<std::size_t>(m_activeTab)]);
+        } else {
+            m_holdsMore = true;
+        }
+        workbook->setProperties(m_properties);
         workbook->setHoldsMore(m_holdsMore);
         return workbook;
     }
 
 private:
+    using Handlers = std::initializer_list<std::pair<const char*, std::function<void()>>>;
+
+    void understood(bool is) { m_holdsMore = m_holdsMore || !is; }
+
     QByteArray part(const QString& name) {
         m_readParts.insert(name);
         QString fault;
-        auto bytes = m_archive.read(name, MaxPartBytes, fault);
+        auto bytes = m_archive.read(name, MaxUnpackedBytes - m_unpackedBytes, fault);
         if (!bytes) {
             throw NotAWorkbook{fault};
         }
+        m_unpackedBytes += bytes->size();
         return *bytes;
     }
 
@@ -141,22 +358,79 @@ private:
     }
 
     // Enters the document element of a part.
-    void enterRoot(QXmlStreamReader& xml, const QString& name) const {
+    void enterRoot(QXmlStreamReader& xml, const QString& name) {
         if (!xml.readNextStartElement()) {
             checkXml(xml, name);
             throw NotAWorkbook{QStringLiteral("%1 is empty").arg(name)};
         }
+        checkAttributes(xml, RootAttributes);
     }
 
-    // Skips an element that this model does not keep. Only an empty one loses nothing.
+    void checkAttributes(const QXmlStreamReader& xml, const AttributeRules& rules) {
+        for (const QXmlStreamAttribute& attribute : xml.attributes()) {
+            understood(follows(attribute, rules));
+        }
+    }
+
+    // Skips an element that reading does not understand.
     void skipUnknown(QXmlStreamReader& xml) {
-        if (!xml.attributes().isEmpty()) {
-            m_holdsMore = true;
-        }
+        m_holdsMore = true;
+        xml.skipCurrentElement();
+    }
+
+    // An element that is understood by its attributes alone.
+    void leaf(QXmlStreamReader& xml, const AttributeRules& rules) {
+        checkAttributes(xml, rules);
         while (xml.readNextStartElement()) {
-            m_holdsMore = true;
-            xml.skipCurrentElement();
+            skipUnknown(xml);
         }
+    }
+
+    // The element's text; a child element in it is not understood.
+    QString textOf(QXmlStreamReader& xml) {
+        QString text;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isEndElement()) {
+                break;
+            }
+            if (xml.isCharacters()) {
+                text += xml.text();
+            } else if (xml.isStartElement()) {
+                skipUnknown(xml);
+            }
+        }
+        return text;
+    }
+
+    // Hands each child element to the handler of its name, which reads it to its end.
+    void children(QXmlStreamReader& xml, Handlers handlers) {
+        while (xml.readNextStartElement()) {
+            const auto handler = std::find_if(handlers.begin(), handlers.end(), [&xml](const auto& entry) {
+                return isNamed(xml, entry.first);
+            });
+            if (handler == handlers.end()) {
+                skipUnknown(xml);
+            } else {
+                handler->second();
+            }
+        }
+    }
+
+    // The shape of an element whose children hold attributes only; nothing when it is deeper than that.
+    std::optional<Shape> shapeOf(QXmlStreamReader& xml) {
+        Shape found;
+        bool flat = xml.attributes().isEmpty();
+        while (xml.readNextStartElement()) {
+            const QString name = xml.name().toString();
+            flat = flat && !found.count(name);
+            found[name] = attributesOf(xml);
+            while (xml.readNextStartElement()) {
+                flat = false;
+                xml.skipCurrentElement();
+            }
+        }
+        return flat ? std::optional<Shape>(found) : std::nullopt;
     }
 
     Relationships relationships(const QString& ofPart) {
@@ -168,149 +442,284 @@ private:
         QXmlStreamReader xml(part(name));
         enterRoot(xml, name);
         while (xml.readNextStartElement()) {
+            const QString mode = attribute(xml, QStringLiteral("TargetMode"));
+            understood(isNamed(xml, "Relationship") && (mode.isEmpty() || mode == QLatin1String("External")));
             found[attribute(xml, QStringLiteral("Id"))] = {attribute(xml, QStringLiteral("Type")),
-                                                           attribute(xml, QStringLiteral("Target"))};
+                                                           attribute(xml, QStringLiteral("Target")),
+                                                           mode == QLatin1String("External")};
             xml.skipCurrentElement();
         }
         checkXml(xml, name);
         return found;
     }
 
-    QString officeDocument() {
+    // Reads the package's own parts and returns the name of the main document.
+    QString packageParts() {
         if (!m_archive.contains(PackageRelationships)) {
             throw NotAWorkbook{QStringLiteral("it has no package relationships")};
         }
+        QString main;
         for (const auto& [id, relationship] : relationships(QString())) {
-            if (typeName(relationship.type) == QLatin1String("officeDocument")) {
-                return resolve(QString(), relationship.target);
+            const QString type = typeName(relationship.type);
+            const QString name = resolve(QString(), relationship.target);
+            if (type == QLatin1String("officeDocument") && main.isEmpty()) {
+                main = name;
+            } else if (type == QLatin1String("core-properties") && m_archive.contains(name)) {
+                readCoreProperties(name);
+            } else if (type == QLatin1String("extended-properties") && m_archive.contains(name)) {
+                readApplicationProperties(name);
+            } else {
+                m_holdsMore = true;
             }
         }
-        throw NotAWorkbook{QStringLiteral("it names no main document")};
+        if (main.isEmpty()) {
+            throw NotAWorkbook{QStringLiteral("it names no main document")};
+        }
+        return main;
+    }
+
+    void readCoreProperties(const QString& name) {
+        QXmlStreamReader xml(part(name));
+        enterRoot(xml, name);
+        QString lastModifiedBy;
+        while (xml.readNextStartElement()) {
+            const auto field =
+                std::find_if(std::begin(CoreFields), std::end(CoreFields),
+                             [&xml](const PropertyField& entry) { return isNamed(xml, entry.element); });
+            if (field != std::end(CoreFields)) {
+                checkAttributes(xml, {});
+                m_properties.*(field->member) = textOf(xml);
+            } else if (isNamed(xml, "lastModifiedBy")) {
+                checkAttributes(xml, {});
+                lastModifiedBy = textOf(xml);
+            } else if (isNamed(xml, "created")) {
+                checkAttributes(xml, {{"type", {}}});
+                const QString text = textOf(xml);
+                m_properties.created = QDateTime::fromString(text, QLatin1String(CreationTimeFormat));
+                m_properties.created.setTimeSpec(Qt::UTC);
+                understood(m_properties.created.isValid() &&
+                           m_properties.created.toString(QLatin1String(CreationTimeFormat)) == text);
+            } else if (isNamed(xml, "modified")) {
+                // Saving is a modification, and says when it was.
+                xml.skipCurrentElement();
+            } else {
+                skipUnknown(xml);
+            }
+        }
+        checkXml(xml, name);
+        // Saving names the author as the last to modify it.
+        understood(lastModifiedBy.isEmpty() || lastModifiedBy == m_properties.author);
+    }
+
+    void readApplicationProperties(const QString& name) {
+        QXmlStreamReader xml(part(name));
+        enterRoot(xml, name);
+        while (xml.readNextStartElement()) {
+            checkAttributes(xml, {});
+            const auto field =
+                std::find_if(std::begin(ApplicationFields), std::end(ApplicationFields),
+                             [&xml](const PropertyField& entry) { return isNamed(xml, entry.element); });
+            const auto entry =
+                std::find_if(std::begin(ApplicationEntries), std::end(ApplicationEntries),
+                             [&xml](const TextRule& rule) { return isNamed(xml, rule.element); });
+            if (field != std::end(ApplicationFields)) {
+                m_properties.*(field->member) = textOf(xml);
+            } else if (entry == std::end(ApplicationEntries)) {
+                skipUnknown(xml);
+            } else if (entry->values.isEmpty()) {
+                xml.skipCurrentElement();
+            } else {
+                understood(entry->values.contains(textOf(xml)));
+            }
+        }
+        checkXml(xml, name);
     }
 
     void readSupportingPart(const QString& workbookPart, const Relationship& relationship) {
         const QString type = typeName(relationship.type);
         const QString name = resolve(workbookPart, relationship.target);
+        understood(!relationship.external);
         if (type == QLatin1String("sharedStrings")) {
             readSharedStrings(name);
         } else if (type == QLatin1String("styles")) {
             readStyles(name);
         } else if (type == QLatin1String("theme")) {
-            m_readParts.insert(name);
+            readTheme(name);
         } else if (type != QLatin1String("worksheet")) {
             m_holdsMore = true;
         }
+    }
+
+    // The theme gives the fonts and colours that formats refer to; only the one saving writes is kept.
+    void readTheme(const QString& name) {
+        QXmlStreamReader xml(part(name));
+        const QString form = canonical(xml);
+        checkXml(xml, name);
+        understood(form == writtenThemeForm());
     }
 
     std::vector<std::pair<QString, QString>> sheetList(const QString& name) {
         std::vector<std::pair<QString, QString>> sheets;
         QXmlStreamReader xml(part(name));
         enterRoot(xml, name);
-        while (xml.readNextStartElement()) {
-            if (xml.name() != QLatin1String("sheets")) {
-                if (RegeneratedWorkbookElements.contains(xml.name().toString())) {
-                    xml.skipCurrentElement();
-                } else {
-                    skipUnknown(xml);
-                }
-                continue;
-            }
-            while (xml.readNextStartElement()) {
-                const QString state = attribute(xml, QStringLiteral("state"));
-                if (xml.name() != QLatin1String("sheet") ||
-                    (!state.isEmpty() && state != QLatin1String("visible"))) {
-                    m_holdsMore = true;
-                }
-                sheets.emplace_back(attribute(xml, QStringLiteral("name")), relationshipId(xml));
-                xml.skipCurrentElement();
-            }
-        }
+        int views = 0;
+        m_activeTab = 0;
+        children(xml, {{"fileVersion", [&] { leaf(xml, FileVersion); }},
+                       {"workbookPr", [&] { leaf(xml, WorkbookProperties); }},
+                       {"workbookProtection", [&] { leaf(xml, {}); }},
+                       {"bookViews",
+                        [&] {
+                            checkAttributes(xml, {});
+                            children(xml, {{"workbookView", [&] {
+                                                understood(++views == 1);
+                                                m_activeTab =
+                                                    attribute(xml, QStringLiteral("activeTab")).toInt();
+                                                leaf(xml, WorkbookView);
+                                            }}});
+                        }},
+                       {"definedNames", [&] { leaf(xml, {}); }},
+                       {"calcPr", [&] { leaf(xml, Calculation); }},
+                       {"sheets", [&] {
+                            children(xml, {{"sheet", [&] {
+                                                sheets.emplace_back(attribute(xml, QStringLiteral("name")),
+                                                                    relationshipId(xml));
+                                                leaf(xml, SheetEntry);
+                                            }}});
+                        }}});
         checkXml(xml, name);
         return sheets;
     }
 
-    // Reads a string item: plain text, or runs of text whose formatting is not kept.
+    // Reads a string item: plain text only, since the runs of formatted text are not kept.
     QString stringItem(QXmlStreamReader& xml) {
         QString text;
-        while (xml.readNextStartElement()) {
-            if (xml.name() == QLatin1String("t")) {
-                text += xml.readElementText();
-            } else if (xml.name() == QLatin1String("r")) {
-                m_holdsMore = true;
-                while (xml.readNextStartElement()) {
-                    if (xml.name() == QLatin1String("t")) {
-                        text += xml.readElementText();
-                    } else {
-                        xml.skipCurrentElement();
-                    }
-                }
-            } else {
-                skipUnknown(xml);
-            }
-        }
+        children(xml, {{"t", [&] {
+                            checkAttributes(xml, Text);
+                            text += textOf(xml);
+                        }}});
         return text;
     }
 
     void readSharedStrings(const QString& name) {
         QXmlStreamReader xml(part(name));
         enterRoot(xml, name);
-        while (xml.readNextStartElement()) {
-            m_sharedStrings.append(stringItem(xml));
-        }
+        checkAttributes(xml, SharedStrings);
+        children(xml, {{"si", [&] { m_sharedStrings.append(stringItem(xml)); }}});
         checkXml(xml, name);
     }
 
     void readNumberFormats(QXmlStreamReader& xml, QSet<int>& textFormats) {
+        checkAttributes(xml, Count);
+        children(xml, {{"numFmt", [&] {
+                            textFormats.insert(attribute(xml, QStringLiteral("numFmtId")).toInt());
+                            leaf(xml, NumberFormat);
+                        }}});
+    }
+
+    void readFonts(QXmlStreamReader& xml) {
+        checkAttributes(xml, FontsAttributes);
+        children(xml, {{"font", [&] {
+                            const auto font = shapeOf(xml);
+                            m_fonts.push_back(font == DefaultFont                        ? FontLook::Default
+                                              : font == LinkFont || font == TextLinkFont ? FontLook::Link
+                                                                                         : FontLook::Other);
+                        }}});
+        // Every cell without a format of its own shows the first font.
+        understood(!m_fonts.empty() && m_fonts.front() == FontLook::Default);
+    }
+
+    // Only the first fill and border matter by themselves: every cell without a format of its own has
+    // them. Any other is kept out by the cell formats that use it.
+    void readFirstOf(QXmlStreamReader& xml, const char* element, const std::vector<Shape>& plain) {
+        checkAttributes(xml, Count);
+        bool first = true;
+        children(xml,
+                 {{element, [&] {
+                       if (std::exchange(first, false)) {
+                           const auto found = shapeOf(xml);
+                           understood(found && std::find(plain.begin(), plain.end(), *found) != plain.end());
+                       } else {
+                           xml.skipCurrentElement();
+                       }
+                   }}});
+        understood(!first);
+    }
+
+    CellFormat readCellFormat(QXmlStreamReader& xml, const QSet<int>& textFormats) {
+        checkAttributes(xml, CellFormatAttributes);
+        const int numberFormat = attribute(xml, QStringLiteral("numFmtId")).toInt();
+        const int font = attribute(xml, QStringLiteral("fontId")).toInt();
+        const FontLook look = font >= 0 && font < static_cast<int>(m_fonts.size())
+                                  ? m_fonts[static_cast<std::size_t>(font)]
+                                  : FontLook::Other;
+        CellFormat format;
+        format.text = numberFormat == TextNumberFormatId || textFormats.contains(numberFormat);
+        const bool rest = (numberFormat == GeneralNumberFormatId || format.text) &&
+                          attribute(xml, QStringLiteral("fillId")).toInt() == 0 &&
+                          attribute(xml, QStringLiteral("borderId")).toInt() == 0;
+        const bool normalStyle = attribute(xml, QStringLiteral("xfId")).toInt() == 0;
+        // Alignment and protection are all an xf may hold.
+        bool bare = true;
         while (xml.readNextStartElement()) {
-            if (attribute(xml, QStringLiteral("formatCode")) == QLatin1String("@")) {
-                textFormats.insert(attribute(xml, QStringLiteral("numFmtId")).toInt());
-            }
+            bare = false;
             xml.skipCurrentElement();
         }
+        format.plain = rest && bare && look == FontLook::Default && normalStyle;
+        format.linkLook = rest && bare && look == FontLook::Link;
+        return format;
     }
 
     void readCellFormats(QXmlStreamReader& xml, const QSet<int>& textFormats) {
-        while (xml.readNextStartElement()) {
-            const int numberFormat = attribute(xml, QStringLiteral("numFmtId")).toInt();
-            CellFormat format;
-            format.text = numberFormat == TextNumberFormatId || textFormats.contains(numberFormat);
-            format.defaultFont = attribute(xml, QStringLiteral("fontId")).toInt() == 0;
-            format.plain = (numberFormat == 0 || format.text) &&
-                           attribute(xml, QStringLiteral("fillId")).toInt() == 0 &&
-                           attribute(xml, QStringLiteral("borderId")).toInt() == 0;
-            // Alignment and protection are all an xf may hold.
-            while (xml.readNextStartElement()) {
-                format.plain = false;
-                xml.skipCurrentElement();
-            }
-            m_cellFormats.push_back(format);
-        }
+        checkAttributes(xml, Count);
+        children(xml, {{"xf", [&] { m_cellFormats.push_back(readCellFormat(xml, textFormats)); }}});
+        // Every cell without a format of its own has the first.
+        understood(!m_cellFormats.empty() && m_cellFormats.front().plain && !m_cellFormats.front().text);
+    }
+
+    // The named styles' own formats; the normal one is what every plain cell is based on.
+    void readStyleFormats(QXmlStreamReader& xml) {
+        checkAttributes(xml, Count);
+        bool first = true;
+        children(xml, {{"xf", [&] {
+                            if (std::exchange(first, false)) {
+                                const QSet<int> none;
+                                understood(readCellFormat(xml, none).plain);
+                            } else {
+                                xml.skipCurrentElement();
+                            }
+                        }}});
+        understood(!first);
     }
 
     void readStyles(const QString& name) {
         QXmlStreamReader xml(part(name));
         enterRoot(xml, name);
         QSet<int> textFormats;
-        while (xml.readNextStartElement()) {
-            if (xml.name() == QLatin1String("numFmts")) {
-                readNumberFormats(xml, textFormats);
-            } else if (xml.name() == QLatin1String("cellXfs")) {
-                readCellFormats(xml, textFormats);
-            } else {
-                // Fonts, fills, borders and named styles matter only through the cell formats.
-                xml.skipCurrentElement();
-            }
-        }
+        children(xml, {{"numFmts", [&] { readNumberFormats(xml, textFormats); }},
+                       {"fonts", [&] { readFonts(xml); }},
+                       {"fills",
+                        [&] {
+                            readFirstOf(xml, "fill", {NoFill, NoneFill});
+                        }},
+                       {"borders", [&] { readFirstOf(xml, "border", {NoBorder}); }},
+                       {"cellStyleXfs", [&] { readStyleFormats(xml); }},
+                       {"cellXfs", [&] { readCellFormats(xml, textFormats); }},
+                       {"cellStyles",
+                        [&] {
+                            checkAttributes(xml, Count);
+                            children(xml, {{"cellStyle", [&] { leaf(xml, CellStyle); }}});
+                        }},
+                       {"dxfs", [&] { leaf(xml, Count); }},
+                       {"tableStyles", [&] { leaf(xml, TableStyles); }},
+                       // The palette matters only through formats that are not kept anyway.
+                       {"colors", [&] { xml.skipCurrentElement(); }}});
         checkXml(xml, name);
     }
 
     CellFormat cellFormat(const QString& index) {
-        if (index.isEmpty()) {
-            return {};
-        }
-        const int at = index.toInt();
+        const int at = index.isEmpty() ? 0 : index.toInt();
         if (at < 0 || at >= static_cast<int>(m_cellFormats.size())) {
-            m_holdsMore = true;
+            understood(index.isEmpty());
             return {};
         }
         return m_cellFormats[static_cast<std::size_t>(at)];
@@ -325,8 +734,23 @@ private:
         return m_sharedStrings[at];
     }
 
+    QVariant cellValue(const QString& type, const QString& text) {
+        if (type == QLatin1String("s")) {
+            return sharedString(text);
+        }
+        if (type.isEmpty() || type == QLatin1String("n")) {
+            const auto number = readNumber(text);
+            // A number cell whose text is no number is shown as its text, but not kept.
+            understood(number.has_value());
+            return number ? QVariant(*number) : QVariant(text);
+        }
+        // Truth values, errors and dates are shown as their text, but not kept as such.
+        return text;
+    }
+
     void readCell(QXmlStreamReader& xml, Sheet& sheet, int row, int& column,
-                  std::set<CellPosition>& styledFont) {
+                  std::set<CellPosition>& linkLooks) {
+        checkAttributes(xml, CellAttributes);
         const QString reference = attribute(xml, QStringLiteral("r"));
         CellPosition position{row, column + 1};
         if (!reference.isEmpty()) {
@@ -339,120 +763,154 @@ private:
         column = position.column;
         const QString type = attribute(xml, QStringLiteral("t"));
         const CellFormat format = cellFormat(attribute(xml, QStringLiteral("s")));
-        m_holdsMore = m_holdsMore || !format.plain;
-        if (!format.defaultFont) {
-            styledFont.insert(position);
+        understood(format.plain || format.linkLook);
+        if (format.linkLook) {
+            linkLooks.insert(position);
         }
         Cell cell;
         cell.textFormat = format.text;
-        while (xml.readNextStartElement()) {
-            if (xml.name() == QLatin1String("v")) {
-                const QString text = xml.readElementText();
-                if (type == QLatin1String("s")) {
-                    cell.value = sharedString(text);
-                } else if (type.isEmpty() || type == QLatin1String("n")) {
-                    cell.value = text.toDouble();
-                } else {
-                    // Formula texts, truth values, errors and dates are shown but not kept as such.
-                    m_holdsMore = m_holdsMore || type != QLatin1String("str");
-                    cell.value = text;
-                }
-            } else if (xml.name() == QLatin1String("is")) {
-                cell.value = stringItem(xml);
-            } else {
-                m_holdsMore = true;
-                xml.skipCurrentElement();
-            }
-        }
+        children(xml, {{"v", [&] { cell.value = cellValue(type, textOf(xml)); }},
+                       {"is", [&] { cell.value = stringItem(xml); }}});
         if (cell.value.isValid() && cell.value.toString().isEmpty()) {
             cell.value = QVariant();
         }
         sheet.putCell(position, cell);
     }
 
-    void readRows(QXmlStreamReader& xml, Sheet& sheet, std::set<CellPosition>& styledFont) {
+    void readRows(QXmlStreamReader& xml, Sheet& sheet, std::set<CellPosition>& linkLooks) {
+        checkAttributes(xml, {});
         int row = 0;
         while (xml.readNextStartElement()) {
+            understood(isNamed(xml, "row"));
             const QString number = attribute(xml, QStringLiteral("r"));
             row = number.isEmpty() ? row + 1 : number.toInt();
             if (row < 1 || row > MaxRows) {
                 throw NotAWorkbook{QStringLiteral("a row number is wrong")};
             }
-            for (const QXmlStreamAttribute& rowAttribute : xml.attributes()) {
-                m_holdsMore = m_holdsMore || !RowPlacement.contains(rowAttribute.name().toString());
-            }
+            checkAttributes(xml, Row);
             int column = 0;
             while (xml.readNextStartElement()) {
-                readCell(xml, sheet, row, column, styledFont);
+                understood(isNamed(xml, "c"));
+                readCell(xml, sheet, row, column, linkLooks);
             }
         }
     }
 
-    void readHyperlinks(QXmlStreamReader& xml, Sheet& sheet, const Relationships& links) {
-        while (xml.readNextStartElement()) {
-            const auto cell = parseCell(attribute(xml, QStringLiteral("ref")));
-            const auto target = links.find(relationshipId(xml));
-            if (!cell) {
-                m_holdsMore = true;
-                xml.skipCurrentElement();
-                continue;
-            }
-            Cell linked = sheet.cells().count(*cell) ? sheet.cells().at(*cell) : Cell{};
-            linked.link = Hyperlink{target == links.end() ? QString() : target->second.target,
-                                    attribute(xml, QStringLiteral("location")),
-                                    attribute(xml, QStringLiteral("tooltip"))};
-            sheet.putCell(*cell, linked);
-            xml.skipCurrentElement();
+    void readHyperlink(QXmlStreamReader& xml, Sheet& sheet, const Relationships& links) {
+        const auto cell = parseCell(attribute(xml, QStringLiteral("ref")));
+        const QString id = relationshipId(xml);
+        const auto target = links.find(id);
+        const QXmlStreamAttributes attributes = xml.attributes();
+        const bool linked = id.isEmpty() ? attributes.hasAttribute(QStringLiteral("location"))
+                                         : target != links.end() && target->second.external;
+        leaf(xml, HyperlinkAttributes);
+        const auto held = cell ? sheet.cells().find(*cell) : sheet.cells().end();
+        // Saving shows a link by its cell's text, so a link on an empty cell or with a text of its own
+        // would change.
+        if (!cell || !linked || held == sheet.cells().end() || !held->second.value.isValid() ||
+            (attributes.hasAttribute(QStringLiteral("display")) &&
+             attributes.value(QStringLiteral("display")) != held->second.value.toString())) {
+            m_holdsMore = true;
+            return;
         }
+        Cell withLink = held->second;
+        withLink.link = Hyperlink{id.isEmpty() ? QString() : target->second.target,
+                                  attributes.value(QStringLiteral("location")).toString(),
+                                  attributes.value(QStringLiteral("tooltip")).toString()};
+        sheet.putCell(*cell, withLink);
+    }
+
+    void readSheetView(QXmlStreamReader& xml, int& views) {
+        understood(++views == 1);
+        checkAttributes(xml, SheetView);
+        int selections = 0;
+        children(xml, {{"selection", [&] {
+                            understood(++selections == 1);
+                            leaf(xml, Selection);
+                        }}});
+    }
+
+    void readMargins(QXmlStreamReader& xml, Sheet& sheet) {
+        checkAttributes(xml, PageMarginAttributes);
+        PageMargins margins;
+        for (const auto& [name, member] : {std::pair{"left", &PageMargins::left},
+                                           {"right", &PageMargins::right},
+                                           {"top", &PageMargins::top},
+                                           {"bottom", &PageMargins::bottom},
+                                           {"header", &PageMargins::header},
+                                           {"footer", &PageMargins::footer}}) {
+            const auto value = readNumber(attribute(xml, QLatin1String(name)));
+            understood(value.has_value());
+            margins.*member = value.value_or(margins.*member);
+        }
+        sheet.setMargins(margins);
+        leaf(xml, PageMarginAttributes);
+    }
+
+    // Saving writes empty headers and footers to carry their margins.
+    void readHeaderFooter(QXmlStreamReader& xml) {
+        checkAttributes(xml, {});
+        const auto empty = [&] {
+            checkAttributes(xml, {});
+            understood(textOf(xml).isEmpty());
+        };
+        children(xml, {{"oddHeader", empty}, {"oddFooter", empty}});
     }
 
     std::shared_ptr<Sheet> readSheet(const QString& sheetName, const QString& name) {
-        Relationships links = relationships(name);
+        const Relationships links = relationships(name);
         for (const auto& [id, relationship] : links) {
-            m_holdsMore = m_holdsMore || typeName(relationship.type) != QLatin1String("hyperlink");
+            understood(typeName(relationship.type) == QLatin1String("hyperlink"));
         }
         auto sheet = std::make_shared<Sheet>(sheetName);
-        std::set<CellPosition> styledFont;
+        std::set<CellPosition> linkLooks;
         QXmlStreamReader xml(part(name));
         enterRoot(xml, name);
-        while (xml.readNextStartElement()) {
-            const QString element = xml.name().toString();
-            if (element == QLatin1String("sheetData")) {
-                readRows(xml, *sheet, styledFont);
-            } else if (element == QLatin1String("hyperlinks")) {
-                readHyperlinks(xml, *sheet, links);
-            } else if (element == QLatin1String("sheetPr")) {
-                while (xml.readNextStartElement()) {
-                    m_holdsMore = m_holdsMore || !RegeneratedSheetProperties.contains(xml.name().toString());
-                    xml.skipCurrentElement();
-                }
-            } else if (RegeneratedSheetElements.contains(element)) {
-                xml.skipCurrentElement();
-            } else {
-                skipUnknown(xml);
-            }
-        }
+        int views = 0;
+        children(xml, {{"sheetPr",
+                        [&] {
+                            checkAttributes(xml, {});
+                            children(xml, {{"outlinePr", [&] { leaf(xml, OutlineProperties); }},
+                                           {"pageSetUpPr", [&] { leaf(xml, PageSetUpProperties); }}});
+                        }},
+                       {"dimension", [&] { leaf(xml, Dimension); }},
+                       {"sheetViews",
+                        [&] {
+                            checkAttributes(xml, {});
+                            children(xml, {{"sheetView", [&] { readSheetView(xml, views); }}});
+                        }},
+                       {"sheetFormatPr", [&] { leaf(xml, SheetFormat); }},
+                       {"sheetData", [&] { readRows(xml, *sheet, linkLooks); }},
+                       {"hyperlinks",
+                        [&] {
+                            checkAttributes(xml, {});
+                            children(xml, {{"hyperlink", [&] { readHyperlink(xml, *sheet, links); }}});
+                        }},
+                       {"pageMargins", [&] { readMargins(xml, *sheet); }},
+                       {"headerFooter", [&] { readHeaderFooter(xml); }}});
         checkXml(xml, name);
-        // A hyperlink's own look is written anew with it; any other font is formatting that is not kept.
-        for (const CellPosition& position : styledFont) {
+        // A hyperlink's own look is written anew with it; on a cell without a link it would be lost.
+        for (const CellPosition& position : linkLooks) {
             const auto cell = sheet->cells().find(position);
-            m_holdsMore = m_holdsMore || cell == sheet->cells().end() || !cell->second.link;
+            understood(cell != sheet->cells().end() && cell->second.link);
         }
         return sheet;
     }
 
     void checkEveryPartWasRead() {
         for (const QString& entry : m_archive.entries()) {
-            if (!entry.endsWith(u'/') && !RegeneratedParts.contains(entry) && !m_readParts.contains(entry)) {
-                m_holdsMore = true;
-            }
+            understood(entry.endsWith(u'/') || entry == ContentTypes || m_readParts.contains(entry));
         }
     }
 
     ZipArchive m_archive;
+    qint64 m_unpackedBytes = 0;
     QSet<QString> m_readParts;
     QStringList m_sharedStrings;
+    std::vector<FontLook> m_fonts;
     std::vector<CellFormat> m_cellFormats;
+    DocumentProperties m_properties;
+    int m_activeTab = 0;
     bool m_holdsMore = false;
 };
 

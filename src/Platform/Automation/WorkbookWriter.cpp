@@ -1,6 +1,7 @@
 #include "Automation/WorkbookWriter.h"
 
 #include "Automation/XlsxFile.h"
+#include "Automation/ZipArchive.h"
 
 #include <xlsxwriter.h>
 
@@ -9,12 +10,21 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
 namespace Automation {
 
 namespace {
 
 // The number format that files know as "@", kept in text.
 constexpr std::uint8_t TextNumberFormatIndex = 49;
+// The writer prints every number with this many significant digits, which not every double survives.
+constexpr int PrintedDigits = 16;
+const QString ThemePart = QStringLiteral("xl/theme/theme1.xml");
+constexpr qint64 MaxThemeBytes = qint64{1024} * 1024;
 
 struct Formats {
     lxw_format* text = nullptr;
@@ -32,6 +42,93 @@ QByteArray linkTarget(const Hyperlink& link) {
     }
     return link.subAddress.isEmpty() ? link.address.toUtf8()
                                      : (link.address + u'#' + link.subAddress).toUtf8();
+}
+
+bool printsExactly(double value) {
+    std::array<char, 32> text{};
+    const auto printed = std::to_chars(text.data(), text.data() + text.size(), value,
+                                       std::chars_format::general, PrintedDigits);
+    double back = 0;
+    const auto parsed = std::from_chars(text.data(), printed.ptr, back);
+    return parsed.ec == std::errc() && back == value && std::signbit(back) == std::signbit(value);
+}
+
+QString inexact(double value) {
+    return QStringLiteral("The number %1 cannot be saved exactly; the workbook was not saved.")
+        .arg(QString::number(value, 'g', 17));
+}
+
+// Every number that the file would hold, so that one that would change refuses the save before it begins.
+bool keepsEveryNumber(const Workbook& workbook, QString& fault) {
+    for (const auto& sheet : workbook.sheets()) {
+        const PageMargins& margins = sheet->margins();
+        std::vector<double> numbers{margins.left,   margins.right,  margins.top,
+                                    margins.bottom, margins.header, margins.footer};
+        for (const auto& [position, cell] : sheet->cells()) {
+            if (cell.value.userType() == QMetaType::Double) {
+                numbers.push_back(cell.value.toDouble());
+            }
+        }
+        for (const double number : numbers) {
+            if (!printsExactly(number)) {
+                fault = inexact(number);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void writeMargins(lxw_worksheet* sheet, const PageMargins& margins) {
+    const PageMargins defaults;
+    if (margins == defaults) {
+        return;
+    }
+    worksheet_set_margins(sheet, margins.left, margins.right, margins.top, margins.bottom);
+    // The header and footer margins are set only together with a header and a footer, here empty ones.
+    if (margins.header != defaults.header) {
+        lxw_header_footer_options header{};
+        header.margin = margins.header;
+        worksheet_set_header_opt(sheet, "", &header);
+    }
+    if (margins.footer != defaults.footer) {
+        lxw_header_footer_options footer{};
+        footer.margin = margins.footer;
+        worksheet_set_footer_opt(sheet, "", &footer);
+    }
+}
+
+// The texts stay alive until the workbook is closed, since the writer keeps only their addresses.
+struct PropertyTexts {
+    explicit PropertyTexts(const DocumentProperties& properties)
+        : title(properties.title.toUtf8()), subject(properties.subject.toUtf8()),
+          author(properties.author.toUtf8()), manager(properties.manager.toUtf8()),
+          company(properties.company.toUtf8()), category(properties.category.toUtf8()),
+          keywords(properties.keywords.toUtf8()), comments(properties.comments.toUtf8()),
+          status(properties.status.toUtf8()), hyperlinkBase(properties.hyperlinkBase.toUtf8()) {}
+
+    QByteArray title, subject, author, manager, company, category, keywords, comments, status, hyperlinkBase;
+};
+
+char* orNull(QByteArray& text) {
+    return text.isEmpty() ? nullptr : text.data();
+}
+
+lxw_error writeProperties(lxw_workbook* workbook, const DocumentProperties& properties,
+                          PropertyTexts& texts) {
+    lxw_doc_properties written{};
+    written.title = orNull(texts.title);
+    written.subject = orNull(texts.subject);
+    written.author = orNull(texts.author);
+    written.manager = orNull(texts.manager);
+    written.company = orNull(texts.company);
+    written.category = orNull(texts.category);
+    written.keywords = orNull(texts.keywords);
+    written.comments = orNull(texts.comments);
+    written.status = orNull(texts.status);
+    written.hyperlink_base = orNull(texts.hyperlinkBase);
+    written.created = properties.created.isValid() ? properties.created.toSecsSinceEpoch() : 0;
+    return workbook_set_properties(workbook, &written);
 }
 
 lxw_error writeCell(lxw_worksheet* sheet, const Formats& formats, const CellPosition& position,
@@ -66,6 +163,12 @@ bool writeFile(const Workbook& workbook, const QString& path, QString& fault) {
         fault = QStringLiteral("The workbook could not be started.");
         return false;
     }
+    PropertyTexts texts(workbook.properties());
+    if (const lxw_error error = writeProperties(writer.get(), workbook.properties(), texts);
+        error != LXW_NO_ERROR) {
+        fault = failure(error);
+        return false;
+    }
     Formats formats{workbook_add_format(writer.get()), workbook_add_format(writer.get())};
     format_set_num_format_index(formats.text, TextNumberFormatIndex);
     format_set_num_format_index(formats.textLink, TextNumberFormatIndex);
@@ -80,6 +183,7 @@ bool writeFile(const Workbook& workbook, const QString& path, QString& fault) {
         if (sheet == workbook.activeSheet()) {
             worksheet_activate(written);
         }
+        writeMargins(written, sheet->margins());
         for (const auto& [position, cell] : sheet->cells()) {
             if (const lxw_error error = writeCell(written, formats, position, cell); error != LXW_NO_ERROR) {
                 fault = failure(error);
@@ -97,6 +201,9 @@ bool writeFile(const Workbook& workbook, const QString& path, QString& fault) {
 } // namespace
 
 bool writeWorkbook(const Workbook& workbook, const QString& path, QString& fault) {
+    if (!keepsEveryNumber(workbook, fault)) {
+        return false;
+    }
     QTemporaryDir folder;
     if (!folder.isValid()) {
         fault = QStringLiteral("No temporary folder could be made.");
@@ -115,6 +222,22 @@ bool writeWorkbook(const Workbook& workbook, const QString& path, QString& fault
         return false;
     }
     return true;
+}
+
+QByteArray writtenTheme() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("theme.xlsx"));
+    {
+        CXlsxFile writer(path);
+        if (!folder.isValid() || !writer.get() || !workbook_add_worksheet(writer.get(), nullptr) ||
+            writer.close() != LXW_NO_ERROR) {
+            return {};
+        }
+    }
+    const ZipArchive archive(path);
+    QString fault;
+    return archive.isOpen() ? archive.read(ThemePart, MaxThemeBytes, fault).value_or(QByteArray())
+                            : QByteArray();
 }
 
 } // namespace Automation

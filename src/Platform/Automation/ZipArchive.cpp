@@ -41,7 +41,7 @@ std::optional<QByteArray> ZipArchive::read(const QString& name, qint64 limit, QS
         return std::nullopt;
     }
     if (stat.size > static_cast<zip_uint64_t>(limit)) {
-        fault = QStringLiteral("%1 is too large").arg(name);
+        fault = QStringLiteral("%1 would unpack beyond the limit").arg(name);
         return std::nullopt;
     }
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen(m_zip, entry.constData(), 0),

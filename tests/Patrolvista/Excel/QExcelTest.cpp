@@ -37,6 +37,11 @@ QJsonObject describe(const QString& path) {
     return QJsonDocument::fromJson(runProbe({QStringLiteral("describe"), path})).object();
 }
 
+// All that a save could lose, as the independent reader sees it.
+QJsonObject inspect(const QString& path) {
+    return QJsonDocument::fromJson(runProbe({QStringLiteral("inspect"), path})).object();
+}
+
 QJsonObject json(const char* text) {
     return QJsonDocument::fromJson(text).object();
 }
@@ -312,6 +317,86 @@ TEST_F(QExcelTest, SavingOverAWorkbookThatHoldsMoreIsRefusedAndKeepsTheFile) {
         }
         EXPECT_EQ(contentOf(file), before) << more;
     }
+}
+
+// Opens the workbook and saves it unchanged; true when the save went through without the exception signal.
+bool openAndSave(const QString& file) {
+    QExcel excel(file);
+    EXPECT_TRUE(excel.isOpen()) << file.toStdString();
+    QSignalSpy exceptions(&excel, &QExcel::SignalException);
+    excel.save();
+    return exceptions.isEmpty();
+}
+
+TEST_F(QExcelTest, ASaveKeepsAllThatAWorkbookMadeElsewhereHoldsOrIsRefusedAndLeavesTheFile) {
+    struct Case {
+        const char* kind;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"plain", true},
+        {"default font", false},
+        {"theme fonts", false},
+        {"default column width", false},
+        {"rows hidden by default", false},
+        {"frozen panes", false},
+        {"right to left", false},
+        {"no gridlines", false},
+        {"zoom", false},
+        {"margins", true},
+        {"title and author", true},
+        {"code name", false},
+        {"tab colour", false},
+        {"manual calculation", false},
+        {"1904 dates", false},
+        {"second sheet active", true},
+        {"inexact number", false},
+        {"exact numbers", true},
+        {"number cell with text", false},
+    };
+    int made = 0;
+    for (const Case& entry : cases) {
+        const QString file = path(QStringLiteral("made%1.xlsx").arg(++made));
+        const QString original = path(QStringLiteral("original%1.xlsx").arg(made));
+        runProbe({QStringLiteral("make"), file, QLatin1String(entry.kind)});
+        ASSERT_TRUE(QFile::copy(file, original)) << entry.kind;
+        const bool saved = openAndSave(file);
+        EXPECT_EQ(saved, entry.saved) << entry.kind;
+        if (saved) {
+            EXPECT_EQ(inspect(file), inspect(original)) << entry.kind;
+            EXPECT_NE(contentOf(file), contentOf(original))
+                << entry.kind << ": the file was not written anew";
+        } else {
+            EXPECT_EQ(contentOf(file), contentOf(original)) << entry.kind;
+        }
+    }
+}
+
+TEST_F(QExcelTest, ANumberThatSavingCannotKeepExactlyRefusesTheSave) {
+    const QString file = path(QStringLiteral("numbers.xlsx"));
+    QExcel excel(file);
+    excel.selectSheet(1);
+    excel.setCellValue(1, 1, QStringLiteral("0.1"), false);
+    excel.save();
+    const QByteArray saved = contentOf(file);
+    QSignalSpy exceptions(&excel, &QExcel::SignalException);
+    excel.setCellValue(2, 1, QStringLiteral("0.30000000000000004"), false);
+    excel.save();
+    EXPECT_EQ(exceptions.count(), 1);
+    EXPECT_EQ(contentOf(file), saved);
+}
+
+TEST_F(QExcelTest, AWorkbookThatUnpacksToTooMuchIsNotOpened) {
+    // Each part alone stays within what one part may unpack to; together they do not.
+    const QString file = path(QStringLiteral("oversized.xlsx"));
+    runProbe({QStringLiteral("make"), file, QStringLiteral("oversized")});
+    const QByteArray before = contentOf(file);
+    {
+        QExcel excel(file);
+        EXPECT_FALSE(excel.isOpen());
+        excel.save();
+    }
+    EXPECT_EQ(contentOf(file), before);
 }
 
 TEST_F(QExcelTest, OleIsUninitialisedOnlyAfterItsInitialisationSucceeded) {
