@@ -112,7 +112,7 @@ const AttributeRules Count = {{"count", {}}};
 const AttributeRules FontsAttributes = {{"count", {}}, {"knownFonts", {}}};
 const AttributeRules TableStyles = {
     {"count", {QStringLiteral("0")}}, {"defaultTableStyle", {}}, {"defaultPivotStyle", {}}};
-const AttributeRules SharedStrings = {{"count", {}}, {"uniqueCount", {}}};
+const AttributeRules SharedStrings = {{"count", {}}, {"uniqueCount", {}}, {"Ignorable", {}}};
 const AttributeRules Text = {{"space", {}}};
 const AttributeRules CellStyle = {
     {"name", {}}, {"xfId", {}}, {"builtinId", {QStringLiteral("0"), QStringLiteral("8")}}, {"hidden", No}};
@@ -157,7 +157,6 @@ const TextRule ApplicationEntries[] = {
     {"Application", {}},       {"AppVersion", {}},    {"DocSecurity", {QStringLiteral("0")}},
     {"ScaleCrop", No},         {"LinksUpToDate", No}, {"SharedDoc", No},
     {"HyperlinksChanged", No}, {"HeadingPairs", {}},  {"TitlesOfParts", {}}};
-const char* const CreationTimeFormat = "yyyy-MM-ddThh:mm:ssZ";
 
 // An element's children by name, each with its attributes as "name=value" in order: the shape of a
 // font, a fill or a border.
@@ -358,12 +357,12 @@ private:
     }
 
     // Enters the document element of a part.
-    void enterRoot(QXmlStreamReader& xml, const QString& name) {
+    void enterRoot(QXmlStreamReader& xml, const QString& name, const AttributeRules& rules = RootAttributes) {
         if (!xml.readNextStartElement()) {
             checkXml(xml, name);
             throw NotAWorkbook{QStringLiteral("%1 is empty").arg(name)};
         }
-        checkAttributes(xml, RootAttributes);
+        checkAttributes(xml, rules);
     }
 
     void checkAttributes(const QXmlStreamReader& xml, const AttributeRules& rules) {
@@ -495,10 +494,10 @@ private:
             } else if (isNamed(xml, "created")) {
                 checkAttributes(xml, {{"type", {}}});
                 const QString text = textOf(xml);
-                m_properties.created = QDateTime::fromString(text, QLatin1String(CreationTimeFormat));
-                m_properties.created.setTimeSpec(Qt::UTC);
-                understood(m_properties.created.isValid() &&
-                           m_properties.created.toString(QLatin1String(CreationTimeFormat)) == text);
+                // Saving writes the time to the second in universal time, so only such a time is kept.
+                m_properties.created = QDateTime::fromString(text, Qt::ISODate);
+                understood(m_properties.created.isValid() && m_properties.created.timeSpec() == Qt::UTC &&
+                           m_properties.created.toString(Qt::ISODate) == text);
             } else if (isNamed(xml, "modified")) {
                 // Saving is a modification, and says when it was.
                 xml.skipCurrentElement();
@@ -602,8 +601,7 @@ private:
 
     void readSharedStrings(const QString& name) {
         QXmlStreamReader xml(part(name));
-        enterRoot(xml, name);
-        checkAttributes(xml, SharedStrings);
+        enterRoot(xml, name, SharedStrings);
         children(xml, {{"si", [&] { m_sharedStrings.append(stringItem(xml)); }}});
         checkXml(xml, name);
     }

@@ -130,7 +130,9 @@ TEST_F(QExcelTest, FilledWorkbookReadsTheSameElsewhereAndWhenOpenedAgain) {
     EXPECT_EQ(again.getCellValue(2, 1), QVariant(QStringLiteral("picture")));
     EXPECT_EQ(usedRange(again), (UsedRange{1, 1, 4, 3}));
     // Saving what was opened keeps all of it, the text format and the link included.
+    QSignalSpy exceptions(&again, &QExcel::SignalException);
     again.save();
+    EXPECT_TRUE(exceptions.isEmpty());
     EXPECT_EQ(describe(file), json(FilledWorkbook));
 }
 
