@@ -368,6 +368,9 @@ TEST_F(QExcelTest, ASaveKeepsAllThatAWorkbookMadeElsewhereHoldsOrIsRefusedAndLea
             EXPECT_EQ(inspect(file), inspect(original)) << entry.kind;
             EXPECT_NE(contentOf(file), contentOf(original))
                 << entry.kind << ": the file was not written anew";
+            // What saving wrote is understood in turn.
+            EXPECT_TRUE(openAndSave(file)) << entry.kind;
+            EXPECT_EQ(inspect(file), inspect(original)) << entry.kind;
         } else {
             EXPECT_EQ(contentOf(file), contentOf(original)) << entry.kind;
         }
