@@ -99,7 +99,8 @@ QString absolute(const QString& path) {
 
 Reply save(Workbook& workbook, const QString& path) {
     if (workbook.holdsMore()) {
-        return raise(QStringLiteral("The workbook holds content that cannot be kept; it was not saved."));
+        return raise(QStringLiteral("The workbook holds %1, which saving cannot keep; it was not saved.")
+                         .arg(workbook.notUnderstood()));
     }
     QString fault;
     if (!writeWorkbook(workbook, path, fault)) {

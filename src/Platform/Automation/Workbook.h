@@ -41,9 +41,11 @@ public:
     const DocumentProperties& properties() const { return m_properties; }
     void setProperties(const DocumentProperties& properties) { m_properties = properties; }
 
-    // Set when the file held anything that reading does not understand, so that saving would destroy it.
-    bool holdsMore() const { return m_holdsMore; }
-    void setHoldsMore(bool holdsMore) { m_holdsMore = holdsMore; }
+    // Set when the file held anything that reading does not understand, so that saving would destroy it;
+    // the text names the first such thing.
+    bool holdsMore() const { return !m_notUnderstood.isEmpty(); }
+    const QString& notUnderstood() const { return m_notUnderstood; }
+    void setNotUnderstood(const QString& what) { m_notUnderstood = what; }
 
     const std::vector<std::shared_ptr<Sheet>>& sheets() const { return m_sheets; }
     int sheetCount() const { return static_cast<int>(m_sheets.size()); }
@@ -64,7 +66,7 @@ public:
 
 private:
     QString m_path;
-    bool m_holdsMore = false;
+    QString m_notUnderstood;
     DocumentProperties m_properties;
     std::vector<std::shared_ptr<Sheet>> m_sheets;
     std::weak_ptr<Sheet> m_activeSheet;

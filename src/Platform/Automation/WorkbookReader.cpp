@@ -314,7 +314,8 @@ public:
             }
             if (typeName(found->second.type) != QLatin1String("worksheet")) {
                 // A chart sheet or the like, which is not kept.
-                m_holdsMore = true;
+                notUnderstood(QStringLiteral("the sheet \"%1\" of the kind %2")
+                                  .arg(name, typeName(found->second.type)));
                 continue;
             }
             sheets.push_back(readSheet(name, resolve(workbookPart, found->second.target)));
@@ -327,20 +328,32 @@ public:
         if (m_activeTab >= 0 && m_activeTab < static_cast<int>(sheets.size())) {
             workbook->activate(sheets[static_cast<std::size_t>(m_activeTab)]);
         } else {
-            m_holdsMore = true;
+            notUnderstood(QStringLiteral("the active sheet %1").arg(m_activeTab));
         }
         workbook->setProperties(m_properties);
-        workbook->setHoldsMore(m_holdsMore);
+        workbook->setNotUnderstood(m_notUnderstood);
         return workbook;
     }
 
 private:
     using Handlers = std::initializer_list<std::pair<const char*, std::function<void()>>>;
 
-    void understood(bool is) { m_holdsMore = m_holdsMore || !is; }
+    // Keeps the first thing that reading does not understand, for a refused save to name.
+    void notUnderstood(const QString& what) {
+        if (m_notUnderstood.isEmpty()) {
+            m_notUnderstood = what + QStringLiteral(" in ") + m_part;
+        }
+    }
+
+    void understood(bool is, const QString& what) {
+        if (!is) {
+            notUnderstood(what);
+        }
+    }
 
     QByteArray part(const QString& name) {
         m_readParts.insert(name);
+        m_part = name;
         QString fault;
         auto bytes = m_archive.read(name, MaxUnpackedBytes - m_unpackedBytes, fault);
         if (!bytes) {
@@ -367,13 +380,16 @@ private:
 
     void checkAttributes(const QXmlStreamReader& xml, const AttributeRules& rules) {
         for (const QXmlStreamAttribute& attribute : xml.attributes()) {
-            understood(follows(attribute, rules));
+            if (!follows(attribute, rules)) {
+                notUnderstood(QStringLiteral("%1 %2=\"%3\"")
+                                  .arg(xml.name(), attribute.qualifiedName(), attribute.value()));
+            }
         }
     }
 
     // Skips an element that reading does not understand.
     void skipUnknown(QXmlStreamReader& xml) {
-        m_holdsMore = true;
+        notUnderstood(QStringLiteral("the element %1").arg(xml.qualifiedName()));
         xml.skipCurrentElement();
     }
 
@@ -442,7 +458,8 @@ private:
         enterRoot(xml, name);
         while (xml.readNextStartElement()) {
             const QString mode = attribute(xml, QStringLiteral("TargetMode"));
-            understood(isNamed(xml, "Relationship") && (mode.isEmpty() || mode == QLatin1String("External")));
+            understood(isNamed(xml, "Relationship") && (mode.isEmpty() || mode == QLatin1String("External")),
+                       QStringLiteral("a relationship of the mode \"%1\"").arg(mode));
             found[attribute(xml, QStringLiteral("Id"))] = {attribute(xml, QStringLiteral("Type")),
                                                            attribute(xml, QStringLiteral("Target")),
                                                            mode == QLatin1String("External")};
@@ -468,7 +485,7 @@ private:
             } else if (type == QLatin1String("extended-properties") && m_archive.contains(name)) {
                 readApplicationProperties(name);
             } else {
-                m_holdsMore = true;
+                notUnderstood(QStringLiteral("a relationship to %1").arg(relationship.target));
             }
         }
         if (main.isEmpty()) {
@@ -497,7 +514,8 @@ private:
                 // Saving writes the time to the second in universal time, so only such a time is kept.
                 m_properties.created = QDateTime::fromString(text, Qt::ISODate);
                 understood(m_properties.created.isValid() && m_properties.created.timeSpec() == Qt::UTC &&
-                           m_properties.created.toString(Qt::ISODate) == text);
+                               m_properties.created.toString(Qt::ISODate) == text,
+                           QStringLiteral("the creation time %1").arg(text));
             } else if (isNamed(xml, "modified")) {
                 // Saving is a modification, and says when it was.
                 xml.skipCurrentElement();
@@ -507,7 +525,8 @@ private:
         }
         checkXml(xml, name);
         // Saving names the author as the last to modify it.
-        understood(lastModifiedBy.isEmpty() || lastModifiedBy == m_properties.author);
+        understood(lastModifiedBy.isEmpty() || lastModifiedBy == m_properties.author,
+                   QStringLiteral("the last author %1").arg(lastModifiedBy));
     }
 
     void readApplicationProperties(const QString& name) {
@@ -528,7 +547,9 @@ private:
             } else if (entry->values.isEmpty()) {
                 xml.skipCurrentElement();
             } else {
-                understood(entry->values.contains(textOf(xml)));
+                const QString text = textOf(xml);
+                understood(entry->values.contains(text),
+                           QStringLiteral("%1 %2").arg(QLatin1String(entry->element), text));
             }
         }
         checkXml(xml, name);
@@ -537,7 +558,7 @@ private:
     void readSupportingPart(const QString& workbookPart, const Relationship& relationship) {
         const QString type = typeName(relationship.type);
         const QString name = resolve(workbookPart, relationship.target);
-        understood(!relationship.external);
+        understood(!relationship.external, QStringLiteral("a part outside the file"));
         if (type == QLatin1String("sharedStrings")) {
             readSharedStrings(name);
         } else if (type == QLatin1String("styles")) {
@@ -545,7 +566,7 @@ private:
         } else if (type == QLatin1String("theme")) {
             readTheme(name);
         } else if (type != QLatin1String("worksheet")) {
-            m_holdsMore = true;
+            notUnderstood(QStringLiteral("a part of the kind %1").arg(type));
         }
     }
 
@@ -554,7 +575,7 @@ private:
         QXmlStreamReader xml(part(name));
         const QString form = canonical(xml);
         checkXml(xml, name);
-        understood(form == writtenThemeForm());
+        understood(form == writtenThemeForm(), QStringLiteral("a theme of its own"));
     }
 
     std::vector<std::pair<QString, QString>> sheetList(const QString& name) {
@@ -570,7 +591,7 @@ private:
                         [&] {
                             checkAttributes(xml, {});
                             children(xml, {{"workbookView", [&] {
-                                                understood(++views == 1);
+                                                understood(++views == 1, QStringLiteral("a second window"));
                                                 m_activeTab =
                                                     attribute(xml, QStringLiteral("activeTab")).toInt();
                                                 leaf(xml, WorkbookView);
@@ -623,7 +644,8 @@ private:
                                                                                          : FontLook::Other);
                         }}});
         // Every cell without a format of its own shows the first font.
-        understood(!m_fonts.empty() && m_fonts.front() == FontLook::Default);
+        understood(!m_fonts.empty() && m_fonts.front() == FontLook::Default,
+                   QStringLiteral("a default font of its own"));
     }
 
     // Only the first fill and border matter by themselves: every cell without a format of its own has
@@ -635,12 +657,13 @@ private:
                  {{element, [&] {
                        if (std::exchange(first, false)) {
                            const auto found = shapeOf(xml);
-                           understood(found && std::find(plain.begin(), plain.end(), *found) != plain.end());
+                           understood(found && std::find(plain.begin(), plain.end(), *found) != plain.end(),
+                                      QStringLiteral("a default %1 of its own").arg(QLatin1String(element)));
                        } else {
                            xml.skipCurrentElement();
                        }
                    }}});
-        understood(!first);
+        understood(!first, QStringLiteral("no default %1").arg(QLatin1String(element)));
     }
 
     CellFormat readCellFormat(QXmlStreamReader& xml, const QSet<int>& textFormats) {
@@ -671,7 +694,8 @@ private:
         checkAttributes(xml, Count);
         children(xml, {{"xf", [&] { m_cellFormats.push_back(readCellFormat(xml, textFormats)); }}});
         // Every cell without a format of its own has the first.
-        understood(!m_cellFormats.empty() && m_cellFormats.front().plain && !m_cellFormats.front().text);
+        understood(!m_cellFormats.empty() && m_cellFormats.front().plain && !m_cellFormats.front().text,
+                   QStringLiteral("a default cell format of its own"));
     }
 
     // The named styles' own formats; the normal one is what every plain cell is based on.
@@ -681,12 +705,13 @@ private:
         children(xml, {{"xf", [&] {
                             if (std::exchange(first, false)) {
                                 const QSet<int> none;
-                                understood(readCellFormat(xml, none).plain);
+                                understood(readCellFormat(xml, none).plain,
+                                           QStringLiteral("a normal style of its own"));
                             } else {
                                 xml.skipCurrentElement();
                             }
                         }}});
-        understood(!first);
+        understood(!first, QStringLiteral("no normal style"));
     }
 
     void readStyles(const QString& name) {
@@ -717,7 +742,7 @@ private:
     CellFormat cellFormat(const QString& index) {
         const int at = index.isEmpty() ? 0 : index.toInt();
         if (at < 0 || at >= static_cast<int>(m_cellFormats.size())) {
-            understood(index.isEmpty());
+            understood(index.isEmpty(), QStringLiteral("a missing cell format"));
             return {};
         }
         return m_cellFormats[static_cast<std::size_t>(at)];
@@ -739,7 +764,7 @@ private:
         if (type.isEmpty() || type == QLatin1String("n")) {
             const auto number = readNumber(text);
             // A number cell whose text is no number is shown as its text, but not kept.
-            understood(number.has_value());
+            understood(number.has_value(), QStringLiteral("a number cell that holds \"%1\"").arg(text));
             return number ? QVariant(*number) : QVariant(text);
         }
         // Truth values, errors and dates are shown as their text, but not kept as such.
@@ -761,7 +786,7 @@ private:
         column = position.column;
         const QString type = attribute(xml, QStringLiteral("t"));
         const CellFormat format = cellFormat(attribute(xml, QStringLiteral("s")));
-        understood(format.plain || format.linkLook);
+        understood(format.plain || format.linkLook, QStringLiteral("formatting"));
         if (format.linkLook) {
             linkLooks.insert(position);
         }
@@ -779,7 +804,7 @@ private:
         checkAttributes(xml, {});
         int row = 0;
         while (xml.readNextStartElement()) {
-            understood(isNamed(xml, "row"));
+            understood(isNamed(xml, "row"), xml.name().toString());
             const QString number = attribute(xml, QStringLiteral("r"));
             row = number.isEmpty() ? row + 1 : number.toInt();
             if (row < 1 || row > MaxRows) {
@@ -788,7 +813,7 @@ private:
             checkAttributes(xml, Row);
             int column = 0;
             while (xml.readNextStartElement()) {
-                understood(isNamed(xml, "c"));
+                understood(isNamed(xml, "c"), xml.name().toString());
                 readCell(xml, sheet, row, column, linkLooks);
             }
         }
@@ -808,7 +833,7 @@ private:
         if (!cell || !linked || held == sheet.cells().end() || !held->second.value.isValid() ||
             (attributes.hasAttribute(QStringLiteral("display")) &&
              attributes.value(QStringLiteral("display")) != held->second.value.toString())) {
-            m_holdsMore = true;
+            notUnderstood(QStringLiteral("a hyperlink that saving would change"));
             return;
         }
         Cell withLink = held->second;
@@ -819,11 +844,11 @@ private:
     }
 
     void readSheetView(QXmlStreamReader& xml, int& views) {
-        understood(++views == 1);
+        understood(++views == 1, QStringLiteral("a second sheet view"));
         checkAttributes(xml, SheetView);
         int selections = 0;
         children(xml, {{"selection", [&] {
-                            understood(++selections == 1);
+                            understood(++selections == 1, QStringLiteral("a second selection"));
                             leaf(xml, Selection);
                         }}});
     }
@@ -838,7 +863,7 @@ private:
                                            {"header", &PageMargins::header},
                                            {"footer", &PageMargins::footer}}) {
             const auto value = readNumber(attribute(xml, QLatin1String(name)));
-            understood(value.has_value());
+            understood(value.has_value(), QStringLiteral("a page margin"));
             margins.*member = value.value_or(margins.*member);
         }
         sheet.setMargins(margins);
@@ -850,7 +875,7 @@ private:
         checkAttributes(xml, {});
         const auto empty = [&] {
             checkAttributes(xml, {});
-            understood(textOf(xml).isEmpty());
+            understood(textOf(xml).isEmpty(), QStringLiteral("a header or footer"));
         };
         children(xml, {{"oddHeader", empty}, {"oddFooter", empty}});
     }
@@ -858,7 +883,8 @@ private:
     std::shared_ptr<Sheet> readSheet(const QString& sheetName, const QString& name) {
         const Relationships links = relationships(name);
         for (const auto& [id, relationship] : links) {
-            understood(typeName(relationship.type) == QLatin1String("hyperlink"));
+            understood(typeName(relationship.type) == QLatin1String("hyperlink"),
+                       QStringLiteral("a part of the kind %1").arg(typeName(relationship.type)));
         }
         auto sheet = std::make_shared<Sheet>(sheetName);
         std::set<CellPosition> linkLooks;
@@ -890,14 +916,18 @@ private:
         // A hyperlink's own look is written anew with it; on a cell without a link it would be lost.
         for (const CellPosition& position : linkLooks) {
             const auto cell = sheet->cells().find(position);
-            understood(cell != sheet->cells().end() && cell->second.link);
+            understood(cell != sheet->cells().end() && cell->second.link,
+                       QStringLiteral("a cell with a link's look"));
         }
         return sheet;
     }
 
     void checkEveryPartWasRead() {
         for (const QString& entry : m_archive.entries()) {
-            understood(entry.endsWith(u'/') || entry == ContentTypes || m_readParts.contains(entry));
+            if (!entry.endsWith(u'/') && entry != ContentTypes && !m_readParts.contains(entry) &&
+                m_notUnderstood.isEmpty()) {
+                m_notUnderstood = QStringLiteral("the part %1").arg(entry);
+            }
         }
     }
 
@@ -909,7 +939,8 @@ private:
     std::vector<CellFormat> m_cellFormats;
     DocumentProperties m_properties;
     int m_activeTab = 0;
-    bool m_holdsMore = false;
+    QString m_part;
+    QString m_notUnderstood;
 };
 
 } // namespace

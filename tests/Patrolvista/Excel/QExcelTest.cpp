@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -321,40 +322,45 @@ TEST_F(QExcelTest, SavingOverAWorkbookThatHoldsMoreIsRefusedAndKeepsTheFile) {
     }
 }
 
-// Opens the workbook and saves it unchanged; true when the save went through without the exception signal.
-bool openAndSave(const QString& file) {
+// Opens the workbook and saves it unchanged. Nothing when the save went through, else the description
+// that came with the exception signal.
+std::optional<QString> saveFault(const QString& file) {
     QExcel excel(file);
     EXPECT_TRUE(excel.isOpen()) << file.toStdString();
     QSignalSpy exceptions(&excel, &QExcel::SignalException);
     excel.save();
-    return exceptions.isEmpty();
+    if (exceptions.isEmpty()) {
+        return std::nullopt;
+    }
+    return exceptions.first().at(2).toString();
 }
 
 TEST_F(QExcelTest, ASaveKeepsAllThatAWorkbookMadeElsewhereHoldsOrIsRefusedAndLeavesTheFile) {
+    // A refused save names what it could not keep; an empty reason means the save goes through.
     struct Case {
         const char* kind;
-        bool saved;
+        const char* refusedFor;
     };
     const Case cases[] = {
-        {"plain", true},
-        {"default font", false},
-        {"theme fonts", false},
-        {"default column width", false},
-        {"rows hidden by default", false},
-        {"frozen panes", false},
-        {"right to left", false},
-        {"no gridlines", false},
-        {"zoom", false},
-        {"margins", true},
-        {"title and author", true},
-        {"code name", false},
-        {"tab colour", false},
-        {"manual calculation", false},
-        {"1904 dates", false},
-        {"second sheet active", true},
-        {"inexact number", false},
-        {"exact numbers", true},
-        {"number cell with text", false},
+        {"plain", ""},
+        {"default font", "a default font of its own"},
+        {"theme fonts", "a theme of its own"},
+        {"default column width", "defaultColWidth"},
+        {"rows hidden by default", "zeroHeight"},
+        {"frozen panes", "pane"},
+        {"right to left", "rightToLeft"},
+        {"no gridlines", "showGridLines"},
+        {"zoom", "zoomScale"},
+        {"margins", ""},
+        {"title and author", ""},
+        {"code name", "codeName"},
+        {"tab colour", "tabColor"},
+        {"manual calculation", "calcMode"},
+        {"1904 dates", "date1904"},
+        {"second sheet active", ""},
+        {"inexact number", "0.30000000000000004"},
+        {"exact numbers", ""},
+        {"number cell with text", "forty-two"},
     };
     int made = 0;
     for (const Case& entry : cases) {
@@ -362,16 +368,18 @@ TEST_F(QExcelTest, ASaveKeepsAllThatAWorkbookMadeElsewhereHoldsOrIsRefusedAndLea
         const QString original = path(QStringLiteral("original%1.xlsx").arg(made));
         runProbe({QStringLiteral("make"), file, QLatin1String(entry.kind)});
         ASSERT_TRUE(QFile::copy(file, original)) << entry.kind;
-        const bool saved = openAndSave(file);
-        EXPECT_EQ(saved, entry.saved) << entry.kind;
-        if (saved) {
+        const std::optional<QString> fault = saveFault(file);
+        if (!*entry.refusedFor) {
+            EXPECT_EQ(fault, std::nullopt) << entry.kind;
             EXPECT_EQ(inspect(file), inspect(original)) << entry.kind;
             EXPECT_NE(contentOf(file), contentOf(original))
                 << entry.kind << ": the file was not written anew";
             // What saving wrote is understood in turn.
-            EXPECT_TRUE(openAndSave(file)) << entry.kind;
+            EXPECT_EQ(saveFault(file), std::nullopt) << entry.kind;
             EXPECT_EQ(inspect(file), inspect(original)) << entry.kind;
         } else {
+            ASSERT_TRUE(fault.has_value()) << entry.kind;
+            EXPECT_TRUE(fault->contains(QLatin1String(entry.refusedFor))) << fault->toStdString();
             EXPECT_EQ(contentOf(file), contentOf(original)) << entry.kind;
         }
     }
