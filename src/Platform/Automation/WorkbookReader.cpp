@@ -262,7 +262,9 @@ QString relationshipId(const QXmlStreamReader& xml) {
 bool follows(const QXmlStreamAttribute& attribute, const AttributeRules& rules) {
     return std::any_of(rules.begin(), rules.end(), [&attribute](const AttributeRule& rule) {
         return attribute.name() == QLatin1String(rule.name) &&
-               (rule.values.isEmpty() || rule.values.contains(attribute.value().toString()));
+               (rule.values.isEmpty() ||
+                std::any_of(rule.values.begin(), rule.values.end(),
+                            [&attribute](const QString& value) { return attribute.value() == value; }));
     });
 }
 
@@ -612,11 +614,16 @@ private:
 
     // Reads a string item: plain text only, since the runs of formatted text are not kept.
     QString stringItem(QXmlStreamReader& xml) {
+        // Read without handlers, since every cell of text comes this way.
         QString text;
-        children(xml, {{"t", [&] {
-                            checkAttributes(xml, Text);
-                            text += textOf(xml);
-                        }}});
+        while (xml.readNextStartElement()) {
+            if (isNamed(xml, "t")) {
+                checkAttributes(xml, Text);
+                text += textOf(xml);
+            } else {
+                skipUnknown(xml);
+            }
+        }
         return text;
     }
 
@@ -792,8 +799,15 @@ private:
         }
         Cell cell;
         cell.textFormat = format.text;
-        children(xml, {{"v", [&] { cell.value = cellValue(type, textOf(xml)); }},
-                       {"is", [&] { cell.value = stringItem(xml); }}});
+        while (xml.readNextStartElement()) {
+            if (isNamed(xml, "v")) {
+                cell.value = cellValue(type, textOf(xml));
+            } else if (isNamed(xml, "is")) {
+                cell.value = stringItem(xml);
+            } else {
+                skipUnknown(xml);
+            }
+        }
         if (cell.value.isValid() && cell.value.toString().isEmpty()) {
             cell.value = QVariant();
         }
