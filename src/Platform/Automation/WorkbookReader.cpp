@@ -602,6 +602,7 @@ private:
                        {"definedNames", [&] { leaf(xml, {}); }},
                        {"calcPr", [&] { leaf(xml, Calculation); }},
                        {"sheets", [&] {
+                            checkAttributes(xml, {});
                             children(xml, {{"sheet", [&] {
                                                 sheets.emplace_back(attribute(xml, QStringLiteral("name")),
                                                                     relationshipId(xml));
@@ -711,8 +712,8 @@ private:
         bool first = true;
         children(xml, {{"xf", [&] {
                             if (std::exchange(first, false)) {
-                                const QSet<int> none;
-                                understood(readCellFormat(xml, none).plain,
+                                const CellFormat normal = readCellFormat(xml, {});
+                                understood(normal.plain && !normal.text,
                                            QStringLiteral("a normal style of its own"));
                             } else {
                                 xml.skipCurrentElement();
@@ -778,11 +779,12 @@ private:
         return text;
     }
 
-    void readCell(QXmlStreamReader& xml, Sheet& sheet, int row, int& column,
+    // Cells come in order, row by row; one that comes again or out of order would be lost.
+    void readCell(QXmlStreamReader& xml, Sheet& sheet, int row, std::optional<CellPosition>& previous,
                   std::set<CellPosition>& linkLooks) {
         checkAttributes(xml, CellAttributes);
         const QString reference = attribute(xml, QStringLiteral("r"));
-        CellPosition position{row, column + 1};
+        CellPosition position{row, previous && previous->row == row ? previous->column + 1 : 1};
         if (!reference.isEmpty()) {
             const auto parsed = parseCell(reference);
             if (!parsed || parsed->row != row) {
@@ -790,7 +792,9 @@ private:
             }
             position = *parsed;
         }
-        column = position.column;
+        understood(!previous || *previous < position,
+                   QStringLiteral("the cell %1 out of order").arg(reference));
+        previous = position;
         const QString type = attribute(xml, QStringLiteral("t"));
         const CellFormat format = cellFormat(attribute(xml, QStringLiteral("s")));
         understood(format.plain || format.linkLook, QStringLiteral("formatting"));
@@ -817,6 +821,7 @@ private:
     void readRows(QXmlStreamReader& xml, Sheet& sheet, std::set<CellPosition>& linkLooks) {
         checkAttributes(xml, {});
         int row = 0;
+        std::optional<CellPosition> previous;
         while (xml.readNextStartElement()) {
             understood(isNamed(xml, "row"), xml.name().toString());
             const QString number = attribute(xml, QStringLiteral("r"));
@@ -825,10 +830,9 @@ private:
                 throw NotAWorkbook{QStringLiteral("a row number is wrong")};
             }
             checkAttributes(xml, Row);
-            int column = 0;
             while (xml.readNextStartElement()) {
                 understood(isNamed(xml, "c"), xml.name().toString());
-                readCell(xml, sheet, row, column, linkLooks);
+                readCell(xml, sheet, row, previous, linkLooks);
             }
         }
     }
@@ -845,6 +849,7 @@ private:
         // Saving shows a link by its cell's text, so a link on an empty cell or with a text of its own
         // would change.
         if (!cell || !linked || held == sheet.cells().end() || !held->second.value.isValid() ||
+            held->second.link ||
             (attributes.hasAttribute(QStringLiteral("display")) &&
              attributes.value(QStringLiteral("display")) != held->second.value.toString())) {
             notUnderstood(QStringLiteral("a hyperlink that saving would change"));

@@ -361,6 +361,8 @@ TEST_F(QExcelTest, ASaveKeepsAllThatAWorkbookMadeElsewhereHoldsOrIsRefusedAndLea
         {"inexact number", "0.30000000000000004"},
         {"exact numbers", ""},
         {"number cell with text", "forty-two"},
+        {"cell twice", "out of order"},
+        {"link twice", "a hyperlink that saving would change"},
     };
     int made = 0;
     for (const Case& entry : cases) {

@@ -70,8 +70,19 @@ def inexact(path):
     rewrite_sheets(path, lambda content: content.replace(b"<v>0.3</v>", b"<v>0.30000000000000004</v>"))
 
 
+def cell_twice(path):
+    rewrite_sheets(path, lambda content: content.replace(b'<c r="B1" t="n"><v>42</v></c>',
+                                                         b'<c r="B1" t="n"><v>42</v></c><c r="B1" t="n"><v>43</v></c>'))
+
+
 # Changes made to the file once it was saved.
-AFTERWARDS = {"oversized": oversized, "inexact number": inexact}
+AFTERWARDS = {
+    "oversized": oversized,
+    "inexact number": inexact,
+    "cell twice": cell_twice,
+    "link twice": lambda path: rewrite_sheets(path, lambda content: re.sub(
+        rb"(<hyperlink [^>]*)/>", lambda found: found.group(0) + found.group(1) + b' tooltip="second"/>', content)),
+}
 
 
 # What a workbook may hold beyond values, the text format and links, each added to the first sheet.
