@@ -10,10 +10,10 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <vector>
 
 namespace Automation {
 
@@ -58,21 +58,35 @@ QString inexact(double value) {
         .arg(QString::number(value, 'g', 17));
 }
 
+// The writer takes no negative margin, nor a header or footer margin of 0, and writes its own instead.
+bool writesMargins(const PageMargins& margins) {
+    return std::min({margins.left, margins.right, margins.top, margins.bottom}) >= 0 && margins.header > 0 &&
+           margins.footer > 0;
+}
+
 // Every number that the file would hold, so that one that would change refuses the save before it begins.
 bool keepsEveryNumber(const Workbook& workbook, QString& fault) {
+    const auto refuse = [&fault](double number) {
+        fault = inexact(number);
+        return false;
+    };
     for (const auto& sheet : workbook.sheets()) {
         const PageMargins& margins = sheet->margins();
-        std::vector<double> numbers{margins.left,   margins.right,  margins.top,
-                                    margins.bottom, margins.header, margins.footer};
-        for (const auto& [position, cell] : sheet->cells()) {
-            if (cell.value.userType() == QMetaType::Double) {
-                numbers.push_back(cell.value.toDouble());
+        if (!writesMargins(margins)) {
+            fault = QStringLiteral(
+                        "The page margins of the sheet \"%1\" cannot be saved; the workbook was not saved.")
+                        .arg(sheet->name());
+            return false;
+        }
+        for (const double margin :
+             {margins.left, margins.right, margins.top, margins.bottom, margins.header, margins.footer}) {
+            if (!printsExactly(margin)) {
+                return refuse(margin);
             }
         }
-        for (const double number : numbers) {
-            if (!printsExactly(number)) {
-                fault = inexact(number);
-                return false;
+        for (const auto& [position, cell] : sheet->cells()) {
+            if (cell.value.userType() == QMetaType::Double && !printsExactly(cell.value.toDouble())) {
+                return refuse(cell.value.toDouble());
             }
         }
     }

@@ -352,6 +352,7 @@ TEST_F(QExcelTest, ASaveKeepsAllThatAWorkbookMadeElsewhereHoldsOrIsRefusedAndLea
         {"no gridlines", "showGridLines"},
         {"zoom", "zoomScale"},
         {"margins", ""},
+        {"negative margin", "page margins"},
         {"title and author", ""},
         {"code name", "codeName"},
         {"tab colour", "tabColor"},

@@ -103,6 +103,7 @@ EXTRAS = {
     "no gridlines": lambda sheet: setattr(sheet.sheet_view, "showGridLines", False),
     "zoom": lambda sheet: setattr(sheet.sheet_view, "zoomScale", 150),
     "margins": margins,
+    "negative margin": lambda sheet: setattr(sheet.page_margins, "left", -0.5),
     "title and author": title_and_author,
     "code name": lambda sheet: setattr(sheet.sheet_properties, "codeName", "EventSheet"),
     "tab colour": lambda sheet: setattr(sheet.sheet_properties, "tabColor", "FF0000"),
