@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -58,14 +59,22 @@ QString inexact(double value) {
         .arg(QString::number(value, 'g', 17));
 }
 
+// The writer escapes every control character but tab and line feed as "_xHHHH_", which reading takes
+// literally, and it writes such a sequence of the text itself unescaped, which other readers decode.
+bool writesTextExactly(const QString& text) {
+    static const QRegularExpression changed(QStringLiteral("[\\x00-\\x08\\x0B-\\x1F]|_x[0-9A-Fa-f]{4}_"));
+    return !changed.match(text).hasMatch();
+}
+
 // The writer takes no negative margin, nor a header or footer margin of 0, and writes its own instead.
 bool writesMargins(const PageMargins& margins) {
     return std::min({margins.left, margins.right, margins.top, margins.bottom}) >= 0 && margins.header > 0 &&
            margins.footer > 0;
 }
 
-// Every number that the file would hold, so that one that would change refuses the save before it begins.
-bool keepsEveryNumber(const Workbook& workbook, QString& fault) {
+// Every number and text that the file would hold, so that one that would change refuses the save before
+// it begins.
+bool keepsEveryValue(const Workbook& workbook, QString& fault) {
     const auto refuse = [&fault](double number) {
         fault = inexact(number);
         return false;
@@ -85,8 +94,17 @@ bool keepsEveryNumber(const Workbook& workbook, QString& fault) {
             }
         }
         for (const auto& [position, cell] : sheet->cells()) {
-            if (cell.value.userType() == QMetaType::Double && !printsExactly(cell.value.toDouble())) {
-                return refuse(cell.value.toDouble());
+            if (cell.value.userType() == QMetaType::Double) {
+                if (!printsExactly(cell.value.toDouble())) {
+                    return refuse(cell.value.toDouble());
+                }
+            } else if (cell.value.isValid() && !writesTextExactly(cell.value.toString())) {
+                fault = QStringLiteral("The text of row %1, column %2 of the sheet \"%3\" cannot be saved "
+                                       "exactly; the workbook was not saved.")
+                            .arg(position.row)
+                            .arg(position.column)
+                            .arg(sheet->name());
+                return false;
             }
         }
     }
@@ -215,7 +233,7 @@ bool writeFile(const Workbook& workbook, const QString& path, QString& fault) {
 } // namespace
 
 bool writeWorkbook(const Workbook& workbook, const QString& path, QString& fault) {
-    if (!keepsEveryNumber(workbook, fault)) {
+    if (!keepsEveryValue(workbook, fault)) {
         return false;
     }
     QTemporaryDir folder;

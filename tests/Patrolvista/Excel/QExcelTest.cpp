@@ -388,18 +388,49 @@ TEST_F(QExcelTest, ASaveKeepsAllThatAWorkbookMadeElsewhereHoldsOrIsRefusedAndLea
     }
 }
 
-TEST_F(QExcelTest, ANumberThatSavingCannotKeepExactlyRefusesTheSave) {
-    const QString file = path(QStringLiteral("numbers.xlsx"));
-    QExcel excel(file);
-    excel.selectSheet(1);
-    excel.setCellValue(1, 1, QStringLiteral("0.1"), false);
-    excel.save();
-    const QByteArray saved = contentOf(file);
-    QSignalSpy exceptions(&excel, &QExcel::SignalException);
-    excel.setCellValue(2, 1, QStringLiteral("0.30000000000000004"), false);
-    excel.save();
-    EXPECT_EQ(exceptions.count(), 1);
-    EXPECT_EQ(contentOf(file), saved);
+TEST_F(QExcelTest, AValueThatSavingCannotKeepExactlyRefusesTheSave) {
+    struct Case {
+        const char* value;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"0.1", true},
+        {"123456789012345.6", true},
+        {"0.30000000000000004", false},
+        {"10000000000000002", false},
+        {"tab\tand\nline feed", true},
+        {"carriage\rreturn", false},
+        {"bell\a", false},
+        {"_x0041_ as written", false},
+    };
+    int made = 0;
+    for (const Case& entry : cases) {
+        const QString file = path(QStringLiteral("value%1.xlsx").arg(++made));
+        const QString value = QString::fromUtf8(entry.value);
+        QByteArray before;
+        {
+            QExcel excel(file);
+            excel.selectSheet(1);
+            excel.setCellValue(1, 1, QStringLiteral("kept"), false);
+            excel.save();
+            before = contentOf(file);
+            QSignalSpy exceptions(&excel, &QExcel::SignalException);
+            excel.setCellValue(2, 1, value, false);
+            excel.save();
+            EXPECT_EQ(exceptions.isEmpty(), entry.saved) << entry.value;
+        }
+        if (!entry.saved) {
+            EXPECT_EQ(contentOf(file), before) << entry.value;
+            continue;
+        }
+        QExcel again(file);
+        again.selectSheet(1);
+        const QVariant read = again.getCellValue(2, 1);
+        EXPECT_EQ(read.userType() == QMetaType::Double ? QString::number(read.toDouble(), 'g', 17)
+                                                       : read.toString(),
+                  read.userType() == QMetaType::Double ? QString::number(value.toDouble(), 'g', 17) : value)
+            << entry.value;
+    }
 }
 
 TEST_F(QExcelTest, AWorkbookThatUnpacksToTooMuchIsNotOpened) {
