@@ -130,7 +130,7 @@ void writeMargins(lxw_worksheet* sheet, const PageMargins& margins) {
     }
 }
 
-// The texts stay alive until the workbook is closed, since the writer keeps only their addresses.
+// The property texts in UTF-8, held for the call that hands them to the writer.
 struct PropertyTexts {
     explicit PropertyTexts(const DocumentProperties& properties)
         : title(properties.title.toUtf8()), subject(properties.subject.toUtf8()),
