@@ -296,7 +296,11 @@ bool CBasePlayback::Normal() {
     const bool speedChanged = m_speed.exchange(0) != 0;
     m_paused = false;
     m_frameMode = false;
-    Ask([turned](Request& request) {
+    // Leaving single steps drops the steps not yet shown, so the next step is not refused as busy.
+    Ask([this, turned](Request& request) {
+        m_pendingSteps = 0;
+        request.steps = 0;
+        request.dropSteps = true;
         request.reanchor = request.soundChanged = true;
         request.directionChanged = request.directionChanged || turned;
     });

@@ -209,6 +209,7 @@ private:
         double startClock = 0;
         unsigned int fileIndex = 0;
         int steps = 0;
+        bool dropSteps = false;
         bool dirty = false;
         bool start = false;
         bool stop = false;
