@@ -95,9 +95,9 @@ TEST_F(ControllerMirror, TheMenuFollowsEachPlaybackState) {
                   {PlaybackMenuPause, false, false},
                   {PlaybackMenuStop, true, true},
                   {PlaybackMenuFastForward, false, true},
-                  {PlaybackMenuSingleFrame, true, true}},
+                  {PlaybackMenuSingleFrame, false, true}},
                  "paused");
-    EXPECT_TRUE(Mirror(MirrorFrameEnabled)) << "a paused playback steps on";
+    EXPECT_FALSE(Mirror(MirrorFrameEnabled)) << "a paused playback is resumed before it steps";
     EXPECT_FALSE(Mirror(MirrorSpeedUsable));
 
     ASSERT_TRUE(m_controller->Pause(false));

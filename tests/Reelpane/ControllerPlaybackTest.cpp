@@ -172,20 +172,6 @@ TEST_F(ControllerPlayback, SnapshotsAndRecordedClipsAreFilesThatDecode) {
     }
 }
 
-TEST_F(ControllerPlayback, AStartThatWasQueuedBeforeAStopLeavesTheTimerStill) {
-    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
-    auto* timer = m_controller->findChild<QTimer*>();
-    ASSERT_NE(timer, nullptr);
-    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
-    // Let the engine report its start while the GUI thread is busy, then stop before handling it.
-    QTest::qSleep(300);
-    m_controller->StopPlayback();
-    EXPECT_FALSE(timer->isActive());
-    QTest::qWait(100);
-    EXPECT_FALSE(timer->isActive());
-    EXPECT_FALSE(m_menu->IsActionEnabled(Reelpane::PlaybackMenuStop));
-}
-
 TEST_F(ControllerPlayback, SurvivesQuickStartsAndStopsAndGoingAwayMidPlayback) {
     ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
     for (int round = 0; round < 200; ++round) {

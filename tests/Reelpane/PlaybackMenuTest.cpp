@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QIntValidator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -203,6 +204,38 @@ TEST_F(ConvertWidget, TakesADevicesResolutionsWithTheirOwnRates) {
     EXPECT_EQ(Combo("m_pComboResolution")->count(), 0);
     EXPECT_EQ(Combo("m_pComboVideoBitrate")->count(), 2) << "an empty list leaves the rates as they were";
     EXPECT_EQ(Start().first(), 0);
+}
+
+TEST_F(ConvertWidget, OrdersAnUpsideDownRangeOfBitRates) {
+    Gauntry::VideoResolutionEntryOfPlayConvert ranged;
+    ranged.iResolution = 19;
+    ranged.szName = "HD720p";
+    ranged.bBitRateList = false;
+    ranged.iBitRateMin = 4096;
+    ranged.iBitRateMax = 32;
+    ranged.iBitRateDefault = 1024;
+    m_widget.SetResolutionList({ranged});
+    const auto* validator = qobject_cast<const QIntValidator*>(Edit()->validator());
+    ASSERT_NE(validator, nullptr);
+    EXPECT_EQ(validator->bottom(), 32);
+    EXPECT_EQ(validator->top(), 4096);
+    EXPECT_EQ(Edit()->text(), QStringLiteral("1024")) << "the default lies in the ordered range";
+    Edit()->setText(QStringLiteral("99999"));
+    EXPECT_EQ(Start(), (QList<int>{19, 4096, 0})) << "a typed rate is held to the range";
+}
+
+TEST(PlaybackMenu, ATailActionThatItsOwnerDeletedIsNeverTouched) {
+    CPlaybackMenuManager menu(nullptr);
+    menu.InitMenu({PlaybackMenuPlay});
+    auto* first = new QAction(QStringLiteral("first"), nullptr);
+    menu.SetTailAction(first);
+    EXPECT_EQ(Entries(menu), (QStringList{"Play", "|", "first"}));
+    delete first;
+    QAction second(QStringLiteral("second"), nullptr);
+    menu.SetTailAction(&second);
+    EXPECT_EQ(Entries(menu), (QStringList{"Play", "|", "second"}));
+    menu.SetTailAction(nullptr);
+    EXPECT_EQ(Entries(menu), (QStringList{"Play", "|"}));
 }
 
 } // namespace

@@ -90,11 +90,13 @@ TEST_F(Popup, ShowsTheEventAndPlaysItsClipPausesStepsAndClosesMidClip) {
     Button(m_popup, "m_pBtnNormal")->click();
     EXPECT_TRUE(Moves());
     Button(m_popup, "m_pBtnFrame")->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Controller()->IsFrame(); }, 3000)) << "a step from playing holds";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Controller()->IsFrame(); }, 3000))
+        << "a step from playing holds";
     const int held = StillPicture();
     ASSERT_GE(held, 0);
     Button(m_popup, "m_pBtnFrame")->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown() == held + 1; }, 3000)) << "each step shows the next picture";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown() == held + 1; }, 3000))
+        << "each step shows the next picture";
 
     Button(m_popup, "m_pBtnNormal")->click();
     EXPECT_TRUE(Moves());

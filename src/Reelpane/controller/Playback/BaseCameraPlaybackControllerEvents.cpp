@@ -332,8 +332,8 @@ void CBaseCameraPlaybackController::OnTimerout() {
     if (osd == -1) {
         return;
     }
-    qCDebug(lcPlayback).noquote()
-        << QDateTime::fromSecsSinceEpoch(osd).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    qCDebug(lcPlayback).noquote() << QDateTime::fromSecsSinceEpoch(osd).toString(
+        QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     if (m_bPlayTimeFlag) {
         emit SignalSetPlayTime(static_cast<time_t>(osd));
         m_bPlayTimeFlag = false;

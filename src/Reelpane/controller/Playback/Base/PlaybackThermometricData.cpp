@@ -89,7 +89,8 @@ void CPlaybackThermometricData::OnThermometricData(const char* block, int length
         m_iLength = std::min(length, kBlockSize);
         std::memcpy(m_block.get(), block, static_cast<size_t>(m_iLength));
         // A delivery too short for its rule count holds no rules, and its empty result is still sent.
-        int remaining = Holds(kRuleCountOffset, 1) ? static_cast<unsigned char>(m_block[kRuleCountOffset]) : 0;
+        int remaining =
+            Holds(kRuleCountOffset, 1) ? static_cast<unsigned char>(m_block[kRuleCountOffset]) : 0;
         // The count only ends the walk once it has been used up: a count of 0 keeps every rule with points.
         for (int rule = 0; rule < kMaxRules; ++rule) {
             const int base = kRuleSize * rule;
