@@ -23,14 +23,15 @@ constexpr std::array<unsigned int, 26> kIds = {1,  2,  3,  4,  5,  6,  7,  8,  9
 
 // The item that an id is bound to, and whether it drives "enabled" (else "visible"); 0 for none.
 std::pair<int, bool> BoundItem(unsigned int id) {
-    static const std::map<unsigned int, int> kPairs = {{1, 1}, {3, 2}, {5, 3},  {7, 4},  {9, 8},
+    static const std::map<unsigned int, int> kPairs = {{1, 1},  {3, 2},  {5, 3},  {7, 4},  {9, 8},
                                                        {11, 7}, {15, 5}, {17, 6}, {41, 15}};
     if (id == 40) {
         return {24, true};
     }
     const unsigned int odd = id % 2 == 1 ? id : id - 1;
     const auto pair = kPairs.find(odd);
-    return pair == kPairs.end() ? std::pair<int, bool>{0, false} : std::pair<int, bool>{pair->second, id == odd};
+    return pair == kPairs.end() ? std::pair<int, bool>{0, false}
+                                : std::pair<int, bool>{pair->second, id == odd};
 }
 
 // What the routines read: the sync flag, the abilities, and the engine's state.
@@ -311,7 +312,8 @@ protected:
         if (test.reach == Reach::Nothing) {
             return true;
         }
-        Reelwright::CPlaybackFile* file = m_files.CreatePlaybackFile(&m_camera, kRecordingStart, kRecordingStart + 60);
+        Reelwright::CPlaybackFile* file =
+            m_files.CreatePlaybackFile(&m_camera, kRecordingStart, kRecordingStart + 60);
         if (!m_mirror->SetParams(&m_camera, {file}, false, false)) {
             return false;
         }
@@ -420,12 +422,14 @@ TEST_F(ControllerMirrorTable, EveryRoutineSetsEveryIdAndItemAsItsRulesSay) {
                 ASSERT_TRUE(ReachState(test));
                 CPlaybackAbility::AbilitySnapshot snapshot;
                 snapshot.bReversePlayback = snapshot.bTag = snapshot.bTranscoding = abilities;
-                snapshot.bMotionDetection = snapshot.bTraversingPlane = snapshot.bIntrusionDetection = abilities;
+                snapshot.bMotionDetection = snapshot.bTraversingPlane = snapshot.bIntrusionDetection =
+                    abilities;
                 m_mirror->SetAbilitySnapshot(snapshot);
                 m_mirror->SetPelorixDevice(abilities);
                 for (const bool preset : {false, true}) {
                     SCOPED_TRACE(preset ? "from all true" : "from all false");
-                    const bool syncBefore = test.routine == Routine::SyncPause || test.routine == Routine::SyncOff;
+                    const bool syncBefore =
+                        test.routine == Routine::SyncPause || test.routine == Routine::SyncOff;
                     m_mirror->SetSync(syncBefore);
                     Preset(preset);
                     Flags flags = Read(abilities, menu);
