@@ -159,6 +159,32 @@ TEST_F(ControllerModes, ADestroyedExtraWindowFreesItsIdForANewWindow) {
         << "the new window shows the playback";
 }
 
+TEST_F(ControllerModes, TheSoundSavedByATurnIsAppliedOnceByTheStartThatFollows) {
+    testsupport::VideoSpec withSound;
+    withSound.withSound = true;
+    m_camera.recording = m_folder.filePath(QStringLiteral("sound.mp4")).toStdString();
+    ASSERT_TRUE(testsupport::WriteTestVideo(QString::fromStdString(m_camera.recording), withSound));
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 20));
+    QSignalSpy started(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStarted);
+    ASSERT_TRUE(m_controller->StartReversePlayback(kRecordingStart + 10, false));
+    ASSERT_TRUE(started.wait(3000));
+    if (!m_controller->GetPlayback()->OpenSound()) {
+        GTEST_SKIP() << "this machine has no sound device";
+    }
+    ASSERT_TRUE(m_controller->SetVolume(0x4000));
+    // Turning forward saves the sound, and the start that follows opens it again at its volume.
+    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
+    ASSERT_TRUE(started.wait(3000));
+    EXPECT_TRUE(m_controller->IsOpenSound());
+    EXPECT_EQ(m_controller->GetVolume(), 0x4000);
+    // The operator closes the sound; a later jump leaves it closed.
+    m_controller->CloseSound();
+    QSignalSpy switched(m_controller, &CBaseCameraPlaybackController::SignalSwitchFile);
+    ASSERT_TRUE(m_controller->SetPlaybackTime(kRecordingStart + 5));
+    ASSERT_TRUE(switched.wait(3000));
+    EXPECT_FALSE(m_controller->IsOpenSound());
+}
+
 } // namespace
 
 } // namespace reelpanetest

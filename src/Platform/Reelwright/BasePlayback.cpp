@@ -112,6 +112,11 @@ void CBasePlayback::AddToNotifyQueue(const CPlaybackObserver::Param& param) {
     m_wake.notify_all();
 }
 
+PlaybackParam CBasePlayback::GetPlaybackParam() const {
+    std::lock_guard lock(m_mutex);
+    return m_param;
+}
+
 bool CBasePlayback::UpdatePlaybackParam(const PlaybackParam& param) {
     std::lock_guard lock(m_mutex);
     m_param = param;
