@@ -232,11 +232,7 @@ TEST_F(ControllerEvents, AStreamKeyIsAskedForOnlyWhenMissingOrRejected) {
 TEST_F(ControllerEvents, AnOpeningReversePlaybackHoldsTheReverseListUntilItStops) {
     Reelpane::CBaseCameraPlaybackController other(nullptr, true);
     QWidget otherWindow;
-    otherWindow.resize(160, 90);
-    other.SetPlayWindow(&otherWindow);
-    ASSERT_TRUE(other.SetParams(&m_camera,
-                                {m_files.CreatePlaybackFile(&m_camera, kRecordingStart, kRecordingStart + 4)},
-                                false, false));
+    ASSERT_TRUE(BindOther(other, otherWindow));
     // A reverse playback leaves the list when it stops, and when it fails.
     for (const int end : {Reelwright::NotifyStopped, Reelwright::NotifyException}) {
         SCOPED_TRACE(end);

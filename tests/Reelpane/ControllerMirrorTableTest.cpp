@@ -290,13 +290,7 @@ struct Case {
 
 class ControllerMirrorTable : public PlaybackFixture {
 protected:
-    QList<PlaybackMenuId> MenuItems() const override {
-        QList<PlaybackMenuId> all;
-        for (int id = PlaybackMenuBackPlay; id <= PlaybackMenuVCAConfig; ++id) {
-            all << static_cast<PlaybackMenuId>(id);
-        }
-        return all;
-    }
+    QList<PlaybackMenuId> MenuItems() const override { return AllMenuItems(); }
 
     void SetUp() override {
         PlaybackFixture::SetUp();

@@ -24,13 +24,7 @@ public:
 // The controller with a menu of every item.
 class ControllerMirror : public PlaybackFixture {
 protected:
-    QList<PlaybackMenuId> MenuItems() const override {
-        QList<PlaybackMenuId> all;
-        for (int id = PlaybackMenuBackPlay; id <= PlaybackMenuVCAConfig; ++id) {
-            all << static_cast<PlaybackMenuId>(id);
-        }
-        return all;
-    }
+    QList<PlaybackMenuId> MenuItems() const override { return AllMenuItems(); }
 
     // What the menu offers: each item's enabled and visible state, as "E" / "V" letters.
     struct Offer {

@@ -49,11 +49,7 @@ protected:
 TEST_F(ControllerModes, AReversePlaybackTurnedForwardLeavesTheReverseList) {
     CBaseCameraPlaybackController other(nullptr, true);
     QWidget otherWindow;
-    otherWindow.resize(160, 90);
-    other.SetPlayWindow(&otherWindow);
-    ASSERT_TRUE(other.SetParams(&m_camera,
-                                {m_files.CreatePlaybackFile(&m_camera, kRecordingStart, kRecordingStart + 4)},
-                                false, false));
+    ASSERT_TRUE(BindOther(other, otherWindow));
     // The playback turned forward either ends by itself or is stopped.
     for (const bool endsByItself : {true, false}) {
         SCOPED_TRACE(endsByItself ? "ends by itself" : "stopped");
