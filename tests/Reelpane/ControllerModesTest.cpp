@@ -106,8 +106,9 @@ TEST_F(ControllerModes, ARestoreWhoseStartCameAfterTheEndDoesNotPauseTheNextStar
     status.tmOSD = kRecordingStart + 1;
     ASSERT_TRUE(m_controller->RestorePlaybackStatus(status));
     // The clip ends at the engine before the controller has seen its start.
+    QSignalSpy stopped(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStopped);
     m_controller->GetPlayback()->StopPlayback(false, 4, 0, false);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(stopped.wait(3000));
     ReportStarted();
     ASSERT_FALSE(m_controller->IsPlaybacking());
 
