@@ -478,10 +478,13 @@ TEST_F(ControllerMirrorTable, EveryRoutineSetsEveryIdAndItemAsItsRulesSay) {
                     }
                     for (int item = 1; item <= kItems; ++item) {
                         const auto index = static_cast<std::size_t>(item);
-                        // A hidden action also reads as disabled: Qt enables only what is shown.
-                        EXPECT_EQ(m_menu->IsActionEnabled(item), expected.E[index] && expected.V[index])
-                            << "E" << item;
                         EXPECT_EQ(m_menu->IsActionVisible(item), expected.V[index]) << "V" << item;
+                        // Qt reads a hidden action as disabled and keeps the enabled state it was given
+                        // until it is shown, so the item is shown to read that state.
+                        EXPECT_EQ(m_menu->IsActionEnabled(item), expected.E[index] && expected.V[index])
+                            << "E" << item << " as shown";
+                        m_menu->SetActionVisible(item, true);
+                        EXPECT_EQ(m_menu->IsActionEnabled(item), expected.E[index]) << "E" << item;
                     }
                 }
                 if (HasFailure()) {

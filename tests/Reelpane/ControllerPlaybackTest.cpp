@@ -231,6 +231,7 @@ TEST_F(ControllerPlayback, RestoresAPausedPlaybackAtItsTime) {
     ASSERT_TRUE(m_controller->RestorePlaybackStatus(status));
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_controller->IsPause(); }, 3000));
     zorvik::SetSleepHandler(previous);
+    recorded = nullptr;
     EXPECT_NE(std::find(sleeps.begin(), sleeps.end(), 200U), sleeps.end());
     EXPECT_TRUE(Shows(2 * kFramesPerSecond));
 }
