@@ -232,20 +232,29 @@ TEST_F(ControllerEvents, AStreamKeyIsAskedForOnlyWhenMissingOrRejected) {
 TEST_F(ControllerEvents, AnOpeningReversePlaybackHoldsTheReverseListUntilItStops) {
     Reelpane::CBaseCameraPlaybackController other(nullptr, true);
     QWidget otherWindow;
-    otherWindow.resize(160, 90);
-    other.SetPlayWindow(&otherWindow);
-    ASSERT_TRUE(other.SetParams(&m_camera,
-                                {m_files.CreatePlaybackFile(&m_camera, kRecordingStart, kRecordingStart + 4)},
-                                false, false));
-    Report(Reelwright::NotifyOpening, 4, 0, true);
-    EXPECT_TRUE(Reelpane::CPlaybackAbilityManager::Instance()->HasPlayback());
-    EXPECT_FALSE(other.StartReversePlayback(-1, false));
-    EXPECT_TRUE(HasNotice(QStringLiteral("NoMoreCameraCanBeAllowedForReversePlayback")));
-    Report(Reelwright::NotifyStopped, 4, 0, true);
-    EXPECT_FALSE(Reelpane::CPlaybackAbilityManager::Instance()->HasPlayback());
-    EXPECT_TRUE(other.StartReversePlayback(-1, false));
-    other.StopPlayback();
-    EXPECT_FALSE(Reelpane::CPlaybackAbilityManager::Instance()->HasPlayback());
+    ASSERT_TRUE(BindOther(other, otherWindow));
+    // A reverse playback leaves the list when it stops, and when it fails.
+    for (const int end : {Reelwright::NotifyStopped, Reelwright::NotifyException}) {
+        SCOPED_TRACE(end);
+        QSignalSpy exception(m_controller, &CBaseCameraPlaybackController::signalPlaybackException);
+        Report(Reelwright::NotifyOpening, 4, 0, true);
+        EXPECT_TRUE(Reelpane::CPlaybackAbilityManager::Instance()->HasPlayback());
+        EXPECT_FALSE(other.StartReversePlayback(-1, false));
+        EXPECT_TRUE(HasNotice(QStringLiteral("NoMoreCameraCanBeAllowedForReversePlayback")));
+        CloseNotices();
+        if (end == Reelwright::NotifyException) {
+            Report(end, 50, 3, true);
+            EXPECT_EQ(exception.size(), 1);
+            EXPECT_EQ(FailureNotices(), 1);
+        } else {
+            Report(end, 4, 0, true);
+        }
+        EXPECT_FALSE(Reelpane::CPlaybackAbilityManager::Instance()->HasPlayback());
+        EXPECT_TRUE(other.StartReversePlayback(-1, false));
+        other.StopPlayback();
+        EXPECT_FALSE(Reelpane::CPlaybackAbilityManager::Instance()->HasPlayback());
+        CloseNotices();
+    }
 }
 
 TEST_F(ControllerEvents, ClearKeepsTheEngineAndItsObserverForNewFiles) {

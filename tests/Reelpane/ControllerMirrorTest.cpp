@@ -24,13 +24,7 @@ public:
 // The controller with a menu of every item.
 class ControllerMirror : public PlaybackFixture {
 protected:
-    QList<PlaybackMenuId> MenuItems() const override {
-        QList<PlaybackMenuId> all;
-        for (int id = PlaybackMenuBackPlay; id <= PlaybackMenuVCAConfig; ++id) {
-            all << static_cast<PlaybackMenuId>(id);
-        }
-        return all;
-    }
+    QList<PlaybackMenuId> MenuItems() const override { return AllMenuItems(); }
 
     // What the menu offers: each item's enabled and visible state, as "E" / "V" letters.
     struct Offer {
@@ -95,9 +89,9 @@ TEST_F(ControllerMirror, TheMenuFollowsEachPlaybackState) {
                   {PlaybackMenuPause, false, false},
                   {PlaybackMenuStop, true, true},
                   {PlaybackMenuFastForward, false, true},
-                  {PlaybackMenuSingleFrame, true, true}},
+                  {PlaybackMenuSingleFrame, false, true}},
                  "paused");
-    EXPECT_TRUE(Mirror(MirrorFrameEnabled)) << "a paused playback steps on";
+    EXPECT_FALSE(Mirror(MirrorFrameEnabled)) << "a paused playback is resumed before it steps";
     EXPECT_FALSE(Mirror(MirrorSpeedUsable));
 
     ASSERT_TRUE(m_controller->Pause(false));

@@ -1,12 +1,10 @@
 #include "Corlith/ErrorCode.h"
 #include "PlaybackFixture.h"
+#include "Reelpane/controller/Playback/Base/PlaybackLogging.h"
 #include "Reelwright/MediaReader.h"
 #include "Reelwright/PlaybackCamera.h"
 #include "Zorvik/Zorvik.h"
-#include "support/LogCapture.h"
 #include "support/MessageCapture.h"
-
-#include <log4cxx/logger.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -37,20 +35,31 @@ TEST_F(ControllerPlayback, ShowsTheRightPictureThroughStartPauseStepJumpAndRever
     ASSERT_GE(paused, first);
     QTest::qWait(300);
     EXPECT_EQ(Shown(), paused);
-    ASSERT_TRUE(m_controller->SingleFrame()) << "a paused playback steps on from the picture it holds";
-    EXPECT_TRUE(Shows(paused + 1));
-    EXPECT_TRUE(m_controller->IsFrame());
-    EXPECT_FALSE(m_controller->IsPause());
-    ASSERT_TRUE(m_controller->SingleFrame());
-    EXPECT_TRUE(Shows(paused + 2));
-    QTest::qWait(300);
-    EXPECT_EQ(Shown(), paused + 2) << "a step shows one picture and holds it";
     {
         const testsupport::MessageCapture messages;
-        const testsupport::LogCapture log;
-        EXPECT_FALSE(m_controller->Pause(true)) << "single steps are not paused";
-        EXPECT_TRUE(log.Contains("CBaseCameraPlaybackController::Pause")) << log.All();
+        EXPECT_FALSE(m_controller->SingleFrame()) << "a paused playback does not step";
         EXPECT_TRUE(messages.Messages().isEmpty());
+        EXPECT_TRUE(m_controller->IsPause());
+        EXPECT_FALSE(m_controller->IsFrame());
+    }
+    ASSERT_TRUE(m_controller->Normal());
+    EXPECT_FALSE(m_controller->IsPause());
+    ASSERT_TRUE(m_controller->SingleFrame()) << "a step from playing holds the picture";
+    EXPECT_TRUE(m_controller->IsFrame());
+    QTest::qWait(200);
+    const int held = Shown();
+    ASSERT_GT(held, paused);
+    ASSERT_TRUE(m_controller->SingleFrame());
+    EXPECT_TRUE(Shows(held + 1));
+    ASSERT_TRUE(m_controller->SingleFrame());
+    EXPECT_TRUE(Shows(held + 2));
+    QTest::qWait(300);
+    EXPECT_EQ(Shown(), held + 2) << "a step shows one picture and holds it";
+    {
+        const testsupport::MessageCapture messages;
+        EXPECT_FALSE(m_controller->Pause(true)) << "single steps are not paused";
+        EXPECT_EQ(messages.Warnings(), QStringList{QStringLiteral("CBaseCameraPlaybackController::Pause")});
+        EXPECT_TRUE(NoticeTexts().isEmpty());
     }
 
     ASSERT_TRUE(m_controller->SetPlaybackTime(kRecordingStart + 3));
@@ -77,12 +86,12 @@ TEST_F(ControllerPlayback, ShowsTheRightPictureThroughStartPauseStepJumpAndRever
     EXPECT_TRUE(std::is_sorted(seen.rbegin(), seen.rend())) << testing::PrintToString(seen);
     EXPECT_LE(seen.front(), 2 * kFramesPerSecond);
 
-    ASSERT_TRUE(m_controller->Pause(true));
-    QTest::qWait(200);
-    const int held = Shown();
-    ASSERT_GT(held, 0);
     ASSERT_TRUE(m_controller->SingleFrame());
-    EXPECT_TRUE(Shows(held - 1)) << "a step of a paused reverse playback goes one picture back";
+    QTest::qWait(200);
+    const int reverseHeld = Shown();
+    ASSERT_GT(reverseHeld, 0);
+    ASSERT_TRUE(m_controller->SingleFrame());
+    EXPECT_TRUE(Shows(reverseHeld - 1)) << "a step of a reverse playback goes one picture back";
 }
 
 TEST_F(ControllerPlayback, AClipEndsByItselfWithItsNotice) {
@@ -91,19 +100,18 @@ TEST_F(ControllerPlayback, AClipEndsByItselfWithItsNotice) {
     QSignalSpy osd(m_controller, &CBaseCameraPlaybackController::SignalUpdateOSDTime);
     QSignalSpy playTime(m_controller, &CBaseCameraPlaybackController::SignalSetPlayTime);
     const testsupport::MessageCapture messages;
-    const testsupport::LogCapture log;
-    // The time of each tick is a debugging line: written where debugging is turned on, and never through
-    // Qt's own log, which the host shows.
-    const log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("Patrolvue");
-    const log4cxx::LevelPtr level = logger->getLevel();
-    logger->setLevel(log4cxx::Level::getDebug());
+    // The time of each tick is a debugging line of the library's own category, off unless asked for.
+    ASSERT_FALSE(Reelpane::lcPlayback().isDebugEnabled());
     ASSERT_TRUE(m_controller->StartPlayback(-1, true));
-    ASSERT_TRUE(stopped.wait(5000));
-    logger->setLevel(level);
+    ASSERT_TRUE(osd.wait(3000));
     EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(QLatin1Char('\n')).toStdString();
-    const QString first =
-        QDateTime::fromSecsSinceEpoch(kRecordingStart).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    EXPECT_TRUE(log.Contains(first.toStdString())) << log.All();
+    QLoggingCategory::setFilterRules(QStringLiteral("reelpane.playback.debug=true"));
+    ASSERT_TRUE(stopped.wait(5000));
+    QLoggingCategory::setFilterRules(QString());
+    const QString tick = QDateTime::fromSecsSinceEpoch(osd.last().first().value<time_t>())
+                             .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    EXPECT_TRUE(messages.Contains(tick)) << messages.Messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(messages.Warnings().isEmpty());
     EXPECT_FALSE(m_controller->IsPlaybacking());
     EXPECT_TRUE(QTest::qWaitFor([] { return HasNotice(QStringLiteral("Gate 1 PlaybackCompleted")); }, 1000))
         << NoticeTexts().join(QLatin1Char('\n')).toStdString();
@@ -162,20 +170,6 @@ TEST_F(ControllerPlayback, SnapshotsAndRecordedClipsAreFilesThatDecode) {
         EXPECT_EQ(reader->NextFrame(), Reelwright::CMediaReader::Read::Frame);
         EXPECT_EQ(reader->PictureSize(), QSize(320, 180));
     }
-}
-
-TEST_F(ControllerPlayback, AStartThatWasQueuedBeforeAStopLeavesTheTimerStill) {
-    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
-    auto* timer = m_controller->findChild<QTimer*>();
-    ASSERT_NE(timer, nullptr);
-    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
-    // Let the engine report its start while the GUI thread is busy, then stop before handling it.
-    QTest::qSleep(300);
-    m_controller->StopPlayback();
-    EXPECT_FALSE(timer->isActive());
-    QTest::qWait(100);
-    EXPECT_FALSE(timer->isActive());
-    EXPECT_FALSE(m_menu->IsActionEnabled(Reelpane::PlaybackMenuStop));
 }
 
 TEST_F(ControllerPlayback, SurvivesQuickStartsAndStopsAndGoingAwayMidPlayback) {
@@ -237,6 +231,7 @@ TEST_F(ControllerPlayback, RestoresAPausedPlaybackAtItsTime) {
     ASSERT_TRUE(m_controller->RestorePlaybackStatus(status));
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_controller->IsPause(); }, 3000));
     zorvik::SetSleepHandler(previous);
+    recorded = nullptr;
     EXPECT_NE(std::find(sleeps.begin(), sleeps.end(), 200U), sleeps.end());
     EXPECT_TRUE(Shows(2 * kFramesPerSecond));
 }

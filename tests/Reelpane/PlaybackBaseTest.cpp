@@ -295,7 +295,8 @@ TEST(ThermometricData, ReadsNothingBeyondWhatWasDelivered) {
     ThermometricDataCallback(0, &info, &data);
     ThermometricDataCallback(0, nullptr, &data);
     ThermometricDataCallback(0, &info, nullptr);
-    EXPECT_EQ(rectsSpy.size(), 0) << "forty bytes hold no rule count";
+    ASSERT_EQ(rectsSpy.size(), 1) << "a delivery too short for its rule count still reports";
+    EXPECT_TRUE((rectsSpy[0][0].value<QMap<int, QPolygon>>().isEmpty()));
 }
 
 TEST(ThermometricData, PutsPointsBeyondThePictureOnItsEdge) {
@@ -307,6 +308,26 @@ TEST(ThermometricData, PutsPointsBeyondThePictureOnItsEdge) {
     block.SetPoints(0, {{0x7FFFFFFF, -0x7FFFFFFF}, {2000, 500}});
     const QMap<int, QPolygon> rects = Deliver(data, block, CPlaybackThermometricData::kBlockSize);
     EXPECT_EQ(rects.value(0), QPolygon(QVector<QPoint>{QPoint(1920, 0), QPoint(1920, 540)}));
+
+    // Near the largest int a float product rounds up past it; the pixel stays the picture's edge.
+    constexpr int kWidest = 0x7FFFFFFF - 63;
+    data.SetPictureSize(kWidest, kWidest);
+    block.SetPoints(0, {{1000, 500}});
+    EXPECT_EQ(Deliver(data, block, CPlaybackThermometricData::kBlockSize).value(0),
+              QPolygon(QVector<QPoint>{QPoint(kWidest, kWidest / 2)}));
+}
+
+TEST(ThermometricData, ARuleCountOfZeroKeepsEveryRuleWithPoints) {
+    qRegisterMetaType<QMap<int, QPolygon>>("QMap<int, QPolygon>");
+    CPlaybackThermometricData data;
+    data.SetPictureSize(1000, 1000);
+    RuleBlock block;
+    block.SetRuleCount(0);
+    block.SetPoints(1, {{100, 200}});
+    block.SetPoints(20, {{300, 400}});
+    const QMap<int, QPolygon> rects = Deliver(data, block, CPlaybackThermometricData::kBlockSize);
+    EXPECT_EQ(rects.keys(), (QList<int>{1, 20}));
+    EXPECT_EQ(rects.value(20), QPolygon(QVector<QPoint>{QPoint(300, 400)}));
 }
 
 } // namespace

@@ -54,6 +54,15 @@ inline void CloseNotices() {
     QCoreApplication::processEvents();
 }
 
+// Every item that the context menu can hold.
+inline QList<Reelpane::PlaybackMenuId> AllMenuItems() {
+    QList<Reelpane::PlaybackMenuId> all;
+    for (int id = Reelpane::PlaybackMenuBackPlay; id <= Reelpane::PlaybackMenuVCAConfig; ++id) {
+        all << static_cast<Reelpane::PlaybackMenuId>(id);
+    }
+    return all;
+}
+
 // A play window with its controller and context menu over a four-second recording whose pictures show
 // their numbers.
 class PlaybackFixture : public testing::Test {
@@ -96,6 +105,15 @@ protected:
     bool Bind(std::int64_t start, std::int64_t stop) {
         Reelwright::CPlaybackFile* file = m_files.CreatePlaybackFile(&m_camera, start, stop);
         return m_controller->SetParams(&m_camera, {file}, false, true);
+    }
+
+    // A second window's controller over the same camera, bound to four seconds of its recording.
+    bool BindOther(Reelpane::CBaseCameraPlaybackController& other, QWidget& window) {
+        window.resize(160, 90);
+        other.SetPlayWindow(&window);
+        return other.SetParams(&m_camera,
+                               {m_files.CreatePlaybackFile(&m_camera, kRecordingStart, kRecordingStart + 4)},
+                               false, false);
     }
 
     // The number that the play window shows now; -1 when it shows no picture of the recording.

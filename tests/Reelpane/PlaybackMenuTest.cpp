@@ -7,9 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
+#include <QIntValidator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+
+#include <functional>
 
 namespace {
 
@@ -203,6 +207,225 @@ TEST_F(ConvertWidget, TakesADevicesResolutionsWithTheirOwnRates) {
     EXPECT_EQ(Combo("m_pComboResolution")->count(), 0);
     EXPECT_EQ(Combo("m_pComboVideoBitrate")->count(), 2) << "an empty list leaves the rates as they were";
     EXPECT_EQ(Start().first(), 0);
+}
+
+TEST_F(ConvertWidget, OrdersAnUpsideDownRangeOfBitRates) {
+    Gauntry::VideoResolutionEntryOfPlayConvert ranged;
+    ranged.iResolution = 19;
+    ranged.szName = "HD720p";
+    ranged.bBitRateList = false;
+    ranged.iBitRateMin = 4096;
+    ranged.iBitRateMax = 32;
+    ranged.iBitRateDefault = 1024;
+    m_widget.SetResolutionList({ranged});
+    const auto* validator = qobject_cast<const QIntValidator*>(Edit()->validator());
+    ASSERT_NE(validator, nullptr);
+    EXPECT_EQ(validator->bottom(), 32);
+    EXPECT_EQ(validator->top(), 4096);
+    EXPECT_EQ(Edit()->text(), QStringLiteral("1024")) << "the default lies in the ordered range";
+    Edit()->setText(QStringLiteral("99999"));
+    EXPECT_EQ(Start(), (QList<int>{19, 4096, 0})) << "a typed rate is held to the range";
+}
+
+TEST(PlaybackMenu, ATailActionThatItsOwnerDeletedIsNeverTouched) {
+    CPlaybackMenuManager menu(nullptr);
+    menu.InitMenu({PlaybackMenuPlay});
+    auto* first = new QAction(QStringLiteral("first"), nullptr);
+    menu.SetTailAction(first);
+    EXPECT_EQ(Entries(menu), (QStringList{"Play", "|", "first"}));
+    delete first;
+    QAction second(QStringLiteral("second"), nullptr);
+    menu.SetTailAction(&second);
+    EXPECT_EQ(Entries(menu), (QStringList{"Play", "|", "second"}));
+    menu.SetTailAction(nullptr);
+    EXPECT_EQ(Entries(menu), (QStringList{"Play", "|"}));
+}
+
+// Every item of the menu as its table gives it: place, text, icons, tool tip, first state, and the texts
+// and icons of the items that toggle.
+struct ItemRow {
+    int id;
+    const char* text;
+    const char* icon; // folder word and file, "" for none
+    const char* linkIcon;
+    int parent;
+    bool enabled;
+    bool visible;
+};
+
+QString IconPath(const QString& word) {
+    if (word.isEmpty()) {
+        return {};
+    }
+    const QString folder = word.section(QLatin1Char(' '), 0, 0);
+    const QString file = word.section(QLatin1Char(' '), 1);
+    const QString base = folder == QLatin1String("Menu")
+                             ? QStringLiteral(":/Kestrix/Menu/Images/Public/Menu/")
+                         : folder == QLatin1String("Toolbar")
+                             ? QStringLiteral(":/Kestrix/Toolbar/Images/Public/Control/Toolbar/")
+                             : QStringLiteral(":/Kestrix/Icon/Images/Public/Icon/");
+    return base + file;
+}
+
+// The icon shows the picture of its file, or nothing where the table gives none.
+::testing::AssertionResult ShowsIcon(const QIcon& icon, const QString& word) {
+    if (word.isEmpty()) {
+        return icon.isNull() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "an icon";
+    }
+    const QString path = IconPath(word);
+    if (!QFile::exists(path)) {
+        return ::testing::AssertionFailure() << path.toStdString() << " is missing";
+    }
+    if (icon.pixmap(16).toImage() != QIcon(path).pixmap(16).toImage()) {
+        return ::testing::AssertionFailure() << "not " << path.toStdString();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(PlaybackMenu, HoldsEveryItemOfItsTable) {
+    const std::vector<ItemRow> rows = {
+        {1, "BackPlay", "Menu ReversePlay_nor.svg", "", 0, false, true},
+        {2, "Play", "Menu Play_nor.svg", "", 0, false, true},
+        {3, "Pause", "Menu Pause_nor.svg", "", 0, false, false},
+        {4, "Stop", "Menu Stop_nor.svg", "", 0, false, true},
+        {5, "FastForward", "Menu PlayFast_nor.svg", "", 0, false, true},
+        {6, "SlowForward", "Menu PlaySlow_nor.svg", "", 0, false, true},
+        {7, "SingleFrameReverse", "Menu ReverseFrame_nor.svg", "", 0, false, true},
+        {8, "SingleFrame", "Menu ForwardPlay_nor.svg", "", 0, false, true},
+        {9, "OpenDigitalZoom", "Menu EZoom_nor.svg", "Toolbar EZoom_nor.svg", 0, false, true},
+        {10, "TagControl", "Menu tag_nor.svg", "", 0, false, true},
+        {11, "AddDefaultTag", "Toolbar QuickAddTag.png", "", 10, false, true},
+        {12, "AddCustomTag", "Toolbar CustomAddTag.png", "", 10, false, true},
+        {13, "EditTag", "Toolbar See.png", "", 10, false, true},
+        {14, "TranscodingPlayback", "Toolbar ConvertPlay.svg", "", 0, false, true},
+        {15, "ShowTemperatureInformation", "Menu ManualThermometry_dis.svg", "", 0, true, true},
+        {16, "AccuratePositioning", "Menu Synchronization_nor.svg", "", 0, false, true},
+        {17, "Screenshot", "Menu Snapshot_nor.svg", "", 0, false, true},
+        {18, "OtherCaptureModes", "Menu Snapshot_nor.svg", "", 0, false, true},
+        {19, "PrintSnapshot", "", "", 18, false, true},
+        {20, "SendCaptureFileEmail", "", "", 18, false, true},
+        {21, "CustomCapture", "", "", 18, false, true},
+        {22, "StartRecording", "Menu Record_nor.svg", "Toolbar Record_nor.svg", 0, false, true},
+        {23, "Download", "Menu Download.svg", "", 0, false, true},
+        {24, "AudioOn", "Menu VolumeOpen_nor.svg", "", 0, false, true},
+        {25, "SwitchCamera", "Toolbar SwitchChannel.png", "", 0, false, true},
+        {26, "FisheyeExpansion", "Menu FishEyeExpansion_nor.svg", "", 0, false, true},
+        {27, "PanoramicView", "Icon SkyglintExpand.png", "", 0, false, true},
+        {28, "SwitchToLiveView", "Menu InstanReplay_nor.svg", "", 0, true, true},
+        {29, "VCASearch", "Menu vca_Search.svg", "", 0, true, true},
+        {30, "EnableMotionDetection", "Menu motion.svg", "", 29, true, true},
+        {31, "EnableTraversingPlane", "Menu travsplan.svg", "", 29, true, true},
+        {32, "EnableIntrusionDetection", "Menu instrusion.svg", "", 29, true, true},
+        {33, "VCAConfig", "Menu config.svg", "", 29, true, true},
+    };
+    CPlaybackMenuManager menu(nullptr);
+    QList<PlaybackMenuId> all;
+    for (int id = 33; id >= 1; --id) {
+        all << static_cast<PlaybackMenuId>(id);
+    }
+    menu.InitMenu(all);
+    EXPECT_EQ(Entries(menu), (QStringList{"BackPlay",
+                                          "Play",
+                                          "Pause",
+                                          "Stop",
+                                          "FastForward",
+                                          "SlowForward",
+                                          "SingleFrame",
+                                          "SingleFrameReverse",
+                                          "OpenDigitalZoom",
+                                          "ShowTemperatureInformation",
+                                          "|",
+                                          "TagControl",
+                                          "|",
+                                          "TranscodingPlayback",
+                                          "|",
+                                          "AccuratePositioning",
+                                          "Screenshot",
+                                          "OtherCaptureModes",
+                                          "StartRecording",
+                                          "Download",
+                                          "AudioOn",
+                                          "SwitchCamera",
+                                          "|",
+                                          "FisheyeExpansion",
+                                          "|",
+                                          "PanoramicView",
+                                          "|",
+                                          "SwitchToLiveView",
+                                          "|",
+                                          "VCASearch"}))
+        << "the items stand in their fixed order whatever the order of the list";
+    for (const ItemRow& row : rows) {
+        SCOPED_TRACE(row.id);
+        auto* item = qobject_cast<Quilvane::CAction*>(menu.GetAction(row.id));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetPairData(Qt::UserRole).toInt(), row.id);
+        EXPECT_EQ(item->text(), QString::fromLatin1(row.text));
+        EXPECT_TRUE(ShowsIcon(item->icon(), QString::fromLatin1(row.icon)));
+        if (*row.linkIcon != '\0') {
+            EXPECT_TRUE(ShowsIcon(item->linkButtonIcon(), QString::fromLatin1(row.linkIcon)));
+        }
+        // Qt reads a hidden action as disabled.
+        EXPECT_EQ(item->isEnabled(), row.enabled && row.visible);
+        EXPECT_EQ(item->isVisible(), row.visible);
+        // An unset tool tip reads as the text, so both kinds read the same.
+        EXPECT_EQ(item->toolTip(), item->text());
+        EXPECT_FALSE(item->isCheckable());
+        const QList<QAction*> place =
+            row.parent == 0 ? menu.actions() : menu.GetAction(row.parent)->menu()->actions();
+        EXPECT_TRUE(place.contains(item)) << "under " << row.parent;
+        EXPECT_EQ(item->parent(), &menu);
+    }
+    // The sub-menus of 14 and 16 are the two widgets.
+    EXPECT_NE(qobject_cast<CConvertPlaybackMenuWidget*>(menu.GetAction(14)->menu()), nullptr);
+    EXPECT_NE(qobject_cast<CPrecisePositionMenuWidget*>(menu.GetAction(16)->menu()), nullptr);
+
+    struct Toggle {
+        int id;
+        std::function<void(bool)> update;
+        const char* onText;
+        const char* onIcon;
+        const char* onLink;
+        const char* offText;
+        const char* offIcon;
+        const char* offLink;
+    };
+    const std::vector<Toggle> toggles = {
+        {9, [&](bool on) { menu.UpdateDigitalZoomState(on); }, "CloseDigitalZoom", "Menu EZoom_nor.svg",
+         "Toolbar EZoom_sli.svg", "OpenDigitalZoom", "Menu EZoom_nor.svg", "Toolbar EZoom_nor.svg"},
+        {15, [&](bool on) { menu.UpdateTemperatureState(on); }, "HideTemperatureInformation", "", "",
+         "ShowTemperatureInformation", "", ""},
+        {22, [&](bool on) { menu.UpdateRecordState(on); }, "StopRecording", "Menu RecordStop_nor.svg",
+         "Toolbar RecordStop_sli.svg", "StartRecording", "Menu Record_nor.svg", "Toolbar Record_nor.svg"},
+        {24, [&](bool on) { menu.UpdateAudioState(on); }, "CloseVoice", "Menu VolumeClose_nor.svg", "",
+         "AudioOn", "Menu VolumeOpen_nor.svg", ""},
+        {27, [&](bool on) { menu.UpdatePanoramicState(on); }, "OriginalView", "Icon Skyglint.png", "",
+         "PanoramicView", "Icon SkyglintExpand.png", ""},
+        {30, [&](bool on) { menu.UpdateMotionDetectionState(on); }, "DisableMotionDetection", "", "",
+         "EnableMotionDetection", "", ""},
+        {31, [&](bool on) { menu.UpdateTraversingPlaneState(on); }, "CloseTraversingPlane", "", "",
+         "EnableTraversingPlane", "", ""},
+        {32, [&](bool on) { menu.UpdateIntrusionDetectionState(on); }, "CloseIntrusionDetection", "", "",
+         "EnableIntrusionDetection", "", ""},
+    };
+    for (const Toggle& toggle : toggles) {
+        auto* item = qobject_cast<Quilvane::CAction*>(menu.GetAction(toggle.id));
+        ASSERT_NE(item, nullptr);
+        for (const bool on : {true, false}) {
+            SCOPED_TRACE(std::to_string(toggle.id) + (on ? " on" : " off"));
+            toggle.update(on);
+            EXPECT_EQ(item->text(), QString::fromLatin1(on ? toggle.onText : toggle.offText));
+            EXPECT_EQ(item->toolTip(), item->text()) << "the tool tip follows the text";
+            const char* icon = on ? toggle.onIcon : toggle.offIcon;
+            if (*icon != '\0') {
+                EXPECT_TRUE(ShowsIcon(item->icon(), QString::fromLatin1(icon)));
+            }
+            const char* link = on ? toggle.onLink : toggle.offLink;
+            if (*link != '\0') {
+                EXPECT_TRUE(ShowsIcon(item->linkButtonIcon(), QString::fromLatin1(link)));
+            }
+        }
+    }
 }
 
 } // namespace

@@ -303,8 +303,10 @@ COperatorWalk::Outcome COperatorWalk::CheckClip() {
     if (GrabOf(player) != paused) {
         return QStringLiteral("the clip still moves after a pause");
     }
-    // Stepping starts from a playing clip: the first step holds it at a frame, the next shows the frame
-    // after it.
+    if (step->isEnabled()) {
+        return QStringLiteral("a paused clip offers a step before it is resumed");
+    }
+    Grab(QStringLiteral("clip-paused"));
     // Pausing puts the button to play on in the pause button's place.
     auto* play = FindShown<QAbstractButton>(QStringLiteral("m_pBtnNormal"));
     if (play == nullptr) {
@@ -314,6 +316,8 @@ COperatorWalk::Outcome COperatorWalk::CheckClip() {
     if (!ClipMoves(player)) {
         return QStringLiteral("the clip does not play on after a pause");
     }
+    // Stepping starts from a playing clip: the first step holds it at a frame, the next shows the frame
+    // after it.
     QTest::mouseClick(step, Qt::LeftButton);
     QTest::qWait(kFrameGapMs);
     const QImage stepped = GrabOf(player);
@@ -324,9 +328,18 @@ COperatorWalk::Outcome COperatorWalk::CheckClip() {
         moved = QTest::qWaitFor([&] { return GrabOf(player) != stepped; }, kFrameGapMs * 2);
     }
     if (!moved) {
-        return QStringLiteral("a step shows no next frame of the paused clip");
+        return QStringLiteral("a step shows no next frame of the held clip");
     }
     Grab(QStringLiteral("clip-stepped"));
+    play = FindShown<QAbstractButton>(QStringLiteral("m_pBtnNormal"));
+    if (play == nullptr) {
+        return Missing(QStringLiteral("the button to play on after the steps"));
+    }
+    QTest::mouseClick(play, Qt::LeftButton);
+    if (!ClipMoves(player)) {
+        return QStringLiteral("the clip does not play on after the steps");
+    }
+    Grab(QStringLiteral("clip-resumed"));
     return std::nullopt;
 }
 

@@ -112,6 +112,11 @@ void CBasePlayback::AddToNotifyQueue(const CPlaybackObserver::Param& param) {
     m_wake.notify_all();
 }
 
+PlaybackParam CBasePlayback::GetPlaybackParam() const {
+    std::lock_guard lock(m_mutex);
+    return m_param;
+}
+
 bool CBasePlayback::UpdatePlaybackParam(const PlaybackParam& param) {
     std::lock_guard lock(m_mutex);
     m_param = param;
@@ -296,7 +301,11 @@ bool CBasePlayback::Normal() {
     const bool speedChanged = m_speed.exchange(0) != 0;
     m_paused = false;
     m_frameMode = false;
-    Ask([turned](Request& request) {
+    // Leaving single steps drops the steps not yet shown, so the next step is not refused as busy.
+    Ask([this, turned](Request& request) {
+        m_pendingSteps = 0;
+        request.steps = 0;
+        request.dropSteps = true;
         request.reanchor = request.soundChanged = true;
         request.directionChanged = request.directionChanged || turned;
     });

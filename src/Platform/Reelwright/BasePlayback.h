@@ -95,6 +95,8 @@ public:
     int GetPlaybackSpeed() const { return m_speed; }
     std::int64_t GetOSDTime() const { return m_playing ? m_osdTime.load() : -1; }
     int GetPort() const { return m_port; }
+    // The start record of the current or last playback.
+    PlaybackParam GetPlaybackParam() const;
     long GetStreamHandle() const { return m_playing ? m_port : -1; }
     const CPlaybackFile* GetCurPlayFile() const;
     bool GetPictureSize(unsigned int& width, unsigned int& height) const;
@@ -209,6 +211,7 @@ private:
         double startClock = 0;
         unsigned int fileIndex = 0;
         int steps = 0;
+        bool dropSteps = false;
         bool dirty = false;
         bool start = false;
         bool stop = false;

@@ -132,11 +132,14 @@ void CBasePlayback::RunSession(std::unique_lock<std::mutex>& lock) {
         }
         lock.unlock();
         const bool goesOn = Present(session);
-        if (stepping) {
-            --session.steps;
-            --m_pendingSteps;
-        }
         lock.lock();
+        // A step dropped while its picture was being shown counts no more.
+        if (stepping && session.steps > 0) {
+            --session.steps;
+            if (m_pendingSteps > 0) {
+                --m_pendingSteps;
+            }
+        }
         if (!goesOn) {
             return;
         }
@@ -156,6 +159,9 @@ bool CBasePlayback::TakeRequests(Session& session, std::unique_lock<std::mutex>&
         return true;
     }
     request.dirty = false;
+    if (std::exchange(request.dropSteps, false)) {
+        session.steps = 0;
+    }
     session.steps += std::exchange(request.steps, 0);
     if (request.snapshot) {
         m_snapshotImage = session.reverse ? session.shownImage : session.reader->ShownImage({});

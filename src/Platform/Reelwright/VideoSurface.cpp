@@ -51,8 +51,13 @@ bool CVideoSurface::AddWindow(unsigned int id, WId handle) {
     if (host == nullptr || host->windowHandle() == nullptr) {
         return false;
     }
-    if (m_windows.contains(id)) {
-        return m_windows.value(id).host == host;
+    if (const auto shown = m_windows.find(id); shown != m_windows.end()) {
+        // A window whose host is gone frees its id for another.
+        if (shown->host) {
+            return shown->host == host;
+        }
+        delete shown->window.data();
+        m_windows.erase(shown);
     }
     auto* window = new CRenderWindow(this, host->windowHandle());
     {

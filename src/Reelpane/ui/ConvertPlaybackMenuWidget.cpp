@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include <algorithm>
 #include <array>
 
 namespace Reelpane {
@@ -234,8 +235,9 @@ void CConvertPlaybackMenuWidget::SetResolutionList(
             }
             m_mapResolutionBitRate.insert(resolution, bitRates);
         } else {
-            m_mapResolutionBitRateRange.insert(resolution,
-                                               {entry.iBitRateMin, entry.iBitRateMax, entry.iBitRateDefault});
+            // A device may give its range upside down; the validator and the typed rate need it ordered.
+            const auto [low, high] = std::minmax(entry.iBitRateMin, entry.iBitRateMax);
+            m_mapResolutionBitRateRange.insert(resolution, {low, high, entry.iBitRateDefault});
         }
         QVector<Choice> frameRates;
         for (const int code : entry.vecFrameRate) {

@@ -408,7 +408,7 @@ void CPlaybackMenuManager::UpdateConvertResolutions(
 }
 
 void CPlaybackMenuManager::SetTailAction(QAction* pAction) {
-    if (m_pTailAction != nullptr) {
+    if (m_pTailAction) {
         removeAction(m_pTailAction);
     }
     m_pTailAction = pAction;

@@ -5,6 +5,7 @@
 #include "Reelpane/ui/PlaybackMenuTypes.h"
 
 #include <QList>
+#include <QPointer>
 #include <QVector>
 
 namespace Reelpane {
@@ -60,7 +61,8 @@ private:
     void BuildItem(int id, QMenu* into);
     void SetText(QAction* action, const char* text, bool withToolTip);
 
-    QAction* m_pTailAction = nullptr;
+    // Not owned: its owner may delete it at any time.
+    QPointer<QAction> m_pTailAction;
     CConvertPlaybackMenuWidget* m_pConvertWidget = nullptr;
 };
 

@@ -127,7 +127,7 @@ TEST_F(PlayBtnFrameTest, PauseResumeAndSingleFrameChangeTheBarOnTheSpot) {
     EXPECT_EQ(paused.count(), 1);
     EXPECT_TRUE(Shown("m_pBtnNormal"));
     EXPECT_FALSE(Shown("m_pBtnPause"));
-    EXPECT_TRUE(Enabled("m_pBtnFrame")) << "a paused clip steps on";
+    EXPECT_FALSE(Enabled("m_pBtnFrame")) << "a paused clip is resumed before it steps";
     EXPECT_FALSE(Enabled("m_pBtnSlower"));
 
     QTest::mouseClick(Button("m_pBtnNormal"), Qt::LeftButton);

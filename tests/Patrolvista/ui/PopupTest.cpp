@@ -85,11 +85,18 @@ TEST_F(Popup, ShowsTheEventAndPlaysItsClipPausesStepsAndClosesMidClip) {
     QTest::qWait(300);
     EXPECT_EQ(Shown(), paused);
 
+    EXPECT_FALSE(Button(m_popup, "m_pBtnFrame")->isEnabled()) << "a paused clip is resumed before it steps";
+
+    Button(m_popup, "m_pBtnNormal")->click();
+    EXPECT_TRUE(Moves());
     Button(m_popup, "m_pBtnFrame")->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown() == paused + 1; }, 3000))
-        << "a step from pause shows the next picture at once";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Controller()->IsFrame(); }, 3000))
+        << "a step from playing holds";
+    const int held = StillPicture();
+    ASSERT_GE(held, 0);
     Button(m_popup, "m_pBtnFrame")->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown() == paused + 2; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown() == held + 1; }, 3000))
+        << "each step shows the next picture";
 
     Button(m_popup, "m_pBtnNormal")->click();
     EXPECT_TRUE(Moves());

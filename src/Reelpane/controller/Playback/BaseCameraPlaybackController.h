@@ -203,7 +203,10 @@ protected:
     void SetFrameState();
     void SetStopState();
     void SetSyncPauseState();
-    void SetStillState();
+    void SetStillState(bool frameEnabled, bool reverseFrameEnabled);
+    // Runs the routine of a running playback that fits the engine: single frame, paused or playing.
+    // Returns false, having run none, when the engine does not play.
+    bool SetRunningState();
     void RefreshSpeedState();
     void RefreshTagState();
     void RefreshDownloadState();
@@ -228,6 +231,7 @@ private:
     // Reports a saved picture to the client's recorder and logs it.
     void RecordSavedPicture(const QString& path);
     void RemoveFromReverseList();
+    void StartTimerWhilePlaying();
 
     // Handling of the engine's events
     void OnErrorEvent(const CPlaybackRemoteEvent& event);

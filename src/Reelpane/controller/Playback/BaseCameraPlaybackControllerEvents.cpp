@@ -1,5 +1,4 @@
 #include "Corlith/GuidUtil.h"
-#include "Corlith/Log.h"
 #include "Dravik/Dravik.h"
 #include "Gauntry/PlaybackAbilities.h"
 #include "Glassmoor/ErrorInfoMgr.h"
@@ -10,6 +9,7 @@
 #include "Reelpane/controller/Playback/Base/AbstractCameraPlaybackDelegate.h"
 #include "Reelpane/controller/Playback/Base/OperationLogType.h"
 #include "Reelpane/controller/Playback/Base/PlaybackAbilityManager.h"
+#include "Reelpane/controller/Playback/Base/PlaybackLogging.h"
 #include "Reelpane/controller/Playback/Base/PlaybackServiceRegistry.h"
 #include "Reelpane/controller/Playback/BaseCameraPlaybackController.h"
 #include "Reelpane/ui/PlaybackMenuManager.h"
@@ -18,6 +18,8 @@
 
 #include <QDateTime>
 #include <QTimer>
+
+#include <utility>
 
 // The engine's events on the GUI thread, and the 300 ms timer.
 
@@ -54,13 +56,9 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(const CPlaybackRemoteEvent& 
         WriteOperationLog(OperationLogType::kPlaybackOpened, event.GetCameraInfo(), std::string());
         break;
     case PlaybackEventStarted:
-        // A start that was queued before a stop must not bring back a playback that is over.
-        if (!IsPlaybacking()) {
-            break;
-        }
         m_bSuppressErrors = false;
-        SetPlayingState();
-        m_pTimer->start(kTimerIntervalMs);
+        SetRunningState();
+        StartTimerWhilePlaying();
         emit SignalPlaybackStarted();
         emit SignalPlayStateChanged();
         emit signalRefreshFisheye();
@@ -70,11 +68,8 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(const CPlaybackRemoteEvent& 
         SetWaitPlayState();
         break;
     case PlaybackEventSwitchFile:
-        if (!IsPlaybacking()) {
-            break;
-        }
-        SetPlayingState();
-        m_pTimer->start(kTimerIntervalMs);
+        SetRunningState();
+        StartTimerWhilePlaying();
         emit SignalSwitchFile();
         emit signalRefreshFisheye();
         emit SignalPlayStateChanged();
@@ -215,11 +210,21 @@ void CBaseCameraPlaybackController::OnStopEvent(const CPlaybackRemoteEvent& even
     WriteOperationLog(OperationLogType::kPlaybackStopped, event.GetCameraInfo(), std::string());
 }
 
+void CBaseCameraPlaybackController::StartTimerWhilePlaying() {
+    // A start or a switch that was queued before a stop must not tick on for a playback that is over.
+    if (IsPlaybacking()) {
+        m_pTimer->start(kTimerIntervalMs);
+    }
+}
+
 void CBaseCameraPlaybackController::OnRestore(bool started) {
     if (!m_bRestore) {
-        if (m_struSavedSound.bValid && m_struSavedSound.bOpen) {
+        // The sound saved by a change of direction belongs to the start that followed it, once: later
+        // jumps keep whatever the operator has done with the sound since.
+        const SavedSound saved = std::exchange(m_struSavedSound, SavedSound{});
+        if (saved.bValid && saved.bOpen) {
             OpenSound();
-            SetVolume(m_struSavedSound.usVolume);
+            SetVolume(saved.usVolume);
         }
         return;
     }
@@ -327,9 +332,8 @@ void CBaseCameraPlaybackController::OnTimerout() {
     if (osd == -1) {
         return;
     }
-    CORLITH_LOG_DEBUG(
-        "Playback", "%s",
-        qUtf8Printable(QDateTime::fromSecsSinceEpoch(osd).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
+    qCDebug(lcPlayback).noquote() << QDateTime::fromSecsSinceEpoch(osd).toString(
+        QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     if (m_bPlayTimeFlag) {
         emit SignalSetPlayTime(static_cast<time_t>(osd));
         m_bPlayTimeFlag = false;

@@ -298,7 +298,8 @@ void CBaseCameraPlaybackController::SetPauseState() {
     if (!IsPause()) {
         return;
     }
-    SetStillState();
+    // A paused picture is resumed, never stepped: a step starts from a playing picture.
+    SetStillState(false, false);
     if (Menu() != nullptr) {
         SetVisible(PlaybackMenuTranscodingPlayback, IsSupportTranscoding());
         SetEnabled(PlaybackMenuTranscodingPlayback, !m_bSync);
@@ -310,15 +311,14 @@ void CBaseCameraPlaybackController::SetFrameState() {
     if (!IsFrame()) {
         return;
     }
-    SetStillState();
+    const bool rev = IsReversePlaybacking();
+    SetStillState(!rev, rev);
     RefreshSpeedState();
 }
 
 // What a paused playback and a playback in single steps share: the picture stands still, play and
-// reverse play go on from it, a step goes on in the playback's direction, and the picture items work on it.
-void CBaseCameraPlaybackController::SetStillState() {
-    const bool reverseFrameEnabled = IsReversePlaybacking();
-    const bool frameEnabled = !reverseFrameEnabled;
+// reverse play go on from it, and the picture items work on it. The two step items are the caller's.
+void CBaseCameraPlaybackController::SetStillState(bool frameEnabled, bool reverseFrameEnabled) {
     const bool S = m_bSync;
     const bool R = IsSupportReversePlayback();
     SetMirror(MirrorBackPlayEnabled, true);
@@ -349,6 +349,19 @@ void CBaseCameraPlaybackController::SetStillState() {
     }
     SetVisible(PlaybackMenuRecord, !IsSource8());
     SetEnabled(PlaybackMenuRecord, true);
+}
+
+bool CBaseCameraPlaybackController::SetRunningState() {
+    if (IsFrame()) {
+        SetFrameState();
+    } else if (IsPause()) {
+        SetPauseState();
+    } else if (IsPlaybacking()) {
+        SetPlayingState();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void CBaseCameraPlaybackController::SetStopState() {
@@ -528,18 +541,14 @@ void CBaseCameraPlaybackController::SetSync(bool on) {
             SetEnabled(PlaybackMenuPanoramicView, false);
         }
     } else {
-        if (IsFrame()) {
-            SetFrameState();
-        } else if (IsPause()) {
-            SetPauseState();
-        } else if (IsPlaybacking()) {
-            SetPlayingState();
-        } else if (IsAbortToPlayback()) {
-            SetWaitPlayState();
-        } else if (IsEnable()) {
-            SetReadyPlayState();
-        } else {
-            SetInitPlayState();
+        if (!SetRunningState()) {
+            if (IsAbortToPlayback()) {
+                SetWaitPlayState();
+            } else if (IsEnable()) {
+                SetReadyPlayState();
+            } else {
+                SetInitPlayState();
+            }
         }
         const bool R = IsSupportReversePlayback();
         SetMirror(MirrorBackPlayVisible, R);

@@ -1,9 +1,9 @@
 #include "Corlith/ErrorCode.h"
-#include "Corlith/Log.h"
 #include "Glassmoor/ErrorInfoMgr.h"
 #include "Glassmoor/ErrorTexts.h"
 #include "Glassmoor/InformationMgr.h"
 #include "Reelpane/controller/Playback/Base/PlaybackAbilityManager.h"
+#include "Reelpane/controller/Playback/Base/PlaybackLogging.h"
 #include "Reelpane/controller/Playback/Base/PlaybackMirrorId.h"
 #include "Reelpane/controller/Playback/Base/PlaybackThermometricData.h"
 #include "Reelpane/controller/Playback/BaseCameraPlaybackController.h"
@@ -189,7 +189,7 @@ bool CBaseCameraPlaybackController::Pause(bool pause) {
         return false;
     }
     if (!m_pPlayback->IsPlaybacking() || m_pPlayback->IsFrame()) {
-        CORLITH_LOG_WARN("Playback", "CBaseCameraPlaybackController::Pause");
+        qCWarning(lcPlayback) << "CBaseCameraPlaybackController::Pause";
         return false;
     }
     if (!m_pPlayback->Pause(pause)) {
@@ -212,6 +212,10 @@ bool CBaseCameraPlaybackController::Normal() {
     if (!m_pPlayback->Normal()) {
         ShowFailure(QT_TR_NOOP("PlaybackFailed"));
         return false;
+    }
+    // Normal turns a reverse playback forward in place, and no later stop of it says reverse.
+    if (!m_pPlayback->IsReversePlaybacking()) {
+        RemoveFromReverseList();
     }
     SetPlayingState();
     emit SignalPlayStateChanged();
@@ -253,8 +257,7 @@ bool CBaseCameraPlaybackController::SingleFrame() {
     for (int wait = 0; m_pPlayback->IsAbortToPlayback() && wait < kMaxStopWaits; ++wait) {
         Zorvik_Sleep(kRetryWaitMs);
     }
-    // A paused playback steps too: the operator pauses to look closely, then steps on from there.
-    if (!m_pPlayback->IsPlaybacking()) {
+    if (!m_pPlayback->IsPlaybacking() || m_pPlayback->IsPause()) {
         return false;
     }
     for (int attempt = 0;; ++attempt) {

@@ -149,7 +149,8 @@ bool CBaseCameraPlaybackController::DisplayOnAnotherWindow(unsigned int id, QWid
     if (window == nullptr || !IsPlaybacking()) {
         return false;
     }
-    if (m_mapExtraWindows.contains(id)) {
+    // An entry whose window was destroyed counts as absent, so a new window under its id is shown.
+    if (m_mapExtraWindows.value(id)) {
         return true;
     }
     m_mapExtraWindows.insert(id, window);

@@ -197,7 +197,8 @@ void CPlayBtnFrame::OnNormal() {
 void CPlayBtnFrame::OnPause() {
     m_pBtnNormal->show();
     m_pBtnPause->hide();
-    // A paused clip steps on from its picture, so the step button stays; speeds wait for play.
+    // A paused clip is resumed before it steps or changes pace.
+    m_pBtnFrame->setEnabled(false);
     m_pBtnSlower->setEnabled(false);
     m_pBtnFaster->setEnabled(false);
     emit SignalBtnPauseClicked();

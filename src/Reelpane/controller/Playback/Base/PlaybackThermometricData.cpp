@@ -27,8 +27,11 @@ bool IsZero(float value) {
     return value >= -kZero && value <= kZero;
 }
 
+// The product is formed in double: a float cannot hold every int extent, and one rounded up past the
+// largest int would not convert back.
 int ToPixel(int extent, float fraction) {
-    return static_cast<int>(std::trunc(static_cast<float>(extent) * std::clamp(fraction, 0.0F, 1.0F)));
+    return static_cast<int>(
+        std::trunc(static_cast<double>(extent) * static_cast<double>(std::clamp(fraction, 0.0F, 1.0F))));
 }
 
 float OneDecimal(float value) {
@@ -85,11 +88,11 @@ void CPlaybackThermometricData::OnThermometricData(const char* block, int length
         m_bNoData = false;
         m_iLength = std::min(length, kBlockSize);
         std::memcpy(m_block.get(), block, static_cast<size_t>(m_iLength));
-        if (!Holds(kRuleCountOffset, 1)) {
-            return;
-        }
-        int remaining = static_cast<unsigned char>(m_block[kRuleCountOffset]);
-        for (int rule = 0; rule < kMaxRules && remaining > 0; ++rule) {
+        // A delivery too short for its rule count holds no rules, and its empty result is still sent.
+        int remaining =
+            Holds(kRuleCountOffset, 1) ? static_cast<unsigned char>(m_block[kRuleCountOffset]) : 0;
+        // The count only ends the walk once it has been used up: a count of 0 keeps every rule with points.
+        for (int rule = 0; rule < kMaxRules; ++rule) {
             const int base = kRuleSize * rule;
             if (!Holds(base + kPointCountOffset, 4)) {
                 break;
@@ -111,7 +114,9 @@ void CPlaybackThermometricData::OnThermometricData(const char* block, int length
             }
             if (!polygon.isEmpty()) {
                 rects.insert(rule, polygon);
-                --remaining;
+                if (--remaining == 0) {
+                    break;
+                }
             }
         }
     }
