@@ -1,5 +1,5 @@
-// Loads the shipped module as the dashboard does, by its file and its one exported function, into a
-// program that holds none of the module's code.
+// Loads the shipped module as the dashboard does, by its file and the function that makes its entry
+// object, into a program that holds none of the module's code.
 
 #include "Hearthgate/AIInterface.h"
 
@@ -40,6 +40,16 @@ TEST(ModuleTest, MakesTheEntryObjectWithItsResourcesAndTranslations) {
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->parentWidget(), &parent);
         EXPECT_EQ(entry->getAIWidget(nullptr), widget);
+
+        // The module keeps its symbols to itself; what the host knows of the widget it learns through
+        // the client's types, by meta object and by type information alike.
+        QWidget* asWidget = widget;
+        EXPECT_EQ(qobject_cast<hearthgate::IAIWidget*>(asWidget), widget);
+        EXPECT_EQ(dynamic_cast<hearthgate::IAIWidget*>(asWidget), widget);
+        EXPECT_TRUE(asWidget->inherits("hearthgate::IAIWidget"));
+        EXPECT_STREQ(asWidget->metaObject()->className(), "Patrolvue::CPatrolvue");
+        EXPECT_EQ(asWidget->metaObject()->superClass(), &hearthgate::IAIWidget::staticMetaObject);
+        EXPECT_TRUE(QMetaObject::invokeMethod(asWidget, "onCloseBtnClicked"));
     }
     QApplication::removeTranslator(&translator);
 }
