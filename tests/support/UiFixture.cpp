@@ -1,5 +1,6 @@
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
+#include "Glassmoor/NoticeWindow.h"
 #include "support/MessageCapture.h"
 
 #include <QAbstractButton>
@@ -113,19 +114,35 @@ QStringList VisibleTexts(const QWidget* root) {
     return texts;
 }
 
+QStringList IdentifiersIn(const QString& text) {
+    QStringList found;
+    for (const QString& identifier : Identifiers()) {
+        if (identifier.size() >= kComposedIdentifierLength ? text.contains(identifier) : text == identifier) {
+            found << identifier;
+        }
+    }
+    return found;
+}
+
 QStringList UntranslatedTexts(const QWidget* root) {
     QStringList untranslated;
     for (const QString& text : VisibleTexts(root)) {
-        for (const QString& identifier : Identifiers()) {
-            // A long identifier may hide inside a composed text; a short one may be a word of a wording.
-            const bool found = identifier.size() >= kComposedIdentifierLength ? text.contains(identifier)
-                                                                              : text == identifier;
-            if (found) {
-                untranslated << text;
-            }
+        if (!IdentifiersIn(text).isEmpty()) {
+            untranslated << text;
         }
     }
     return untranslated;
+}
+
+QList<Glassmoor::CNoticeWindow*> NoticeWindows() {
+    QList<Glassmoor::CNoticeWindow*> notices;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* notice = qobject_cast<Glassmoor::CNoticeWindow*>(widget);
+        if (notice != nullptr && notice->isVisible()) {
+            notices << notice;
+        }
+    }
+    return notices;
 }
 
 void LookAt(const char* screen, const std::function<void(QWidget*)>& build) {
