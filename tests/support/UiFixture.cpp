@@ -4,12 +4,14 @@
 #include "support/MessageCapture.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QTest>
 #include <QTranslator>
@@ -90,6 +92,17 @@ const QSet<QString>& Identifiers() {
     return identifiers;
 }
 
+namespace {
+void AddActionTexts(const QList<QAction*>& actions, QStringList& texts) {
+    for (const QAction* action : actions) {
+        texts << action->text() << action->toolTip();
+        if (action->menu() != nullptr) {
+            texts << VisibleTexts(action->menu());
+        }
+    }
+}
+} // namespace
+
 QStringList VisibleTexts(const QWidget* root) {
     QStringList texts;
     QList<const QWidget*> widgets{root};
@@ -109,6 +122,7 @@ QStringList VisibleTexts(const QWidget* root) {
                 texts << combo->itemText(i);
             }
         }
+        AddActionTexts(widget->actions(), texts);
     }
     texts.removeAll(QString());
     return texts;

@@ -30,7 +30,8 @@ const QSet<QString>& Identifiers();
 // found only as the whole text, since it may be a word of a wording.
 QStringList IdentifiersIn(const QString& text);
 
-// The visible texts of a widget tree: texts, tool tips, window titles, placeholders and items.
+// The visible texts of a widget tree: texts, tool tips, window titles, placeholders, items, and the
+// texts of the widgets' actions and of their menus.
 QStringList VisibleTexts(const QWidget* root);
 
 // The texts of the tree that are identifiers.
