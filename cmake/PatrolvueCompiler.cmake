@@ -30,6 +30,12 @@ if(PATROLVUE_FUZZ)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The module exports only what its headers mark (Q_DECL_EXPORT); the libraries compiled into it keep
+# their symbols to themselves as well.
+function(patrolvue_hidden target)
+    set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
 # Applies the project's warnings to a target of ours (never to a consumer's).
 function(patrolvue_target target)
     target_link_libraries(${target} PRIVATE patrolvue_warnings)

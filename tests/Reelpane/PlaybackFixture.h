@@ -10,6 +10,7 @@
 #include "Reelwright/SmartSearchPlaybackFile.h"
 #include "support/TestCamera.h"
 #include "support/TestVideo.h"
+#include "support/UiFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,8 @@ inline constexpr int kFramesPerSecond = 25;
 // The texts (title, then text) of the notices on screen.
 inline QStringList NoticeTexts() {
     QStringList texts;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* notice = qobject_cast<Glassmoor::CNoticeWindow*>(widget);
-            notice != nullptr && notice->isVisible()) {
-            texts << notice->Title() + QStringLiteral(" | ") + notice->Text();
-        }
+    for (const Glassmoor::CNoticeWindow* notice : uitest::NoticeWindows()) {
+        texts << notice->Title() + QStringLiteral(" | ") + notice->Text();
     }
     return texts;
 }
@@ -46,10 +44,8 @@ inline bool HasNotice(const QString& part) {
 }
 
 inline void CloseNotices() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* notice = qobject_cast<Glassmoor::CNoticeWindow*>(widget)) {
-            notice->close();
-        }
+    for (Glassmoor::CNoticeWindow* notice : uitest::NoticeWindows()) {
+        notice->close();
     }
     QCoreApplication::processEvents();
 }

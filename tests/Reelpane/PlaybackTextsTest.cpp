@@ -2,6 +2,7 @@
 #include "Quilvane/ToolTip.h"
 #include "Reelpane/ui/CustomCaptureDialog.h"
 #include "support/MessageCapture.h"
+#include "support/UiFixture.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -19,70 +20,7 @@ namespace reelpanetest {
 
 namespace {
 
-// A long identifier may hide inside a composed text, such as a camera name followed by a message; a short
-// one may be a word of a wording.
-constexpr int kComposedIdentifierLength = 12;
-
-// The source texts of the library's translations that the operator must never read as they stand.
-QSet<QString> Identifiers() {
-    QSet<QString> identifiers;
-    QFile file(QStringLiteral(PLAYBACK_TS));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader reader(&file);
-    QString source;
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement) {
-            continue;
-        }
-        if (reader.name() == QLatin1String("source")) {
-            source = reader.readElementText();
-        } else if (reader.name() == QLatin1String("translation") && reader.readElementText() != source) {
-            identifiers.insert(source);
-        }
-    }
-    return identifiers;
-}
-
-void AddActionTexts(const QList<QAction*>& actions, QStringList& texts);
-
-// Every text that a widget and its children show: labels, buttons, titles, tool tips, placeholders, list
-// items and the items of its menus.
-QStringList ShownTexts(const QWidget& root) {
-    QStringList texts;
-    QList<const QWidget*> widgets{&root};
-    for (const QWidget* child : root.findChildren<QWidget*>()) {
-        widgets << child;
-    }
-    for (const QWidget* widget : widgets) {
-        texts << widget->windowTitle() << widget->toolTip();
-        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-            texts << label->text();
-        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-            texts << button->text();
-        } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
-            texts << edit->placeholderText();
-        } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
-            for (int index = 0; index < combo->count(); ++index) {
-                texts << combo->itemText(index);
-            }
-        }
-        AddActionTexts(widget->actions(), texts);
-    }
-    texts.removeAll(QString());
-    return texts;
-}
-
-void AddActionTexts(const QList<QAction*>& actions, QStringList& texts) {
-    for (const QAction* action : actions) {
-        texts << action->text() << action->toolTip();
-        if (action->menu() != nullptr) {
-            texts << ShownTexts(*action->menu());
-        }
-    }
-}
-
 QStringList Untranslated(const QStringList& texts) {
-    static const QSet<QString> identifiers = Identifiers();
     // Words run together with capitals: a source text that has no entry in the translations at all.
     static const QRegularExpression joined(QStringLiteral("^([A-Z][a-z0-9%]+){2,}$"));
     QStringList untranslated;
@@ -91,11 +29,8 @@ QStringList Untranslated(const QStringList& texts) {
             untranslated << text;
             continue;
         }
-        for (const QString& identifier : identifiers) {
-            if (identifier.size() >= kComposedIdentifierLength ? text.contains(identifier)
-                                                               : text == identifier) {
-                untranslated << text;
-            }
+        if (!uitest::IdentifiersIn(text).isEmpty()) {
+            untranslated << text;
         }
     }
     return untranslated;
@@ -127,8 +62,8 @@ protected:
 };
 
 TEST_F(PlaybackTexts, TheMenuShowsNoIdentifierInAnyOfItsStates) {
-    ASSERT_TRUE(Untranslated(Identifiers().values()).size() > 0) << "the check knows the identifiers";
-    const QStringList initial = ShownTexts(*m_menu);
+    ASSERT_TRUE(Untranslated(uitest::Identifiers().values()).size() > 0) << "the check knows the identifiers";
+    const QStringList initial = uitest::VisibleTexts(m_menu);
     EXPECT_TRUE(initial.contains(QStringLiteral("Next frame"))) << initial.join(", ").toStdString();
     EXPECT_TRUE(initial.contains(QStringLiteral("Full frame rate"))) << "the transcoding form is walked too";
     EXPECT_EQ(Untranslated(initial), QStringList());
@@ -141,7 +76,7 @@ TEST_F(PlaybackTexts, TheMenuShowsNoIdentifierInAnyOfItsStates) {
         m_menu->UpdateMotionDetectionState(state);
         m_menu->UpdateTraversingPlaneState(state);
         m_menu->UpdateIntrusionDetectionState(state);
-        EXPECT_EQ(Untranslated(ShownTexts(*m_menu)), QStringList()) << "toggled " << state;
+        EXPECT_EQ(Untranslated(uitest::VisibleTexts(m_menu)), QStringList()) << "toggled " << state;
     }
 }
 
@@ -157,7 +92,7 @@ TEST_F(PlaybackTexts, TheControllersNoticesAndTheCaptureDialogShowNoIdentifier) 
     EXPECT_FALSE(m_controller->CustomCapture(&dialogParent));
     auto* dialog = dialogParent.findChild<Reelpane::CCustomCaptureDialog*>();
     ASSERT_NE(dialog, nullptr);
-    const QStringList dialogTexts = ShownTexts(*dialog) << dialog->GetTitle();
+    const QStringList dialogTexts = uitest::VisibleTexts(dialog) << dialog->GetTitle();
     EXPECT_TRUE(dialogTexts.contains(QStringLiteral("Name the picture")))
         << dialogTexts.join(", ").toStdString();
     EXPECT_EQ(Untranslated(dialogTexts), QStringList());
@@ -199,8 +134,8 @@ TEST_F(PlaybackTexts, TheMenuAndTheCaptureDialogShowWithTheSkinAndNoWarning) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         const auto grab = [&](const char* what) {
             QTest::qWait(300);
-            QDir().mkpath(QStringLiteral(PLAYBACK_SCREENS_DIR));
-            const QString file = QStringLiteral(PLAYBACK_SCREENS_DIR "/playback-%1-%2x%3.png")
+            QDir().mkpath(QStringLiteral(PATROLVUE_SCREENS_DIR));
+            const QString file = QStringLiteral(PATROLVUE_SCREENS_DIR "/playback-%1-%2x%3.png")
                                      .arg(QLatin1String(what))
                                      .arg(size.width())
                                      .arg(size.height());

@@ -4,6 +4,7 @@
 #include "Patrolvista/logical/SearchLogical/ExportThread.h"
 #include "Patrolvista/logical/SearchLogical/SearchManager.h"
 #include "Patrolvista/ui/ExportExcelWidget.h"
+#include "Patrolvista/ui/Notice.h"
 #include "Quilvane/ProgressDialogWithClose.h"
 
 #include <QCoreApplication>
@@ -25,9 +26,13 @@ constexpr unsigned int kWorkbookNotice = 2;
 constexpr int truncatedState(float state) {
     return static_cast<int>(state);
 }
-} // namespace
 
 // The export is the detail page's: its texts are in the page's translation context.
+QString pageText(const char* identifier) {
+    return QCoreApplication::translate("Patrolvue::CSearchDetailDlg", identifier);
+}
+} // namespace
+
 CExportFlow::CExportFlow(QWidget* page)
     : QObject(page), m_pPage(page), m_pExportWidget(new CExportExcelWidget(page)),
       m_pProgressDialog(new Quilvane::ProgressDialogWithClose(
@@ -61,7 +66,7 @@ void CExportFlow::onGetExportExcel() {
     int start = 0;
     int count = 0;
     if (!m_pExportWidget->getExportRange(start, count)) {
-        showNotice(QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "SelectExportRange"));
+        showNotice(pageText("SelectExportRange"), m_pPage);
         return;
     }
     exportExcel(start, count);
@@ -103,7 +108,7 @@ void CExportFlow::exportExcel(int start, int count) {
 
     m_pProgressDialog->setCloseBtnVisible(true);
     m_pProgressDialog->setProgressValue(0);
-    m_pProgressDialog->setText(QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "Exporting"));
+    m_pProgressDialog->setText(pageText("Exporting"));
     m_pProgressDialog->exec();
 }
 
@@ -111,8 +116,7 @@ QString CExportFlow::chooseFolder() {
     // On the heap and watched: the page that parents the dialog may go while it is open, and would
     // delete a dialog on the stack.
     const QPointer<QFileDialog> dialog =
-        new QFileDialog(m_pPage, QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "ExportPicture"),
-                        QStringLiteral("."));
+        new QFileDialog(m_pPage, pageText("ExportPicture"), QStringLiteral("."));
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     const bool chosen = dialog->exec() == QDialog::Accepted;
@@ -138,19 +142,16 @@ QString CExportFlow::newWorkbookPath(QString folder) const {
 
 bool CExportFlow::prepareTarget(const QString& path) {
     if (path.length() >= kMaxPathLength) {
-        showNotice(QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "ExportingFailed") +
-                   QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "TheFilePathIsTooLong"));
+        showNotice(pageText("ExportingFailed") + pageText("TheFilePathIsTooLong"), m_pPage);
         return false;
     }
     if (!checkDiskFreeSpace(path)) {
-        showNotice(QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "ExportingFailed") +
-                   QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "NoEnoughHDDSpace"));
+        showNotice(pageText("ExportingFailed") + pageText("NoEnoughHDDSpace"), m_pPage);
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        showNotice(QCoreApplication::translate("Patrolvue::CSearchDetailDlg",
-                                               "ExportingFailedNoRightToWriteDataIntoTheSpecifiedPath"));
+        showNotice(pageText("ExportingFailedNoRightToWriteDataIntoTheSpecifiedPath"), m_pPage);
         return false;
     }
     file.close();
@@ -158,7 +159,7 @@ bool CExportFlow::prepareTarget(const QString& path) {
 }
 
 void CExportFlow::updateProgress(int iProcess) {
-    m_pProgressDialog->setText(QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "Exporting"));
+    m_pProgressDialog->setText(pageText("Exporting"));
     m_pProgressDialog->setProgressValue(iProcess);
 }
 
@@ -169,18 +170,16 @@ void CExportFlow::onDownLoadFinished(CExportThread* worker, const QString& path)
             path, m_pPage, kWorkbookNotice);
         break;
     case truncatedState(ExportState::ExportCancelled):
-        showNotice(QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "CancelledSuccess"));
+        showNotice(pageText("CancelledSuccess"), m_pPage);
         break;
     case truncatedState(ExportState::ExportNoWriteRight):
-        showNotice(QCoreApplication::translate("Patrolvue::CSearchDetailDlg",
-                                               "ExportingFailedNoRightToWriteDataIntoTheSpecifiedPath"));
+        showNotice(pageText("ExportingFailedNoRightToWriteDataIntoTheSpecifiedPath"), m_pPage);
         break;
     case truncatedState(ExportState::ExportNoDiskSpace):
-        showNotice(QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "ExportingFailed") +
-                   QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "NoEnoughHDDSpace"));
+        showNotice(pageText("ExportingFailed") + pageText("NoEnoughHDDSpace"), m_pPage);
         break;
     default:
-        showNotice(QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "ExportingFailed"));
+        showNotice(pageText("ExportingFailed"), m_pPage);
         break;
     }
     removeIfEmpty(path);
@@ -200,11 +199,6 @@ void CExportFlow::onCancelDownloadPicture() {
     m_pCurrentWorker->stopExport();
     m_pCurrentWorker = nullptr;
     m_pProgressDialog->accept();
-}
-
-void CExportFlow::showNotice(const QString& text) const {
-    Quilvane::CUiSingleton<Glassmoor::CInformationMgr>::GetInstance()->ShowInformationAtScreenRightBottom(
-        text, m_pPage, false, false, false);
 }
 
 void CExportFlow::removeIfEmpty(const QString& path) {

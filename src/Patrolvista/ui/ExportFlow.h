@@ -21,6 +21,8 @@ class CExportThread;
 // The road from the detail page's export button to the closing message: the range chooser, the target
 // folder and workbook name with their checks, loading the chosen block without pictures, the workbook
 // worker under a progress dialog, and the message of the worker's outcome. Owned by the page; GUI thread.
+// The chooser and the progress dialog are children of the page, where a test finds them as it finds any
+// other widget.
 class CExportFlow : public QObject {
     Q_OBJECT
 public:
@@ -28,8 +30,6 @@ public:
     // Stops and joins every worker still running, so that none outlives the page.
     ~CExportFlow() override;
 
-    CExportExcelWidget* exportWidget() const { return m_pExportWidget; }
-    Quilvane::ProgressDialogWithClose* progressDialog() const { return m_pProgressDialog; }
     // The device whose pictures the export downloads: the page's filter device.
     void setDeviceId(const std::string& deviceId) { m_strDeviceId = deviceId; }
     // The workbook of the current or last export.
@@ -59,7 +59,6 @@ private:
     QString newWorkbookPath(QString folder) const;
     // Creates the workbook file empty; false (with the notice) when the target will not do.
     bool prepareTarget(const QString& path);
-    void showNotice(const QString& text) const;
     static void removeIfEmpty(const QString& path);
     // The folder that the operator picks, or empty when the dialog is cancelled or goes with the page.
     QString chooseFolder();

@@ -8,8 +8,9 @@ namespace Patrolvue {
 
 class CPatrolvueDlg;
 
-// The module's widget on the dashboard: a frame around the one page dialog.
-class CPatrolvue : public hearthgate::IAIWidget {
+// The module's widget on the dashboard: a frame around the one page dialog. Exported with its meta
+// object, so that the host casts it by its meta object or its type.
+class Q_DECL_EXPORT CPatrolvue : public hearthgate::IAIWidget {
     Q_OBJECT
 public:
     explicit CPatrolvue(QWidget* parent = nullptr);

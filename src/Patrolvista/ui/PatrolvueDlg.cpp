@@ -41,6 +41,15 @@ CPatrolvueDlg::~CPatrolvueDlg() {
     delete m_pShareDataMgr.data();
 }
 
+template <class TPage>
+CPatrolvueDlg::Page CPatrolvueDlg::page(PageType type, TPage* widget, void (TPage::*enter)(int)) {
+    return {type, widget, [widget, enter](int iFromPage) { (widget->*enter)(iFromPage); },
+            [this, widget] {
+                connect(widget, &TPage::signalChangePage, this, &CPatrolvueDlg::onChangePage,
+                        Qt::DirectConnection);
+            }};
+}
+
 void CPatrolvueDlg::initPages() {
     if (m_pHomeDlg == nullptr) {
         m_pHomeDlg = new CSearchHomeDlg(this);
@@ -51,6 +60,9 @@ void CPatrolvueDlg::initPages() {
     if (m_pDetailDlg == nullptr) {
         m_pDetailDlg = new CSearchDetailDlg(this);
     }
+    m_pages = {page(HomePage, m_pHomeDlg, &CSearchHomeDlg::connectSearchManager),
+               page(ResultPage, m_pResultDlg, &CSearchResultDlg::initPage),
+               page(DetailPage, m_pDetailDlg, &CSearchDetailDlg::initPage)};
     if (m_pPageLayout == nullptr) {
         m_pPageLayout = new QVBoxLayout(this);
         m_pPageLayout->setContentsMargins(0, 0, 0, 0);
@@ -61,69 +73,48 @@ void CPatrolvueDlg::initPages() {
 }
 
 void CPatrolvueDlg::initConnections() {
-    connect(m_pHomeDlg, &CSearchHomeDlg::signalChangePage, this, &CPatrolvueDlg::onChangePage,
-            Qt::DirectConnection);
+    for (const Page& each : m_pages) {
+        each.connectChange();
+    }
+    // What only one page tells the dialog.
     connect(m_pHomeDlg, &CSearchHomeDlg::signalReSearch, this, &CPatrolvueDlg::onHomeReSearch,
-            Qt::DirectConnection);
-    connect(m_pResultDlg, &CSearchResultDlg::signalChangePage, this, &CPatrolvueDlg::onChangePage,
-            Qt::DirectConnection);
-    connect(m_pDetailDlg, &CSearchDetailDlg::signalChangePage, this, &CPatrolvueDlg::onChangePage,
             Qt::DirectConnection);
     connect(m_pDetailDlg, &CSearchDetailDlg::signalDeviceRemoved, this, &CPatrolvueDlg::onDeviceRemoved,
             Qt::DirectConnection);
 }
 
-QWidget* CPatrolvueDlg::pageOf(int iPageType) const {
-    switch (iPageType) {
-    case HomePage:
-        return m_pHomeDlg;
-    case ResultPage:
-        return m_pResultDlg;
-    case DetailPage:
-        return m_pDetailDlg;
-    default:
-        return nullptr;
+const CPatrolvueDlg::Page* CPatrolvueDlg::pageOf(int iPageType) const {
+    for (const Page& each : m_pages) {
+        if (each.type == iPageType) {
+            return &each;
+        }
     }
-}
-
-void CPatrolvueDlg::enterPage(int iPageType, int iFromPage) {
-    switch (iPageType) {
-    case HomePage:
-        m_pHomeDlg->connectSearchManager(iFromPage);
-        break;
-    case ResultPage:
-        m_pResultDlg->initPage(iFromPage);
-        break;
-    case DetailPage:
-        m_pDetailDlg->initPage(iFromPage);
-        break;
-    default:
-        break;
-    }
+    return nullptr;
 }
 
 void CPatrolvueDlg::switchToPage(int iPageType) {
     if (iPageType == m_iCurrentPage) {
         return;
     }
-    if (m_pPageLayout == nullptr || m_pHomeDlg == nullptr || m_pResultDlg == nullptr ||
-        m_pDetailDlg == nullptr) {
+    if (m_pPageLayout == nullptr || m_pages.empty()) {
         return;
     }
-    if (QWidget* target = pageOf(iPageType)) {
-        for (const int other : {HomePage, ResultPage, DetailPage}) {
-            if (other != iPageType) {
-                m_pPageLayout->removeWidget(pageOf(other));
-                pageOf(other)->hide();
+    if (const Page* target = pageOf(iPageType)) {
+        for (const Page& other : m_pages) {
+            if (&other != target) {
+                m_pPageLayout->removeWidget(other.widget);
+                other.widget->hide();
             }
         }
-        m_pPageLayout->addWidget(target);
-        target->show();
+        m_pPageLayout->addWidget(target->widget);
+        target->widget->show();
         const int fromPage = m_iCurrentPage;
         // Taken before the page is entered: entering may run a wait dialog, under which the host may take
-        // the module away, and nothing of this dialog may be touched after that.
+        // the module away, and nothing of this dialog may be touched after that. The entry is copied for
+        // the same reason.
         m_iCurrentPage = iPageType;
-        enterPage(iPageType, fromPage);
+        const std::function<void(int)> enter = target->enter;
+        enter(fromPage);
         return;
     }
     m_iCurrentPage = iPageType;

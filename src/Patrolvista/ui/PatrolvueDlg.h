@@ -5,7 +5,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QVBoxLayout;
 
@@ -39,15 +41,26 @@ public slots:
     void onDeviceRemoved();
 
 private:
+    // One page of the dialog: how it is entered on each switch to it, given the page being left, and how
+    // its request for another page reaches the dialog.
+    struct Page {
+        PageType type;
+        QWidget* widget;
+        std::function<void(int iFromPage)> enter;
+        std::function<void()> connectChange;
+    };
+    template <class TPage> Page page(PageType type, TPage* widget, void (TPage::*enter)(int));
+
     void initPages();
     void initConnections();
-    QWidget* pageOf(int iPageType) const;
-    void enterPage(int iPageType, int iFromPage);
+    const Page* pageOf(int iPageType) const;
 
     std::unique_ptr<Ui::PatrolvueDlg> m_pUi;
     CSearchHomeDlg* m_pHomeDlg = nullptr;
     CSearchResultDlg* m_pResultDlg = nullptr;
     CSearchDetailDlg* m_pDetailDlg = nullptr;
+    // The pages' one table, in the order of their types; empty until the pages exist.
+    std::vector<Page> m_pages;
     QVBoxLayout* m_pPageLayout = nullptr;
     int m_iCurrentPage = NoPage;
     // The two engine objects, when this dialog made them; their Qt parent is the dialog.

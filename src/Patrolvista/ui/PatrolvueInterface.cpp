@@ -6,6 +6,11 @@
 
 namespace Patrolvue {
 
+CPatrolvueInterface::CPatrolvueInterface() = default;
+CPatrolvueInterface::CPatrolvueInterface(const CPatrolvueInterface& other) = default;
+CPatrolvueInterface& CPatrolvueInterface::operator=(const CPatrolvueInterface& other) = default;
+CPatrolvueInterface::~CPatrolvueInterface() = default;
+
 QString CPatrolvueInterface::getObjectName() const {
     return QStringLiteral("m_PatrolvueBtn");
 }

@@ -7,14 +7,15 @@
 namespace Patrolvue {
 
 // The module's entry object: the card's name and icon, and the module's widget, made once.
-class CPatrolvueInterface : public hearthgate::IAIInterface {
+class Q_DECL_EXPORT CPatrolvueInterface : public hearthgate::IAIInterface {
 public:
-    CPatrolvueInterface() = default;
+    // Defined in the source, so that the module exports them with the rest of the object.
+    CPatrolvueInterface();
     // Copies share the one widget.
-    CPatrolvueInterface(const CPatrolvueInterface& other) = default;
-    CPatrolvueInterface& operator=(const CPatrolvueInterface& other) = default;
+    CPatrolvueInterface(const CPatrolvueInterface& other);
+    CPatrolvueInterface& operator=(const CPatrolvueInterface& other);
     // The widget belongs to the parent that the dashboard gave; it is never deleted here.
-    ~CPatrolvueInterface() override = default;
+    ~CPatrolvueInterface() override;
 
     QString getObjectName() const override;
     QString getAIName() const override;

@@ -1,7 +1,6 @@
 #include "Patrolvista/ui/SearchDetailDlg.h"
 
 #include "Glassmoor/ErrorInfoMgr.h"
-#include "Glassmoor/InformationMgr.h"
 #include "Glassmoor/ModelRoles.h"
 #include "Kestrix/Element.h"
 #include "Patrolvista/logical/CheckCameraModel.h"
@@ -9,6 +8,7 @@
 #include "Patrolvista/logical/SearchLogical/ShareDataMgr.h"
 #include "Patrolvista/ui/EventOpener.h"
 #include "Patrolvista/ui/ExportFlow.h"
+#include "Patrolvista/ui/Notice.h"
 #include "Patrolvista/ui/PageType.h"
 #include "Patrolvista/ui/Public/AlarmPopup/AlarmPopupDlg.h"
 #include "Patrolvista/ui/SearchSteps.h"
@@ -298,11 +298,6 @@ void CSearchDetailDlg::onDeviceGone(const std::string& deviceId) {
     disconnect(m_pUi->m_pWidgetPage, &nimbrel::CPageController::SignalPageChanged, this,
                &CSearchDetailDlg::onChangePage);
     m_pUi->m_pWidgetPage->InitPageInfo(1, 0);
-}
-
-void CSearchDetailDlg::showNotice(const QString& text, QWidget* parent) {
-    Quilvane::CUiSingleton<Glassmoor::CInformationMgr>::GetInstance()->ShowInformationAtScreenRightBottom(
-        text, parent, false, false, false);
 }
 
 QList<tagSearchResultInfo> CSearchDetailDlg::getKindResults(int kind) const {

@@ -71,7 +71,6 @@ private:
     void clearResults();
     void collectRemovedDevices(const QModelIndex& index, std::set<std::string>& devices) const;
     void onDeviceGone(const std::string& deviceId);
-    void showNotice(const QString& text, QWidget* parent);
     QCheckBox* kindBox(int kind) const;
 
     std::unique_ptr<Ui::SearchDetailDlg> m_pUi;

@@ -2,10 +2,10 @@
 
 #include "Glassmoor/ErrorInfoMgr.h"
 #include "Glassmoor/IDeviceManagerModel.h"
-#include "Glassmoor/InformationMgr.h"
 #include "Glassmoor/ModelRoles.h"
 #include "Patrolvista/logical/SearchLogical/SearchManager.h"
 #include "Patrolvista/logical/SearchLogical/ShareDataMgr.h"
+#include "Patrolvista/ui/Notice.h"
 #include "Patrolvista/ui/PageType.h"
 #include "Patrolvista/ui/SearchSteps.h"
 #include "Quilvane/SortFilterModel.h"
@@ -254,11 +254,6 @@ void CSearchHomeDlg::setHeadline(const QString& sentence, const QString& fragmen
 void CSearchHomeDlg::setPlainHeadline(const QString& sentence) {
     m_pUi->m_pLabelDefult->setText(sentence.toHtmlEscaped());
     m_pUi->m_pLabelDefult->setToolTip(sentence);
-}
-
-void CSearchHomeDlg::showNotice(const QString& text, QWidget* parent) const {
-    Quilvane::CUiSingleton<Glassmoor::CInformationMgr>::GetInstance()->ShowInformationAtScreenRightBottom(
-        text, parent, false, false, false);
 }
 
 } // namespace Patrolvue

@@ -53,7 +53,6 @@ private:
     // The sentence's %1 takes the fragment with the number in it.
     void setHeadline(const QString& sentence, const QString& fragment, int number);
     void setPlainHeadline(const QString& sentence);
-    void showNotice(const QString& text, QWidget* parent) const;
 
     std::unique_ptr<Ui::SearchHomeDlg> m_pUi;
     Glassmoor::CIDeviceManagerModel* m_pDeviceModel = nullptr;

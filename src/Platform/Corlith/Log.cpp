@@ -44,3 +44,5 @@ void CLog::Write(const log4cxx::LevelPtr& level, const std::string& tag, const s
 }
 
 } // namespace Corlith::details
+
+template class Corlith::CSingleton<Corlith::details::CLog>;

@@ -33,6 +33,9 @@ private:
 
 } // namespace Corlith::details
 
+// One for the whole process, held here (see Corlith::CSingleton).
+extern template class Corlith::CSingleton<Corlith::details::CLog>;
+
 // The formatter checks the arguments against the format at compile time.
 #define CORLITH_LOG_ERROR(tag, ...)                                                                          \
     ::Corlith::CSingleton<::Corlith::details::CLog>::Instance().Error(                                       \

@@ -19,16 +19,20 @@ protected:
     ~CNonThreadSafe() = default;
 };
 
-// One instance of T for the whole process, made on first use. The static lives in an inline function,
-// which the dynamic linker unifies across the host program and the loaded module.
+// One instance of T for the whole process, made on first use. The module keeps its symbols to itself,
+// so an instance that the host and the module share must live in one shared library: the header of such
+// a T declares `extern template class Corlith::CSingleton<T>;` and its source instantiates it. Instance
+// is defined outside the class, so that the declaration keeps every other library from making a copy.
 template <class T> class CSingleton {
 public:
-    static T& Instance() {
-        static T instance;
-        return instance;
-    }
+    static T& Instance();
 
     CSingleton() = delete;
 };
+
+template <class T> T& CSingleton<T>::Instance() {
+    static T instance;
+    return instance;
+}
 
 } // namespace Corlith

@@ -110,3 +110,5 @@ QString CErrorInfoMgr::GetErrorInfoByCode(int module, int code) const {
 }
 
 } // namespace Glassmoor
+
+template class Quilvane::CUiSingleton<Glassmoor::CErrorInfoMgr>;

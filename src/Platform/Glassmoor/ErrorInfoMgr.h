@@ -23,3 +23,6 @@ private:
 };
 
 } // namespace Glassmoor
+
+// One for the whole process, held here (see Corlith::CSingleton).
+extern template class Quilvane::CUiSingleton<Glassmoor::CErrorInfoMgr>;

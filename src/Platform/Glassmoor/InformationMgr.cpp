@@ -142,3 +142,5 @@ void CInformationMgr::Restack() {
 }
 
 } // namespace Glassmoor
+
+template class Quilvane::CUiSingleton<Glassmoor::CInformationMgr>;

@@ -43,7 +43,7 @@ protected:
     IAIInterface& operator=(const IAIInterface&) = default;
 };
 
-// Every module exports one C function of this name and type, which makes its entry object. The dashboard
+// Every module exports a C function of this name and type, which makes its entry object. The dashboard
 // owns what it returns.
 inline constexpr const char* kCreateAIInterfaceSymbol = "CreateAIInterface";
 using CreateAIInterfaceFunction = IAIInterface* (*)();

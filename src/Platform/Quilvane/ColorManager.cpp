@@ -15,3 +15,5 @@ QString CColorManager::getExportBgColor(int skinType) const {
 }
 
 } // namespace Quilvane
+
+template class Quilvane::CUiSingleton<Quilvane::CColorManager>;

@@ -19,3 +19,6 @@ private:
 };
 
 } // namespace Quilvane
+
+// One for the whole process, held here (see Corlith::CSingleton).
+extern template class Quilvane::CUiSingleton<Quilvane::CColorManager>;

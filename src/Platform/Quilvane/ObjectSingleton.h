@@ -40,13 +40,12 @@ private:
 };
 
 // One object of T for the whole program, made on first use and kept until the program ends. A class that
-// hides its constructor befriends CUiSingleton<T>.
+// hides its constructor befriends CUiSingleton<T>. As with Corlith::CSingleton, the header of a T that
+// the host and the module share declares `extern template class Quilvane::CUiSingleton<T>;` and its
+// source instantiates it, so that only one shared library holds the object.
 template <class T> class CUiSingleton {
 public:
-    static T* GetInstance() {
-        static T* const instance = new T;
-        return instance;
-    }
+    static T* GetInstance();
 
 protected:
     CUiSingleton() = default;
@@ -54,5 +53,10 @@ protected:
     CUiSingleton(const CUiSingleton&) = delete;
     CUiSingleton& operator=(const CUiSingleton&) = delete;
 };
+
+template <class T> T* CUiSingleton<T>::GetInstance() {
+    static T* const instance = new T;
+    return instance;
+}
 
 } // namespace Quilvane

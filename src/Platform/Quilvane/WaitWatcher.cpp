@@ -46,3 +46,5 @@ void CWaitWatcher::RunTask(QObject* receiver, const std::function<void()>& task,
 }
 
 } // namespace Quilvane
+
+template class Quilvane::CUiSingleton<Quilvane::CWaitWatcher>;

@@ -23,3 +23,6 @@ private:
 };
 
 } // namespace tessarine
+
+// One for the whole process, held here (see Corlith::CSingleton).
+extern template class Corlith::CSingleton<tessarine::CConfigMgr>;

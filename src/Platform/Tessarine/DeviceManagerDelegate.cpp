@@ -1,14 +1,18 @@
 #include "Tessarine/DeviceManagerDelegate.h"
 
+#include "Tessarine/SiteWatch.h"
+
 namespace tessarine {
 
-CDeviceManagerDelegate::CDeviceManagerDelegate() {
-    site::CSite::Instance().RegisterObserver(this);
-}
+CDeviceManagerDelegate::CDeviceManagerDelegate()
+    : m_siteWatch(WatchSite([this](const site::SiteChange& change) {
+          if (change.kind == site::SiteChange::Replaced) {
+              m_observers.NotifyObservers(
+                  [](kestrix::IAbstractDeviceManagerObserver& observer) { observer.OnDevicesChanged(); });
+          }
+      })) {}
 
-CDeviceManagerDelegate::~CDeviceManagerDelegate() {
-    site::CSite::Instance().UnregisterObserver(this);
-}
+CDeviceManagerDelegate::~CDeviceManagerDelegate() = default;
 
 std::vector<kestrix::DeviceInfo> CDeviceManagerDelegate::GetDevices() const {
     std::vector<kestrix::DeviceInfo> devices;
@@ -24,13 +28,6 @@ void CDeviceManagerDelegate::RegisterObserver(kestrix::IAbstractDeviceManagerObs
 
 void CDeviceManagerDelegate::UnregisterObserver(kestrix::IAbstractDeviceManagerObserver* observer) {
     m_observers.UnregisterObserver(observer);
-}
-
-void CDeviceManagerDelegate::OnSiteChanged(const site::SiteChange& change) {
-    if (change.kind == site::SiteChange::Replaced) {
-        m_observers.NotifyObservers(
-            [](kestrix::IAbstractDeviceManagerObserver& observer) { observer.OnDevicesChanged(); });
-    }
 }
 
 } // namespace tessarine

@@ -2,12 +2,13 @@
 
 #include "Corlith/ObserverableWrap.h"
 #include "Kestrix/DeviceManager.h"
-#include "Site/Site.h"
+
+#include <memory>
 
 namespace tessarine {
 
 // The client's device manager as the plug-in reaches it: the site's devices.
-class CDeviceManagerDelegate : public kestrix::IAbstractDeviceManager, private site::ISiteObserver {
+class CDeviceManagerDelegate : public kestrix::IAbstractDeviceManager {
 public:
     CDeviceManagerDelegate();
     ~CDeviceManagerDelegate() override;
@@ -19,9 +20,8 @@ public:
     void UnregisterObserver(kestrix::IAbstractDeviceManagerObserver* observer) override;
 
 private:
-    void OnSiteChanged(const site::SiteChange& change) override;
-
     Corlith::CObserverableWrap<kestrix::IAbstractDeviceManagerObserver> m_observers;
+    std::shared_ptr<void> m_siteWatch; // released first, so no change reaches a half-destroyed delegate
 };
 
 } // namespace tessarine

@@ -1,14 +1,27 @@
 #include "Tessarine/GroupManagerDeletage.h"
 
+#include "Tessarine/SiteWatch.h"
+
 namespace tessarine {
 
-CGroupManagerDeletage::CGroupManagerDeletage() {
-    site::CSite::Instance().RegisterObserver(this);
-}
+CGroupManagerDeletage::CGroupManagerDeletage()
+    : m_siteWatch(WatchSite([this](const site::SiteChange& change) {
+          m_observers.NotifyObservers([&change](kestrix::IGroupManagerObserver& observer) {
+              switch (change.kind) {
+              case site::SiteChange::CameraAdded:
+                  observer.OnElementAdded(change.areaId, change.elementId);
+                  break;
+              case site::SiteChange::CameraRemoved:
+                  observer.OnElementRemoved(change.areaId, change.elementId);
+                  break;
+              case site::SiteChange::Replaced:
+                  observer.OnGroupsChanged();
+                  break;
+              }
+          });
+      })) {}
 
-CGroupManagerDeletage::~CGroupManagerDeletage() {
-    site::CSite::Instance().UnregisterObserver(this);
-}
+CGroupManagerDeletage::~CGroupManagerDeletage() = default;
 
 std::vector<kestrix::GroupInfo> CGroupManagerDeletage::GetGroups() const {
     std::vector<kestrix::GroupInfo> groups;
@@ -52,22 +65,6 @@ void CGroupManagerDeletage::RegisterObserver(kestrix::IGroupManagerObserver* obs
 
 void CGroupManagerDeletage::UnregisterObserver(kestrix::IGroupManagerObserver* observer) {
     m_observers.UnregisterObserver(observer);
-}
-
-void CGroupManagerDeletage::OnSiteChanged(const site::SiteChange& change) {
-    m_observers.NotifyObservers([&change](kestrix::IGroupManagerObserver& observer) {
-        switch (change.kind) {
-        case site::SiteChange::CameraAdded:
-            observer.OnElementAdded(change.areaId, change.elementId);
-            break;
-        case site::SiteChange::CameraRemoved:
-            observer.OnElementRemoved(change.areaId, change.elementId);
-            break;
-        case site::SiteChange::Replaced:
-            observer.OnGroupsChanged();
-            break;
-        }
-    });
 }
 
 } // namespace tessarine

@@ -2,13 +2,14 @@
 
 #include "Corlith/ObserverableWrap.h"
 #include "Kestrix/GroupManager.h"
-#include "Site/Site.h"
+
+#include <memory>
 
 namespace tessarine {
 
 // The client's group manager as the plug-in reaches it: the site's areas and cameras, and word of their
 // changes.
-class CGroupManagerDeletage : public kestrix::IGroupManager, private site::ISiteObserver {
+class CGroupManagerDeletage : public kestrix::IGroupManager {
 public:
     CGroupManagerDeletage();
     ~CGroupManagerDeletage() override;
@@ -24,9 +25,8 @@ public:
     void UnregisterObserver(kestrix::IGroupManagerObserver* observer) override;
 
 private:
-    void OnSiteChanged(const site::SiteChange& change) override;
-
     Corlith::CObserverableWrap<kestrix::IGroupManagerObserver> m_observers;
+    std::shared_ptr<void> m_siteWatch; // released first, so no change reaches a half-destroyed delegate
 };
 
 } // namespace tessarine

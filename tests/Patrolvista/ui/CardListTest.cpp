@@ -2,8 +2,8 @@
 #include "Patrolvista/ui/DetaiCardList.h"
 #include "Patrolvista/ui/DetailCard.h"
 #include "Patrolvista/ui/TypeIntroductionCard.h"
-#include "UiFixture.h"
 #include "support/MessageCapture.h"
+#include "support/UiFixture.h"
 
 #include <QAbstractButton>
 #include <QImage>

@@ -1,12 +1,13 @@
 #include "Patrolvista/ui/ExportFlow.h"
 
 #include "Glassmoor/ErrorTexts.h"
-#include "HomeFixture.h"
 #include "Linkwright/CommError.h"
 #include "Patrolvista/logical/SearchLogical/SearchManager.h"
 #include "Patrolvista/ui/ExportExcelWidget.h"
 #include "Quilvane/ProgressDialogWithClose.h"
 #include "Quilvane/WaitWatcher.h"
+#include "support/HomeFixture.h"
+#include "support/RequestLines.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,8 +29,8 @@ using linkwright::DeviceReply;
 using linkwright::DeviceRequest;
 using Patrolvue::CExportExcelWidget;
 using Patrolvue::CExportFlow;
+using testsupport::kResultLine;
 
-constexpr const char* kResultLine = "POST /Korvex/Tvor/Management/EventSearchAsync/result";
 constexpr const char* kSucceeded = "Export failed. ";
 constexpr int kExportWaitMs = 20000;
 // "/ExportInfo", the time text and ".xlsx" after the folder.
@@ -123,7 +124,9 @@ protected:
         }
         ASSERT_TRUE(m_coordinator->searchAndLoadWithWaitDialog());
     }
-    Quilvane::ProgressDialogWithClose* Dialog() const { return m_flow->progressDialog(); }
+    Quilvane::ProgressDialogWithClose* Dialog() const {
+        return m_window->findChild<Quilvane::ProgressDialogWithClose*>();
+    }
     // Holds every picture download of the export until the gate opens.
     void HoldDownloads(std::shared_ptr<Gate> gate) {
         m_device->SetHook([gate](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
@@ -133,6 +136,7 @@ protected:
             return std::nullopt;
         });
     }
+    CExportExcelWidget* Chooser() const { return m_window->findChild<CExportExcelWidget*>(); }
     QString SuccessNotice() const { return QDir::toNativeSeparators(m_flow->exportPath()); }
 
     QPushButton* m_button = nullptr;
@@ -143,7 +147,7 @@ protected:
 TEST_F(ExportFlowTest, ChooserOpensUnderItsButtonAndExportsTheChosenBlock) {
     Search({3, 3, 2, 2});
     m_flow->openChooser(m_button);
-    CExportExcelWidget* chooser = m_flow->exportWidget();
+    CExportExcelWidget* chooser = Chooser();
     ASSERT_TRUE(chooser->isVisible());
     EXPECT_TRUE(chooser->isWindow());
     // The arrow's tip under the middle of the button.
@@ -177,11 +181,10 @@ TEST_F(ExportFlowTest, ChooserOpensUnderItsButtonAndExportsTheChosenBlock) {
 TEST_F(ExportFlowTest, WithoutARangeAsksForOne) {
     Search({0, 0, 0, 0});
     m_flow->openChooser(m_button);
-    EXPECT_TRUE(m_flow->exportWidget()->findChildren<QRadioButton*>().isEmpty());
-    QTest::mouseClick(m_flow->exportWidget()->findChild<QPushButton*>(QStringLiteral("m_pExport")),
-                      Qt::LeftButton);
+    EXPECT_TRUE(Chooser()->findChildren<QRadioButton*>().isEmpty());
+    QTest::mouseClick(Chooser()->findChild<QPushButton*>(QStringLiteral("m_pExport")), Qt::LeftButton);
     EXPECT_EQ(Notices(), QStringList{QStringLiteral("Select the range to export.")});
-    EXPECT_TRUE(m_flow->exportWidget()->isVisible());
+    EXPECT_TRUE(Chooser()->isVisible());
 }
 
 TEST_F(ExportFlowTest, NoFolderChosenDoesNothing) {

@@ -4,7 +4,6 @@
 #include "Glassmoor/ErrorInfoMgr.h"
 #include "Glassmoor/ErrorTexts.h"
 #include "Glassmoor/NoticeWindow.h"
-#include "HomeFixture.h"
 #include "Linkwright/CommError.h"
 #include "Patrolvista/logical/CheckCameraModel.h"
 #include "Patrolvista/logical/SearchLogical/SearchManager.h"
@@ -17,6 +16,8 @@
 #include "Patrolvista/ui/SearchHomeDlg.h"
 #include "Patrolvista/ui/SearchResultDlg.h"
 #include "Quilvane/ProgressDialogWithClose.h"
+#include "support/HomeFixture.h"
+#include "support/RequestLines.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,18 +42,17 @@ namespace {
 using linkwright::DeviceReply;
 using linkwright::DeviceRequest;
 using linkwright::RequestKind;
+using testsupport::kCapabilityLine;
+using testsupport::kCreateLine;
+using testsupport::kProgressLine;
+using testsupport::kResultLine;
 namespace CommError = linkwright::CommError;
 
 constexpr const char* kPartialDevice = "partial";
-constexpr const char* kCreateLine = "POST /Korvex/Tvor/Management/EventSearchAsync?";
-constexpr const char* kCapabilityLine = "GET /Korvex/Tvor/Management/EventSearchAsync/capabilities";
-constexpr const char* kProgressLine = "GET /Korvex/Tvor/Management/EventSearchAsync/progress/";
-constexpr const char* kResultLine = "POST /Korvex/Tvor/Management/EventSearchAsync/result";
 constexpr int kNoticeWaitMs = 30000;
 // More than a page of the detail page's 20 for each kind.
 constexpr int kEventsPerKind = 21;
 constexpr int kLongFolderDepth = 24;
-constexpr int kComposedIdentifierLength = 12;
 
 DeviceReply CommFailure(int code) {
     return DeviceReply{false, {}, {Glassmoor::ErrorModule::kCommunication, code}};
@@ -187,12 +187,7 @@ void ExpectReadsAsEnglish(const QString& notice) {
     // No code of any kind: none of these failures has a number that would help the operator.
     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d|\\[|<|::|_")))) << text.toStdString();
     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[a-z][A-Z]")))) << text.toStdString();
-    // Short identifiers are words that a sentence may hold; long ones are never part of English.
-    for (const QString& identifier : uitest::Identifiers()) {
-        const bool found =
-            identifier.size() >= kComposedIdentifierLength ? text.contains(identifier) : text == identifier;
-        EXPECT_FALSE(found) << text.toStdString() << " holds " << identifier.toStdString();
-    }
+    EXPECT_EQ(uitest::IdentifiersIn(text), QStringList()) << text.toStdString();
 }
 
 TEST_P(FailureNotices, ReachTheScreenAsEnglish) {
@@ -496,10 +491,10 @@ const FailureCase kExport[] = {
              }
              return std::nullopt;
          });
-         auto* flow = page->findChild<Patrolvue::CExportFlow*>();
-         test.When([flow] { return flow->progressDialog()->isVisible(); },
-                   [flow, gate = test.m_gate] {
-                       QTest::mouseClick(flow->progressDialog()->GetCloseBtn(), Qt::LeftButton);
+         auto* dialog = page->findChild<Quilvane::ProgressDialogWithClose*>();
+         test.When([dialog] { return dialog->isVisible(); },
+                   [dialog, gate = test.m_gate] {
+                       QTest::mouseClick(dialog->GetCloseBtn(), Qt::LeftButton);
                        gate->Open();
                    });
          test.Export(page, test.Folder(QStringLiteral("target")));
@@ -573,10 +568,8 @@ TEST_F(FailureNoticesTest, StandAtTheCornerOfTheOperatorsWindow) {
     QTRY_VERIFY(Notices().size() == 2);
 
     const QRect client(m_window->mapToGlobal(QPoint(0, 0)), m_window->size());
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* notice = qobject_cast<Glassmoor::CNoticeWindow*>(widget)) {
-            EXPECT_TRUE(client.contains(notice->frameGeometry())) << notice->Text().toStdString();
-        }
+    for (const Glassmoor::CNoticeWindow* notice : uitest::NoticeWindows()) {
+        EXPECT_TRUE(client.contains(notice->frameGeometry())) << notice->Text().toStdString();
     }
     QTest::qWait(200);
     QDir().mkpath(QStringLiteral(PATROLVUE_SCREENS_DIR));

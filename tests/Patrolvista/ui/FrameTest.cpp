@@ -8,8 +8,8 @@
 #include "Patrolvista/ui/SearchHomeDlg.h"
 #include "Patrolvista/ui/SearchResultDlg.h"
 #include "Quilvane/WaitWatcher.h"
-#include "UiFixture.h"
 #include "support/MessageCapture.h"
+#include "support/UiFixture.h"
 
 #include <QGridLayout>
 #include <QPixmap>

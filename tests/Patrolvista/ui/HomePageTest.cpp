@@ -1,11 +1,12 @@
 #include "Glassmoor/ErrorTexts.h"
 #include "Glassmoor/ModelRoles.h"
-#include "HomeFixture.h"
 #include "Linkwright/CommError.h"
 #include "Patrolvista/logical/SearchLogical/SearchManager.h"
 #include "Patrolvista/logical/SearchLogical/ShareDataMgr.h"
 #include "Patrolvista/ui/PageType.h"
 #include "Patrolvista/ui/SearchHomeDlg.h"
+#include "support/HomeFixture.h"
+#include "support/RequestLines.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -23,10 +24,10 @@ using namespace hometest;
 using linkwright::DeviceReply;
 using linkwright::DeviceRequest;
 using Patrolvue::CSearchHomeDlg;
+using testsupport::kCapabilityLine;
+using testsupport::kCreateLine;
+using testsupport::kProgressLine;
 
-constexpr const char* kCreateLine = "POST /Korvex/Tvor/Management/EventSearchAsync?";
-constexpr const char* kCapabilityLine = "GET /Korvex/Tvor/Management/EventSearchAsync/capabilities";
-constexpr const char* kProgressLine = "GET /Korvex/Tvor/Management/EventSearchAsync/progress/";
 constexpr const char* kRed = "#FF441F";
 constexpr const char* kBlue = "#00B2FF";
 constexpr int kSearchWaitMs = 20000;

@@ -1,7 +1,6 @@
 // Shows the home page before, during and after an inspection, and the export's range chooser and
 // progress dialog, at the screen sizes that operators use; pictures go to the build folder (screens/).
 
-#include "HomeFixture.h"
 #include "Patrolvista/logical/SearchLogical/SearchManager.h"
 #include "Patrolvista/ui/ExportExcelWidget.h"
 #include "Patrolvista/ui/ExportFlow.h"
@@ -10,6 +9,7 @@
 #include "Quilvane/ProgressDialogWithClose.h"
 #include "Site/BuiltInSite.h"
 #include "Site/Site.h"
+#include "support/HomeFixture.h"
 
 #include <QDateTimeEdit>
 #include <QGridLayout>
@@ -102,9 +102,9 @@ QWidget* AddExportButton(QWidget* window) {
 TEST_F(HomeScreensTest, TheExportRangeChooser) {
     uitest::LookAt("export-chooser", [](QWidget* window) {
         QWidget* button = AddExportButton(window);
-        auto* flow = new Patrolvue::CExportFlow(window);
+        new Patrolvue::CExportFlow(window);
         window->show();
-        Patrolvue::CExportExcelWidget* chooser = flow->exportWidget();
+        auto* chooser = window->findChild<Patrolvue::CExportExcelWidget*>();
         chooser->setTotalCount(1234);
         chooser->rebuildRangeButtons();
         chooser->move(Patrolvue::CExportFlow::chooserPlace(button));
@@ -115,9 +115,9 @@ TEST_F(HomeScreensTest, TheExportRangeChooser) {
 TEST_F(HomeScreensTest, TheExportProgress) {
     uitest::LookAt("export-progress", [](QWidget* window) {
         AddExportButton(window);
-        auto* flow = new Patrolvue::CExportFlow(window);
+        new Patrolvue::CExportFlow(window);
         window->show();
-        Quilvane::ProgressDialogWithClose* dialog = flow->progressDialog();
+        auto* dialog = window->findChild<Quilvane::ProgressDialogWithClose*>();
         dialog->setCloseBtnVisible(true);
         dialog->setText(QCoreApplication::translate("Patrolvue::CSearchDetailDlg", "Exporting"));
         dialog->setProgressValue(40);

@@ -6,8 +6,8 @@
 #include "Patrolvista/logical/SearchLogical/ShareDataMgr.h"
 #include "Patrolvista/ui/DetailCard.h"
 #include "Patrolvista/ui/Public/AlarmPopup/AlarmPopupDlg.h"
-#include "UiFixture.h"
 #include "support/MessageCapture.h"
+#include "support/UiFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -115,12 +115,9 @@ OpenedEvent PagesTest::ClickCard(QWidget* cardList, int number, Patrolvue::Alarm
 
 QStringList PagesTest::TakeNotices() {
     QStringList texts;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* notice = qobject_cast<Glassmoor::CNoticeWindow*>(widget);
-        if (notice != nullptr && notice->isVisible()) {
-            texts << notice->Text();
-            notice->close();
-        }
+    for (Glassmoor::CNoticeWindow* notice : uitest::NoticeWindows()) {
+        texts << notice->Text();
+        notice->close();
     }
     return texts;
 }

@@ -8,7 +8,7 @@
 #include "Patrolvista/ui/PageType.h"
 #include "Patrolvista/ui/SearchDetailDlg.h"
 #include "Patrolvista/ui/SearchResultDlg.h"
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 #include <QGridLayout>
 

@@ -4,7 +4,7 @@
 #include "Patrolvista/ui/Public/AlarmPopup/VolumeWidget.h"
 #include "Quilvane/Label.h"
 #include "Quilvane/Slider.h"
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 #include <QAbstractButton>
 #include <QScreen>

@@ -35,10 +35,8 @@ void PopupTest::SetUp() {
 void PopupTest::TearDown() {
     delete m_popup.data();
     site::CSite::Instance().Clear();
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<Glassmoor::CNoticeWindow*>(widget) != nullptr) {
-            widget->close();
-        }
+    for (Glassmoor::CNoticeWindow* notice : uitest::NoticeWindows()) {
+        notice->close();
     }
     QCoreApplication::processEvents();
 }

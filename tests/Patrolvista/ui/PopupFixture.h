@@ -4,7 +4,7 @@
 // open it: cleared, shown, filled and run.
 
 #include "Patrolvista/ui/Public/AlarmPopup/AlarmPopupDlg.h"
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 #include <QPointer>
 #include <QTemporaryDir>

@@ -200,14 +200,10 @@ TEST_F(Popup, ACameraWithoutARecordingGivesNoClipAndSaysWhy) {
     EXPECT_FALSE(Playing());
     EXPECT_TRUE(QTest::qWaitFor(
         [] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                const auto* notice = qobject_cast<Glassmoor::CNoticeWindow*>(widget);
-                if (notice != nullptr && notice->isVisible() &&
-                    notice->Text().contains(QStringLiteral("The camera's recording file is missing."))) {
-                    return true;
-                }
-            }
-            return false;
+            const QList<Glassmoor::CNoticeWindow*> notices = uitest::NoticeWindows();
+            return std::any_of(notices.begin(), notices.end(), [](const Glassmoor::CNoticeWindow* notice) {
+                return notice->Text().contains(QStringLiteral("The camera's recording file is missing."));
+            });
         },
         3000));
 }

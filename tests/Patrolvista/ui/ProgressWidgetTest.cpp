@@ -1,7 +1,7 @@
 #include "Patrolvista/ui/ProgressWidget.h"
 
 #include "Patrolvista/ui/PngRollWidget.h"
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 #include <QLabel>
 #include <QMovie>

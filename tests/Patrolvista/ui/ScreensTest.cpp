@@ -13,7 +13,7 @@
 #include "Patrolvista/ui/Public/AlarmPopup/PlayBtnFrame.h"
 #include "Patrolvista/ui/Public/AlarmPopup/VolumeButton.h"
 #include "Patrolvista/ui/TypeIntroductionCard.h"
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -11,6 +11,7 @@
 #include "Reelwright/EngineErrors.h"
 #include "Win32/Win32.h"
 #include "Zorvik/Zorvik.h"
+#include "support/UiFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -135,25 +136,14 @@ TEST(ErrorInfo, GivesASentenceForEveryPairOfThePlatform) {
     EXPECT_EQ(errors->GetErrorInfoByCode(9, 9), QStringLiteral("An unexpected error occurred (9-9)."));
 }
 
-std::vector<Glassmoor::CNoticeWindow*> visibleNotices() {
-    std::vector<Glassmoor::CNoticeWindow*> notices;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* notice = qobject_cast<Glassmoor::CNoticeWindow*>(widget);
-            notice != nullptr && notice->isVisible()) {
-            notices.push_back(notice);
-        }
-    }
-    return notices;
-}
-
 TEST(Notices, StackAtTheBottomRightAndCloseOneByOne) {
     auto* notices = Glassmoor::CInformationMgr::GetInstance();
     notices->ShowInformationAtScreenRightBottom(QStringLiteral("first <b>plain</b>"), nullptr, false, false,
                                                 false);
     notices->ShowLastErrorInfo(QStringLiteral("disk full"), QStringLiteral("Gate 1"),
                                QStringLiteral("Snapshot failed"), nullptr);
-    auto shown = visibleNotices();
-    ASSERT_EQ(shown.size(), 2U);
+    auto shown = uitest::NoticeWindows();
+    ASSERT_EQ(shown.size(), 2);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     for (auto* notice : shown) {
         EXPECT_TRUE(area.contains(notice->frameGeometry())) << notice->Text().toStdString();
@@ -166,9 +156,9 @@ TEST(Notices, StackAtTheBottomRightAndCloseOneByOne) {
     EXPECT_EQ(newer->Text(), QStringLiteral("Gate 1: disk full"));
 
     newer->close();
-    QTRY_COMPARE(visibleNotices().size(), 1U);
+    QTRY_COMPARE(uitest::NoticeWindows().size(), 1);
     older->close();
-    QTRY_COMPARE(visibleNotices().size(), 0U);
+    QTRY_COMPARE(uitest::NoticeWindows().size(), 0);
 }
 
 // The operator looks at the client's window, which is often smaller than the screen and off its corner.
@@ -185,8 +175,8 @@ TEST(Notices, StandAtTheCornerOfTheMainWindowAndFollowIt) {
     notices->ShowExportInfoAtScreenRightBottom(QStringLiteral("/tmp/ExportInfo.xlsx"), dialog, 2);
     const auto inWindow = [&window] {
         const QRect client(window.mapToGlobal(QPoint(0, 0)), window.size());
-        const auto shown = visibleNotices();
-        return shown.size() == 2U && std::all_of(shown.begin(), shown.end(), [&client](auto* notice) {
+        const auto shown = uitest::NoticeWindows();
+        return shown.size() == 2 && std::all_of(shown.begin(), shown.end(), [&client](auto* notice) {
                    const QRect place = notice->frameGeometry();
                    // In the window, and at its bottom right: nearer its corner than a notice is wide.
                    return client.contains(place) && client.right() - place.right() < place.width() / 4 &&
@@ -196,10 +186,10 @@ TEST(Notices, StandAtTheCornerOfTheMainWindowAndFollowIt) {
     EXPECT_TRUE(inWindow());
     window.setGeometry(100, 50, 700, 500);
     QTRY_VERIFY(inWindow());
-    for (auto* notice : visibleNotices()) {
+    for (auto* notice : uitest::NoticeWindows()) {
         notice->close();
     }
-    QTRY_COMPARE(visibleNotices().size(), 0U);
+    QTRY_COMPARE(uitest::NoticeWindows().size(), 0);
 }
 
 TEST(BaseDialog, ReConnectReplacesTheHandlersOfAButton) {

@@ -24,7 +24,8 @@ inline constexpr float ExportNoDiskSpace = 5;
 class CXlsxWorkbook;
 
 // Writes up to 500 found events to a workbook, one row each, and saves their pictures as JPEG files in
-// a folder "PIC" beside it. One worker per export; it deletes itself after it finishes.
+// a folder "PIC" beside it. One worker per export; its owner deletes it once it has reported its
+// outcome (the export flow does so when the thread has finished).
 class CExportThread : public QThread {
     Q_OBJECT
 public:

@@ -1,4 +1,4 @@
-#include "HomeFixture.h"
+#include "support/HomeFixture.h"
 
 #include "Glassmoor/NoticeWindow.h"
 #include "Patrolvista/logical/SearchLogical/SearchManager.h"
@@ -65,20 +65,14 @@ void HomeUiTest::TearDown() {
         m_device->SetHook({});
     }
     m_window.reset();
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<Glassmoor::CNoticeWindow*>(widget) != nullptr) {
-            delete widget;
-        }
-    }
+    qDeleteAll(uitest::NoticeWindows());
     EngineTest::TearDown();
 }
 
 QStringList HomeUiTest::Notices() const {
     QStringList texts;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* notice = qobject_cast<Glassmoor::CNoticeWindow*>(widget)) {
-            texts << notice->Text();
-        }
+    for (const Glassmoor::CNoticeWindow* notice : uitest::NoticeWindows()) {
+        texts << notice->Text();
     }
     return texts;
 }

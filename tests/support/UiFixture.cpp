@@ -1,14 +1,17 @@
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
+#include "Glassmoor/NoticeWindow.h"
 #include "support/MessageCapture.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QTest>
 #include <QTranslator>
@@ -89,6 +92,17 @@ const QSet<QString>& Identifiers() {
     return identifiers;
 }
 
+namespace {
+void AddActionTexts(const QList<QAction*>& actions, QStringList& texts) {
+    for (const QAction* action : actions) {
+        texts << action->text() << action->toolTip();
+        if (action->menu() != nullptr) {
+            texts << VisibleTexts(action->menu());
+        }
+    }
+}
+} // namespace
+
 QStringList VisibleTexts(const QWidget* root) {
     QStringList texts;
     QList<const QWidget*> widgets{root};
@@ -108,24 +122,41 @@ QStringList VisibleTexts(const QWidget* root) {
                 texts << combo->itemText(i);
             }
         }
+        AddActionTexts(widget->actions(), texts);
     }
     texts.removeAll(QString());
     return texts;
 }
 
+QStringList IdentifiersIn(const QString& text) {
+    QStringList found;
+    for (const QString& identifier : Identifiers()) {
+        if (identifier.size() >= kComposedIdentifierLength ? text.contains(identifier) : text == identifier) {
+            found << identifier;
+        }
+    }
+    return found;
+}
+
 QStringList UntranslatedTexts(const QWidget* root) {
     QStringList untranslated;
     for (const QString& text : VisibleTexts(root)) {
-        for (const QString& identifier : Identifiers()) {
-            // A long identifier may hide inside a composed text; a short one may be a word of a wording.
-            const bool found = identifier.size() >= kComposedIdentifierLength ? text.contains(identifier)
-                                                                              : text == identifier;
-            if (found) {
-                untranslated << text;
-            }
+        if (!IdentifiersIn(text).isEmpty()) {
+            untranslated << text;
         }
     }
     return untranslated;
+}
+
+QList<Glassmoor::CNoticeWindow*> NoticeWindows() {
+    QList<Glassmoor::CNoticeWindow*> notices;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* notice = qobject_cast<Glassmoor::CNoticeWindow*>(widget);
+        if (notice != nullptr && notice->isVisible()) {
+            notices << notice;
+        }
+    }
+    return notices;
 }
 
 void LookAt(const char* screen, const std::function<void(QWidget*)>& build) {

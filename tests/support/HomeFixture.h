@@ -5,7 +5,7 @@
 // ways to answer the modal dialogs that the pages open in their own nested event loops.
 
 #include "EngineFixture.h"
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,0 +1,3 @@
+#include "Tessarine/ConfigMgr.h"
+
+template class Corlith::CSingleton<tessarine::CConfigMgr>;
