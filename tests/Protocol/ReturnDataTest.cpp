@@ -95,9 +95,76 @@ TEST(EnvelopeLogs, MaskSecretValuesAlsoWhenTheTextBreaksOffInsideOne) {
         EXPECT_THAT(capture.All(), Not(HasSubstr(c.secret))) << c.text;
         EXPECT_THAT(capture.All(), HasSubstr("***")) << c.text;
     }
-    EXPECT_EQ(protocol::MaskSecrets(R"({"password":"abc","user":"me"})"),
-              R"({"password":"***","user":"me"})");
-    EXPECT_EQ(protocol::MaskSecrets(R"({"password":"abcdef"})", 15), R"(***"})");
+    EXPECT_EQ(protocol::MaskSecrets(R"({"password":"abc","user":"me"})"), R"({"password"***,"user":"me"})");
+    EXPECT_EQ(protocol::MaskSecrets(R"({"password":"abcdef"})", 15), R"(***})");
+    // Other keys that hold a secret key's name are not secret.
+    const std::string others =
+        R"({"passwordHint":"pet", "oldpassword":"x", "password_":1, "msg":"password"})";
+    EXPECT_EQ(protocol::MaskSecrets(others).substr(0, 60), others.substr(0, 60));
+}
+
+// Texts that do not parse, where a pairing of quotes from the start would go wrong or a value is more
+// than one token. Nothing of a secret may reach either envelope's line, while what lies before the secret
+// key and after the next place where a key could begin stays readable.
+TEST(EnvelopeLogs, MaskWhateverFollowsASecretKeyHoweverBrokenTheText) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> secrets;
+        std::string kept; // must stay readable
+    };
+    const Case cases[] = {
+        {"a stray quote before the key", R"({"username":"bob, "password":"QZmcqWV"})", {"QZmcqWV"}, "bob"},
+        {"an escape in the key", R"({"pass\u0077ord":"QZmcqWV", "user":"bob" oops})", {"QZmcqWV"}, "bob"},
+        {"an escape in another key", R"({"stream\u004bey": "rtmp-key-42"]})", {"rtmp-key-42"}, "stream"},
+        {"an upper-case escape and letter case", R"({"PASS\u0057ORD": "QZmcqWV", x})", {"QZmcqWV"}, "x}"},
+        {"a NUL that ends the key", R"({"password\u0000":"QZmcqWV", "user":"bob"] )", {"QZmcqWV"}, "bob"},
+        {"a comment between key and value",
+         R"({"password" /* , */ : "QZmcqWV", "user":"bob"} x)",
+         {"QZmcqWV"},
+         "bob"},
+        {"odd white space", "{\"password\"\v:\xC2\xA0\"QZmcqWV\", \"user\":\"bob\"}", {"QZmcqWV"}, "bob"},
+        {"a missing colon", R"({"verificationCode" "QZmcqWV", "user":"bob"})", {"QZmcqWV"}, "bob"},
+        {"an unquoted key", R"({accessToken: "QZmcqWV", "user":"bob"})", {"QZmcqWV"}, "bob"},
+        {"single quotes", R"({'appSecret': 'QZ mc, qWV', 'user':'bob'})", {"QZ", "qWV"}, "bob"},
+        {"an array value",
+         R"({"password":["a", "secret", "more"], "user":"bob" oops})",
+         {"secret", "more"},
+         "bob"},
+        {"an object value",
+         R"({"pushSecret":{"a":"tok1", "b":["tok2"]}, "user":"bob" oops})",
+         {"tok1", "tok2"},
+         "bob"},
+        {"commas and quotes inside the string",
+         R"({"password":"a1,b2\", c3", "user":"bob" oops})",
+         {"a1", "b2", "c3"},
+         "bob"},
+        {"a text that breaks off inside the value",
+         R"({"user":"bob", "tokenFileContent":"-----BEGIN abc)",
+         {"BEGIN", "abc"},
+         "bob"},
+        {"a bare value", R"({"password": 12345678 , "user":"bob" ])", {"12345678"}, "bob"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::LogCapture capture;
+        EXPECT_FALSE(protocol::ReturnData().Parse(c.text));
+        EXPECT_FALSE(protocol::RJReturnData().parse(c.text));
+        ASSERT_EQ(capture.Lines().size(), 2U) << c.text;
+        for (const std::string& secret : c.secrets) {
+            EXPECT_THAT(capture.All(), Not(HasSubstr(secret))) << c.text;
+        }
+        EXPECT_THAT(capture.Lines()[0], HasSubstr(c.kept));
+        EXPECT_THAT(capture.Lines()[1], HasSubstr(c.kept));
+    }
+
+    // A code text is logged as it came, too, when it is not a pair.
+    testsupport::LogCapture capture;
+    const std::string codeText = R"({"code": "'password': 'QZmcqWV'"})";
+    EXPECT_TRUE(protocol::ReturnData().Parse(codeText));
+    EXPECT_TRUE(protocol::RJReturnData().parse(codeText));
+    EXPECT_EQ(capture.Lines().size(), 2U);
+    EXPECT_THAT(capture.All(), HasSubstr("Invalid return code. code: ['password'***]."));
 }
 
 TEST(RJReturnData, MatchesNamesExactlyAndReadsOnlyObjects) {

@@ -25,8 +25,10 @@ void SplitCode(std::vector<std::string>& parts, const std::string& text);
 int StringToInt(const std::string& text);
 std::string IntToString(int value);
 
-// The envelopes carry passwords, keys and tokens. What they log of a text that does not parse has the
-// values of those keys replaced, also when the text breaks off inside one.
+// The envelopes carry passwords, keys and tokens. What they log of a text from outside has whatever follows
+// such a key replaced, up to where another key could begin, however broken the text: the key is found in
+// any spelling that a parser reads as it (escapes, letter case), quoted or not, and its value may be a
+// string, a number, an array or an object. `from` gives the masked text from that position on.
 std::string MaskSecrets(const std::string& text, std::size_t from = 0);
 
 struct ReturnData {
