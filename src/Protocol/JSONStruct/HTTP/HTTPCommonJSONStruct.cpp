@@ -190,6 +190,22 @@ void logCJSONFailure(const std::string& text, std::size_t failedAt) {
 
 using CJSONTree = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
 
+constexpr const char* kOutOfMemory = "out of memory";
+
+// The line for a parse that ran out of memory, written once the failure has given back what it held. Should
+// the masked text itself not fit any more, the line goes without it; should not even that, there is none.
+template <class WriteLine> void logOutOfMemory(WriteLine writeLine, const std::string& text) noexcept {
+    try {
+        writeLine(MaskSecrets(text));
+        return;
+    } catch (const std::bad_alloc&) {
+    }
+    try {
+        writeLine("...");
+    } catch (const std::bad_alloc&) {
+    }
+}
+
 // Counts nesting and gives up past the limit, so that deep text is refused before a document is built.
 struct DepthGuard : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, DepthGuard> {
     int depth = 0;
@@ -274,25 +290,42 @@ bool ReturnData::Parse(const std::string& text) {
     if (text.empty()) {
         return false;
     }
-    const char* failedAt = nullptr;
-    const CJSONTree tree(cJSON_ParseWithLengthOpts(text.data(), text.size(), &failedAt, 0), &cJSON_Delete);
-    if (!tree) {
-        const std::size_t offset = failedAt != nullptr && failedAt >= text.data()
-                                       ? static_cast<std::size_t>(failedAt - text.data())
-                                       : 0;
-        logCJSONFailure(text, offset);
+    try {
+        const char* failedAt = nullptr;
+        const CJSONTree tree(cJSON_ParseWithLengthOpts(text.data(), text.size(), &failedAt, 0),
+                             &cJSON_Delete);
+        if (!tree) {
+            const std::size_t offset = failedAt != nullptr && failedAt >= text.data()
+                                           ? static_cast<std::size_t>(failedAt - text.data())
+                                           : 0;
+            logCJSONFailure(text, offset);
+            return false;
+        }
+        // The members change only once the whole envelope has been read.
+        Corlith::Error::ErrorCode readCode = code;
+        std::string readMsg = msg;
+        if (const cJSON* item = cJSON_GetObjectItem(tree.get(), "code")) {
+            readCode = Str2ErrorCode(json::ReadString(item));
+        }
+        if (const cJSON* item = cJSON_GetObjectItem(tree.get(), "msg")) {
+            readMsg = json::ReadString(item);
+        }
+        if (const cJSON* item = cJSON_GetObjectItem(tree.get(), "data"); item != nullptr && data) {
+            const details::ParseNesting nesting;
+            data->Parse(item);
+        }
+        code = readCode;
+        msg = std::move(readMsg);
+        return true;
+    } catch (const std::bad_alloc&) {
+        logOutOfMemory(
+            [&text](const std::string& shown) {
+                CORLITH_LOG_ERROR("", "Failed to cJSON_Parse( [%s] ). Error info: [%s].", shown.c_str(),
+                                  kOutOfMemory);
+            },
+            text);
         return false;
     }
-    if (const cJSON* item = cJSON_GetObjectItem(tree.get(), "code")) {
-        code = Str2ErrorCode(json::ReadString(item));
-    }
-    if (const cJSON* item = cJSON_GetObjectItem(tree.get(), "msg")) {
-        msg = json::ReadString(item);
-    }
-    if (const cJSON* item = cJSON_GetObjectItem(tree.get(), "data"); item != nullptr && data) {
-        data->Parse(item);
-    }
-    return true;
 }
 
 std::string ReturnData::ToString() const {
@@ -318,6 +351,20 @@ bool RJReturnData::parse(const std::string& json) {
     if (json.empty()) {
         return false;
     }
+    try {
+        return parseText(json);
+    } catch (const std::bad_alloc&) {
+        logOutOfMemory(
+            [&json](const std::string& shown) {
+                CORLITH_LOG_ERROR("", "Parsing JSON fails.[ParseErrorCode=%d,ErrorOffset=%d,json=%s]",
+                                  static_cast<int>(rapidjson::kParseErrorTermination), 0, shown.c_str());
+            },
+            json);
+        return false;
+    }
+}
+
+bool RJReturnData::parseText(const std::string& json) {
     constexpr unsigned kFlags = rapidjson::kParseIterativeFlag;
     rapidjson::Document document;
     {
@@ -343,16 +390,22 @@ bool RJReturnData::parse(const std::string& json) {
     if (!document.IsObject()) {
         return true;
     }
+    // The members change only once the whole envelope has been read.
+    Corlith::Error::ErrorCode readCode = code;
+    std::string readMsg = msg;
     if (document.HasMember("code")) {
-        code = Str2ErrorCode(rapidString(document, "code"));
+        readCode = Str2ErrorCode(rapidString(document, "code"));
     }
     if (document.HasMember("msg")) {
-        msg = rapidString(document, "msg");
+        readMsg = rapidString(document, "msg");
     }
     // Looked up by name rather than by comparing member iterators, which C++20 finds ambiguous.
     if (data && document.HasMember("data") && document["data"].IsObject()) {
+        const details::ParseNesting nesting;
         data->FromRJValue(document["data"]);
     }
+    code = readCode;
+    msg = std::move(readMsg);
     return true;
 }
 

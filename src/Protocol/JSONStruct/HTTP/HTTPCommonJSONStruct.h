@@ -38,7 +38,8 @@ struct ReturnData {
 
     explicit ReturnData(std::shared_ptr<IJSONStruct> payload = nullptr);
 
-    // False for empty text or text that is not JSON; the members then keep their values.
+    // False for empty text, text that is not JSON, or a parse that ran out of memory; the members then
+    // keep their values (a payload keeps what it had read, with the lists it was reading empty).
     bool Parse(const std::string& text);
     std::string ToString() const;
 };
@@ -63,9 +64,13 @@ struct RJReturnData {
 
     explicit RJReturnData(std::shared_ptr<IRJSONStruct> payload = nullptr);
 
-    // Member names match exactly here. Text nested deeper than the parser allows is refused.
+    // Member names match exactly here. Text nested deeper than the parser allows is refused. False, as for
+    // the other envelope, also for a payload that ran out of memory.
     bool parse(const std::string& json);
     std::string toString() const;
+
+private:
+    bool parseText(const std::string& json);
 };
 
 struct SdkPassThrough : Message<SdkPassThrough, IInboundData> {
