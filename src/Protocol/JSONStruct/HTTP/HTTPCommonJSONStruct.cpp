@@ -319,7 +319,7 @@ bool ReturnData::Parse(const std::string& text) {
         return true;
     } catch (const std::bad_alloc&) {
         logOutOfMemory(
-            [&text](const std::string& shown) {
+            [](const std::string& shown) {
                 CORLITH_LOG_ERROR("", "Failed to cJSON_Parse( [%s] ). Error info: [%s].", shown.c_str(),
                                   kOutOfMemory);
             },
@@ -355,7 +355,7 @@ bool RJReturnData::parse(const std::string& json) {
         return parseText(json);
     } catch (const std::bad_alloc&) {
         logOutOfMemory(
-            [&json](const std::string& shown) {
+            [](const std::string& shown) {
                 CORLITH_LOG_ERROR("", "Parsing JSON fails.[ParseErrorCode=%d,ErrorOffset=%d,json=%s]",
                                   static_cast<int>(rapidjson::kParseErrorTermination), 0, shown.c_str());
             },
