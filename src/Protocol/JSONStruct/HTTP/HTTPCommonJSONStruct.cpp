@@ -109,10 +109,10 @@ std::size_t keyEnd(std::string_view text, std::size_t at, std::string_view key) 
     return std::min(at, text.size());
 }
 
-// Scans what follows a secret key and its closing quote: anything (a colon or not,
-// comments, a string, a number, an array or object) up to a comma or closing bracket outside strings,
-// comments and brackets, where another key could begin. Quotes of either kind open a string there, since
-// a broken text may use single ones. Gives that position, or the end of the text.
+// Scans what follows a secret key and its closing quote: anything (a colon or not, comments, a string, a
+// number, an array or object) up to a comma or closing bracket outside strings, comments and brackets,
+// where another key could begin. Quotes of either kind open a string there, since a broken text may use
+// single ones. Gives that position, or the end of the text.
 std::size_t valueEnd(std::string_view text, std::size_t at, std::size_t& budget) {
     int depth = 0;
     char quote = 0;
@@ -399,10 +399,13 @@ bool RJReturnData::parseText(const std::string& json) {
     if (document.HasMember("msg")) {
         readMsg = rapidString(document, "msg");
     }
-    // Looked up by name rather than by comparing member iterators, which C++20 finds ambiguous.
-    if (data && document.HasMember("data") && document["data"].IsObject()) {
-        const details::ParseNesting nesting;
-        data->FromRJValue(document["data"]);
+    // Found by name first rather than by comparing member iterators, which C++20 finds ambiguous.
+    if (data && document.HasMember("data")) {
+        const rapidjson::Value& payload = document.FindMember("data")->value;
+        if (payload.IsObject()) {
+            const details::ParseNesting nesting;
+            data->FromRJValue(payload);
+        }
     }
     code = readCode;
     msg = std::move(readMsg);
