@@ -52,15 +52,15 @@ inline void CaptureLog() {
 
 // Each key starts after a blank, so that it never continues a name of the text into a longer key.
 inline constexpr std::array<std::string_view, 10> kKeys = {
-    R"( "password")",       R"( "PassWord")",         R"( "pass\u0077ord")", R"( "\u0070assword")",
-    R"( "stream\u004Bey")", R"( 'appSecret')",        R"( accessToken)",     R"( "pushSecret\u0000x")",
+    R"( "password")",         R"( "PassWord")",         R"( "pass\u0077ord")", R"( "\u0070assword")",
+    R"( "stream\u004Bey")",   R"( 'appSecret')",        R"( accessToken)",     R"( "pushSecret\u0000x")",
     R"( "verificationCode")", R"( "tokenFileContent")",
 };
-inline constexpr std::array<std::string_view, 6> kSeparators = {":", " : ", " ", "/* , */:", "\v:\f", "//,\n:"};
+inline constexpr std::array<std::string_view, 6> kSeparators = {":",        " : ",   " ",
+                                                                "/* , */:", "\v:\f", "//,\n:"};
 // `@` stands for the secret.
 inline constexpr std::array<std::string_view, 8> kValues = {
-    R"("@")",  R"("a, @")",         R"("x\", @")", "@",
-    R"(["a", "@"])", R"({"k": "@", "j": ["@"]})", "'@'", R"("@)",
+    R"("@")", R"("a, @")", R"("x\", @")", "@", R"(["a", "@"])", R"({"k": "@", "j": ["@"]})", "'@'", R"("@)",
 };
 
 struct Planted {

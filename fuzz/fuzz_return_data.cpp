@@ -2,9 +2,9 @@
 // the envelope accepts, it prints again, and the printed text reads back to the same envelope. A secret
 // planted in the text never shows in a log line.
 
+#include "PlantedSecrets.h"
 #include "Protocol/JSONStruct/HTTP/DeviceRecord.h"
 #include "Protocol/JSONStruct/HTTP/HTTPCommonJSONStruct.h"
-#include "PlantedSecrets.h"
 
 #include <cstddef>
 #include <cstdint>

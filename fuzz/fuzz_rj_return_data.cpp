@@ -3,9 +3,9 @@
 // does. Whatever the envelope accepts, it prints again, and the printed text reads back the same. A secret
 // planted in the text never shows in a log line.
 
+#include "PlantedSecrets.h"
 #include "Protocol/JSONStruct/HTTP/DeviceRecord.h"
 #include "Protocol/JSONStruct/HTTP/HTTPCommonJSONStruct.h"
-#include "PlantedSecrets.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
