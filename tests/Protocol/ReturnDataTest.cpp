@@ -193,7 +193,9 @@ TEST(Envelopes, RefuseDeepNestingWithoutCrashing) {
 
 TEST(Envelopes, GiveTrueOrFalseForAnyBytes) {
     std::mt19937 random(20261229);
-    const std::string alphabet = "{}[]\":,0123456789.-+eEtruefalsn\\ \x00\xFF\xC3password";
+    // Built with its length, since the NUL inside would end a plain literal's string there.
+    constexpr char kAlphabet[] = "{}[]\":,0123456789.-+eEtruefalsn\\ \x00\xFF\xC3password";
+    const std::string alphabet(kAlphabet, sizeof(kAlphabet) - 1);
     auto payload = std::make_shared<protocol::KorvexPassThroughRspData>();
     for (int round = 0; round < 3000; ++round) {
         std::string text(random() % 64, ' ');
