@@ -1,10 +1,11 @@
 // The RapidJSON envelope with the device list as its payload. The payload crosses from RapidJSON to the
 // message's own reader and back through text, as a caller of this envelope holding a catalogue message
-// does. Whatever the envelope accepts, it prints again, and the printed text reads back the same.
+// does. Whatever the envelope accepts, it prints again, and the printed text reads back the same. A secret
+// planted in the text never shows in a log line.
 
+#include "PlantedSecrets.h"
 #include "Protocol/JSONStruct/HTTP/DeviceRecord.h"
 #include "Protocol/JSONStruct/HTTP/HTTPCommonJSONStruct.h"
-#include "QuietLog.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -47,14 +48,17 @@ public:
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    fuzzsupport::QuietLog();
+    fuzzsupport::CaptureLog();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    const fuzzsupport::Planted planted = fuzzsupport::Plant(data, size);
     protocol::RJReturnData envelope(std::make_shared<DeviceListPayload>());
-    if (!envelope.parse(text)) {
+    fuzzsupport::ClearLines();
+    const bool parsed = envelope.parse(planted.text);
+    fuzzsupport::CheckLines(planted);
+    if (!parsed) {
         return 0;
     }
     const std::string printed = envelope.toString();

@@ -129,6 +129,15 @@ def site_files():
     }
 
 
+def planted(seeds):
+    """The envelope targets read three control bytes after the text: which secret key to plant, with which
+    separator and value, and where."""
+    broken = {"stray_quote": '{"username":"bob, "password":"x", "msg": "m"}',
+              "comment": '{"code": "0-0" /* note */, "msg": [1, 2}'}
+    return {name: text.encode() + bytes([index * 7, index * 11, (40 + index * 50) % 256])
+            for index, (name, text) in enumerate({**seeds, **broken}.items())}
+
+
 def write(target, seeds):
     folder = CORPUS / target
     shutil.rmtree(folder, ignore_errors=True)
@@ -139,7 +148,7 @@ def write(target, seeds):
 
 
 def main():
-    seeds = envelopes()
+    seeds = planted(envelopes())
     write("fuzz_return_data", seeds)
     write("fuzz_rj_return_data", seeds)
     write("fuzz_device_replies", device_replies())

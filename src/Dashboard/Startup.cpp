@@ -84,8 +84,23 @@ StartupOptions ParseOptions(int argc, char* argv[]) {
         options.exitStatus = kBadUsageStatus;
         return options;
     }
-    options.sitePath = parser.value(siteOption);
+    QString error;
+    if (!ReadSiteOption(parser, siteOption, options.sitePath, error)) {
+        std::fprintf(stderr, "patrolvue-dashboard: %s\n", qUtf8Printable(error));
+        options.exitNow = true;
+        options.exitStatus = kBadUsageStatus;
+    }
     return options;
+}
+
+bool ReadSiteOption(const QCommandLineParser& parser, const QCommandLineOption& option, QString& path,
+                    QString& error) {
+    path = parser.value(option);
+    if (parser.isSet(option) && path.isEmpty()) {
+        error = QStringLiteral("--%1 needs a file name (see --help)").arg(option.names().constFirst());
+        return false;
+    }
+    return true;
 }
 
 void ReturnLargeBlocksWhenFreed() {

@@ -7,6 +7,8 @@
 #include <optional>
 
 class QApplication;
+class QCommandLineOption;
+class QCommandLineParser;
 
 namespace dashboard {
 
@@ -31,6 +33,11 @@ void DescribeApplication();
 // full-HD pictures of a page, decoded on several threads, land in its heaps, which keep the memory long
 // after the pictures have gone: a process that had shown a few pages held twice what it used.
 void ReturnLargeBlocksWhenFreed();
+
+// The site file that the option names, or "" when the option is not given (the built-in site). A name
+// given empty is a usage error: false, with `error` the line to print.
+bool ReadSiteOption(const QCommandLineParser& parser, const QCommandLineOption& option, QString& path,
+                    QString& error);
 
 // The site of the file, or the built-in one made for now; nothing with one line naming the file, the
 // place and the fault.

@@ -1,6 +1,7 @@
 #include "Dashboard/RuntimeFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -65,6 +66,27 @@ TEST(DashboardProgram, EndsWithStatusTwoAndOneLineOnABadSiteFile) {
     const Outcome missing =
         run(kDashboard, {QStringLiteral("--site"), folder.filePath(QStringLiteral("none.json"))});
     EXPECT_EQ(missing.status, 2);
+
+    // Files that would hold the program in open or read: a FIFO with no writer, a device without end.
+    const QString fifo = folder.filePath(QStringLiteral("fifo.json"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), S_IRUSR | S_IWUSR), 0);
+    for (const QString& special : {fifo, QStringLiteral("/dev/zero")}) {
+        const Outcome refused = run(kDashboard, {QStringLiteral("--site"), special});
+        EXPECT_EQ(refused.status, 2) << special.toStdString();
+        EXPECT_EQ(lastLine(refused.err),
+                  QStringLiteral("patrolvue-dashboard: %1: file: is not a regular file").arg(special));
+    }
+}
+
+// An empty file name is no request for the built-in site.
+TEST(DashboardProgram, RefusesAnEmptySiteFileName) {
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("--site"), QString()}, QStringList{QStringLiteral("--site=")}}) {
+        const Outcome empty = run(kDashboard, arguments);
+        EXPECT_EQ(empty.status, 64);
+        EXPECT_EQ(lastLine(empty.err),
+                  QStringLiteral("patrolvue-dashboard: --site needs a file name (see --help)"));
+    }
 }
 
 TEST(DashboardProgram, SaysWhyAModuleDoesNotLoad) {

@@ -8,6 +8,9 @@
 
 #include <QThread>
 
+#include <limits>
+#include <optional>
+
 namespace {
 
 using namespace enginetest;
@@ -121,6 +124,76 @@ TEST_F(SearchClient, RepliesThatDoNotParseAreFailures) {
         client.getLastError(module, code);
         EXPECT_EQ(module, Glassmoor::ErrorModule::kCommunication);
         EXPECT_EQ(code, linkwright::CommError::kBadReply);
+    }
+}
+
+// Devices pad and end the converted number in their own ways; it reads as atoi reads it, and only a reply
+// in which no digit comes first fails, in either direction.
+TEST_F(SearchClient, ReadsAChannelReplyAsAtoiReadsIt) {
+    InstallSite({0, 3, 0, 0}, 0);
+    struct Case {
+        std::string reply;
+        std::optional<int> channel; // none: the conversion fails
+    };
+    const Case cases[] = {
+        {"12", 12},
+        {"12\n", 12},
+        {" 12", 12},
+        {"\t\r\v\f 12", 12},
+        {"+12", 12},
+        {"12abc", 12},
+        {std::string("12\0\0\0", 5), 12},
+        {"-7", -7},
+        {"007", 7},
+        {"99999999999", std::numeric_limits<int>::max()},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"-", std::nullopt},
+        {"+ 1", std::nullopt},
+        {std::string("\0"
+                     "12",
+                     3),
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.reply));
+        Record();
+        m_device->SetHook(
+            [c, requests = m_recorded](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+                requests->push_back(request);
+                if (request.kind == RequestKind::Sdk) {
+                    return DeviceReply{true, Corlith::Encrypt::Base64Encode(c.reply), {}};
+                }
+                return std::nullopt;
+            });
+        Patrolvue::CEventSearchAsyncByKorvex client;
+        EXPECT_EQ(client.createEventAsyncTask(kDeviceId, DeviceCondition({1})), c.channel.has_value());
+        if (!c.channel) {
+            int module = 0;
+            int code = 0;
+            client.getLastError(module, code);
+            EXPECT_EQ(module, Glassmoor::ErrorModule::kCommunication);
+            EXPECT_EQ(code, linkwright::CommError::kBadReply);
+            continue;
+        }
+        ASSERT_EQ(m_recorded->size(), 2u);
+        EXPECT_EQ(Gauntry::EventSearchAsyncCondition((*m_recorded)[1].body).channels,
+                  std::vector<int>{*c.channel});
+    }
+
+    // The way back, from the device's numbering to the client's, reads the same way.
+    m_device->SetHook([](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (request.kind == RequestKind::Sdk && !request.body.empty()) {
+            return DeviceReply{true, Corlith::Encrypt::Base64Encode(" +3\n"), {}};
+        }
+        return std::nullopt;
+    });
+    Patrolvue::CEventSearchAsyncByKorvex client;
+    RunToComplete(client);
+    ASSERT_TRUE(client.getSearchTaskResult(0, 20));
+    ASSERT_FALSE(client.getResults().empty());
+    for (const Patrolvue::tagEventSearchItem& item : client.getResults()) {
+        EXPECT_EQ(item.iChannel, 3);
     }
 }
 

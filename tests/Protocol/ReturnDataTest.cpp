@@ -1,10 +1,15 @@
+#include "AllocationLimit.h"
 #include "MessageTestSupport.h"
+#include "Protocol/JSONStruct/HTTP/DeviceRecord.h"
 #include "Protocol/JSONStruct/HTTP/HTTPCommonJSONStruct.h"
 #include "Protocol/JSONStruct/HTTP/PassThrough.h"
 #include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -95,9 +100,76 @@ TEST(EnvelopeLogs, MaskSecretValuesAlsoWhenTheTextBreaksOffInsideOne) {
         EXPECT_THAT(capture.All(), Not(HasSubstr(c.secret))) << c.text;
         EXPECT_THAT(capture.All(), HasSubstr("***")) << c.text;
     }
-    EXPECT_EQ(protocol::MaskSecrets(R"({"password":"abc","user":"me"})"),
-              R"({"password":"***","user":"me"})");
-    EXPECT_EQ(protocol::MaskSecrets(R"({"password":"abcdef"})", 15), R"(***"})");
+    EXPECT_EQ(protocol::MaskSecrets(R"({"password":"abc","user":"me"})"), R"({"password"***,"user":"me"})");
+    EXPECT_EQ(protocol::MaskSecrets(R"({"password":"abcdef"})", 15), R"(***})");
+    // Other keys that hold a secret key's name are not secret.
+    const std::string others =
+        R"({"passwordHint":"pet", "oldpassword":"x", "password_":1, "msg":"password"})";
+    EXPECT_EQ(protocol::MaskSecrets(others).substr(0, 60), others.substr(0, 60));
+}
+
+// Texts that do not parse, where a pairing of quotes from the start would go wrong or a value is more
+// than one token. Nothing of a secret may reach either envelope's line, while what lies before the secret
+// key and after the next place where a key could begin stays readable.
+TEST(EnvelopeLogs, MaskWhateverFollowsASecretKeyHoweverBrokenTheText) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> secrets;
+        std::string kept; // must stay readable
+    };
+    const Case cases[] = {
+        {"a stray quote before the key", R"({"username":"bob, "password":"QZmcqWV"})", {"QZmcqWV"}, "bob"},
+        {"an escape in the key", R"({"pass\u0077ord":"QZmcqWV", "user":"bob" oops})", {"QZmcqWV"}, "bob"},
+        {"an escape in another key", R"({"stream\u004bey": "rtmp-key-42"]})", {"rtmp-key-42"}, "stream"},
+        {"an upper-case escape and letter case", R"({"PASS\u0057ORD": "QZmcqWV", x})", {"QZmcqWV"}, "x}"},
+        {"a NUL that ends the key", R"({"password\u0000":"QZmcqWV", "user":"bob"] )", {"QZmcqWV"}, "bob"},
+        {"a comment between key and value",
+         R"({"password" /* , */ : "QZmcqWV", "user":"bob"} x)",
+         {"QZmcqWV"},
+         "bob"},
+        {"odd white space", "{\"password\"\v:\xC2\xA0\"QZmcqWV\", \"user\":\"bob\"}", {"QZmcqWV"}, "bob"},
+        {"a missing colon", R"({"verificationCode" "QZmcqWV", "user":"bob"})", {"QZmcqWV"}, "bob"},
+        {"an unquoted key", R"({accessToken: "QZmcqWV", "user":"bob"})", {"QZmcqWV"}, "bob"},
+        {"single quotes", R"({'appSecret': 'QZ mc, qWV', 'user':'bob'})", {"QZ", "qWV"}, "bob"},
+        {"an array value",
+         R"({"password":["a", "secret", "more"], "user":"bob" oops})",
+         {"secret", "more"},
+         "bob"},
+        {"an object value",
+         R"({"pushSecret":{"a":"tok1", "b":["tok2"]}, "user":"bob" oops})",
+         {"tok1", "tok2"},
+         "bob"},
+        {"commas and quotes inside the string",
+         R"({"password":"a1,b2\", c3", "user":"bob" oops})",
+         {"a1", "b2", "c3"},
+         "bob"},
+        {"a text that breaks off inside the value",
+         R"({"user":"bob", "tokenFileContent":"-----BEGIN abc)",
+         {"BEGIN", "abc"},
+         "bob"},
+        {"a bare value", R"({"password": 12345678 , "user":"bob" ])", {"12345678"}, "bob"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::LogCapture capture;
+        EXPECT_FALSE(protocol::ReturnData().Parse(c.text));
+        EXPECT_FALSE(protocol::RJReturnData().parse(c.text));
+        ASSERT_EQ(capture.Lines().size(), 2U) << c.text;
+        for (const std::string& secret : c.secrets) {
+            EXPECT_THAT(capture.All(), Not(HasSubstr(secret))) << c.text;
+        }
+        EXPECT_THAT(capture.Lines()[0], HasSubstr(c.kept));
+        EXPECT_THAT(capture.Lines()[1], HasSubstr(c.kept));
+    }
+
+    // A code text is logged as it came, too, when it is not a pair.
+    testsupport::LogCapture capture;
+    const std::string codeText = R"({"code": "'password': 'QZmcqWV'"})";
+    EXPECT_TRUE(protocol::ReturnData().Parse(codeText));
+    EXPECT_TRUE(protocol::RJReturnData().parse(codeText));
+    EXPECT_EQ(capture.Lines().size(), 2U);
+    EXPECT_THAT(capture.All(), HasSubstr("Invalid return code. code: ['password'***]."));
 }
 
 TEST(RJReturnData, MatchesNamesExactlyAndReadsOnlyObjects) {
@@ -121,7 +193,9 @@ TEST(Envelopes, RefuseDeepNestingWithoutCrashing) {
 
 TEST(Envelopes, GiveTrueOrFalseForAnyBytes) {
     std::mt19937 random(20261229);
-    const std::string alphabet = "{}[]\":,0123456789.-+eEtruefalsn\\ \x00\xFF\xC3password";
+    // Built with its length, since the NUL inside would end a plain literal's string there.
+    constexpr char kAlphabet[] = "{}[]\":,0123456789.-+eEtruefalsn\\ \x00\xFF\xC3password";
+    const std::string alphabet(kAlphabet, sizeof(kAlphabet) - 1);
     auto payload = std::make_shared<protocol::KorvexPassThroughRspData>();
     for (int round = 0; round < 3000; ++round) {
         std::string text(random() % 64, ' ');
@@ -134,6 +208,168 @@ TEST(Envelopes, GiveTrueOrFalseForAnyBytes) {
         (void)protocol::MaskSecrets(text, random() % (text.size() + 2));
     }
     SUCCEED();
+}
+
+// A catalogue message as the payload of the RapidJSON envelope, read through text as a caller holding one
+// would read it.
+class RJDeviceList final : public protocol::IRJSONStruct {
+public:
+    void FromRJValue(const rapidjson::Value& value) override {
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        value.Accept(writer);
+        const Tree tree(cJSON_ParseWithLength(buffer.GetString(), buffer.GetSize()), &cJSON_Delete);
+        message.Parse(tree.get());
+    }
+    rapidjson::Value ToRJValue(rapidjson::Document::AllocatorType& /*allocator*/) const override {
+        return {};
+    }
+
+    protocol::DeviceResponseListData message;
+};
+
+// A million zeros in the device list, 2 MB of text, would make a million default devices of more than a
+// kilobyte each.
+TEST(Envelopes, GiveFalseForAHugeListThatRunsOutOfMemory) {
+    std::string text = R"({"code":"68-4","msg":"huge","data":{"deviceResponseList":[0)";
+    for (int i = 1; i < 1'000'000; ++i) {
+        text += ",0";
+    }
+    text += "]}}";
+    const Tree tree = ParseText(text);
+    auto payload = std::make_shared<protocol::DeviceResponseListData>();
+    protocol::ReturnData envelope(payload);
+    envelope.msg = "kept";
+    auto rjPayload = std::make_shared<RJDeviceList>();
+    protocol::RJReturnData rjEnvelope(rjPayload);
+    protocol::DeviceResponseListData own;
+    testsupport::LogCapture capture;
+    bool parsed = true;
+    bool rjParsed = true;
+    {
+        constexpr std::size_t kLimit = 256U << 20U;
+        const AllocationLimit limit(kLimit);
+        parsed = envelope.Parse(text);
+        rjParsed = rjEnvelope.parse(text);
+        own.Parse(cJSON_GetObjectItem(tree.get(), "data")); // nothing escapes the message's own Parse
+    }
+    EXPECT_FALSE(parsed);
+    EXPECT_FALSE(rjParsed);
+    EXPECT_EQ(envelope.msg, "kept");
+    EXPECT_EQ(envelope.code, (ErrorCode{0, 0}));
+    EXPECT_TRUE(payload->deviceResponseList.empty());
+    EXPECT_TRUE(rjPayload->message.deviceResponseList.empty());
+    EXPECT_TRUE(own.deviceResponseList.empty());
+    const std::vector<std::string> lines = capture.Lines();
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_THAT(lines[0], HasSubstr("Error info: [out of memory]."));
+    EXPECT_THAT(lines[1], HasSubstr("Parsing JSON fails.[ParseErrorCode=16,ErrorOffset=0,json={\"code\""));
+
+    // Memory that runs out half-way through the elements: the list already read is given back on the way,
+    // so that the line can still show the text.
+    std::string devices = R"({"data":{"deviceResponseList":[{"guid":"d"})";
+    constexpr int kDevices = 100'000;
+    for (int i = 1; i < kDevices; ++i) {
+        devices += R"(,{"guid":"d"})";
+    }
+    devices += "]}}";
+    testsupport::LogCapture halfWay;
+    {
+        constexpr std::size_t kMargin = 8U << 20U;
+        const AllocationLimit limit(kDevices * sizeof(protocol::DeviceResponse) + kMargin);
+        parsed = envelope.Parse(devices);
+    }
+    EXPECT_FALSE(parsed);
+    EXPECT_EQ(halfWay.Lines().size(), 1U);
+    EXPECT_TRUE(halfWay.Contains(R"(Failed to cJSON_Parse( [{"data":{"deviceResponseList":[{"guid":"d"},)"));
+
+    // With the memory back, the same envelopes read again.
+    EXPECT_TRUE(envelope.Parse(R"({"msg":"small","data":{"deviceResponseList":[{"guid":"d"}]}})"));
+    EXPECT_EQ(envelope.msg, "small");
+    ASSERT_EQ(payload->deviceResponseList.size(), 1U);
+    EXPECT_EQ(payload->deviceResponseList[0].guid, "d");
+}
+
+// Fails the first allocation of a parse, then the second, and so on until the parse gets through: each
+// failure gives false with its line, never an exception, and leaves the envelope's members as they were.
+TEST(Envelopes, GetThroughAFailureOfEachAllocation) {
+    const std::string text = R"({"code":"68-4","msg":"busy","data":{"deviceResponseList":[
+        {"guid":"d1","password":"p","channelList":[{"no":1,"name":"Gate"}],"loginFailParam":{"lock":true}},
+        {"guid":"d2","zoneList":[{"name":"Hall"}, 7]}]}})";
+    const Tree tree = ParseText(text);
+    const std::string expected =
+        Build(protocol::DeviceResponseListData(cJSON_GetObjectItem(tree.get(), "data")));
+    // Runs a parse with the n-th allocation failing and tells whether it did.
+    const auto withFailure = [](long n, bool& failed, const std::function<bool()>& parse) {
+        const FailingAllocation failing(n);
+        const bool parsed = parse();
+        failed = failing.Failed();
+        return parsed;
+    };
+    struct Reader {
+        const char* name;
+        // False when the parse said it failed; `printed` then holds the envelope's msg.
+        std::function<bool(long n, bool& failed, std::string& printed)> read;
+        const char* line; // the failure's line
+    };
+    const Reader readers[] = {
+        {"cJSON envelope",
+         [&](long n, bool& failed, std::string& printed) {
+             auto payload = std::make_shared<protocol::DeviceResponseListData>();
+             protocol::ReturnData envelope(payload);
+             envelope.msg = "kept";
+             const bool parsed = withFailure(n, failed, [&] { return envelope.Parse(text); });
+             printed = parsed ? Build(*payload) : envelope.msg;
+             return parsed;
+         },
+         "Error info: [out of memory]."},
+        {"RapidJSON envelope",
+         [&](long n, bool& failed, std::string& printed) {
+             auto payload = std::make_shared<RJDeviceList>();
+             protocol::RJReturnData envelope(payload);
+             envelope.msg = "kept";
+             const bool parsed = withFailure(n, failed, [&] { return envelope.parse(text); });
+             printed = parsed ? Build(payload->message) : envelope.msg;
+             return parsed;
+         },
+         "Parsing JSON fails.[ParseErrorCode=16"},
+        {"the message's own Parse",
+         [&](long n, bool& failed, std::string& printed) {
+             protocol::DeviceResponseListData message;
+             withFailure(n, failed, [&] {
+                 message.Parse(cJSON_GetObjectItem(tree.get(), "data"));
+                 return true;
+             });
+             printed = Build(message);
+             return true;
+         },
+         nullptr},
+    };
+    for (const Reader& reader : readers) {
+        SCOPED_TRACE(reader.name);
+        long failures = 0;
+        for (long n = 1;; ++n) {
+            testsupport::LogCapture capture;
+            std::string printed;
+            bool failed = false;
+            const bool parsed = reader.read(n, failed, printed);
+            if (!failed) {
+                EXPECT_TRUE(parsed);
+                EXPECT_EQ(printed, expected);
+                EXPECT_TRUE(capture.Lines().empty());
+                break;
+            }
+            ++failures;
+            if (reader.line == nullptr) {
+                continue; // nothing escaped, which is all the message promises
+            }
+            EXPECT_FALSE(parsed) << "allocation " << n;
+            EXPECT_EQ(printed, "kept") << "allocation " << n;
+            EXPECT_EQ(capture.Lines().size(), 1U) << "allocation " << n;
+            EXPECT_THAT(capture.All(), HasSubstr(reader.line)) << "allocation " << n;
+        }
+        EXPECT_GT(failures, 20);
+    }
 }
 
 TEST(ReturnData, ReportsTheFailurePlaceOfItsOwnCallWhileOtherThreadsParse) {

@@ -40,7 +40,12 @@ int main(int argc, char* argv[]) {
     }
 
     QString error;
-    std::optional<site::SiteData> site = dashboard::LoadSite(parser.value(sitePath), error);
+    QString siteFile;
+    if (!dashboard::ReadSiteOption(parser, sitePath, siteFile, error)) {
+        std::fprintf(stderr, "patrolvue-walk: %s\n", qUtf8Printable(error));
+        return dashboard::kBadUsageStatus;
+    }
+    std::optional<site::SiteData> site = dashboard::LoadSite(siteFile, error);
     if (!site) {
         std::fprintf(stderr, "patrolvue-walk: %s\n", qUtf8Printable(error));
         return dashboard::kBadSiteStatus;

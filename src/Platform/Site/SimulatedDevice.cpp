@@ -14,6 +14,7 @@
 #include <atomic>
 #include <charconv>
 #include <cstdio>
+#include <limits>
 #include <set>
 #include <thread>
 
@@ -212,9 +213,10 @@ DeviceReply CSimulatedDevice::Create(const std::string& body) {
         m_config.eventTypes.end()) {
         return refuse(StatusInvalidContent, "Invalid Content", "eventTypeNotSupport");
     }
-    std::set<int> channels;
+    // In the client's numbering, wide enough for any number that a request may carry.
+    std::set<long long> channels;
     for (const int channel : parsed.channels) {
-        channels.insert(channel - kChannelOffset);
+        channels.insert(static_cast<long long>(channel) - kChannelOffset);
     }
     const std::string& subFilter =
         parsed.eventType == "leavePosition" ? parsed.leavePositionSubType : parsed.cityManagementSubType;
@@ -325,11 +327,14 @@ DeviceReply CSimulatedDevice::HandleSdk(const linkwright::DeviceRequest& request
         return commFailure(CommError::kUnknownCommand);
     }
     const bool toClient = !request.body.empty() && Corlith::Encrypt::Base64Decode(request.body) == "false";
-    const int client = toClient ? request.resourceNo - kChannelOffset : request.resourceNo;
-    if (!m_channels.contains(client)) {
+    // The number in the request may be anything; the sums are taken wide so that none overflows.
+    const long long client =
+        toClient ? static_cast<long long>(request.resourceNo) - kChannelOffset : request.resourceNo;
+    const long long converted = toClient ? client : client + kChannelOffset;
+    if (client < std::numeric_limits<int>::min() || converted > std::numeric_limits<int>::max() ||
+        !m_channels.contains(static_cast<int>(client))) {
         return {false, {}, {Glassmoor::ErrorModule::kDeviceSdk, linkwright::SdkError::kInvalidChannel}};
     }
-    const int converted = toClient ? client : client + kChannelOffset;
     return {true, Corlith::Encrypt::Base64Encode(std::to_string(converted)), {}};
 }
 

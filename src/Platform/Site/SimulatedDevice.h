@@ -21,7 +21,7 @@ namespace site {
 class CSimulatedDevice : public linkwright::IDeviceInterface {
 public:
     // The device API numbers channels from here on; the client numbers them from 1.
-    static constexpr int kChannelOffset = 32;
+    static constexpr int kChannelOffset = kDeviceChannelOffset;
 
     // The device's channels in the client's numbering, each with its camera's recording (or none).
     using Channels = std::map<int, QString>;

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ struct DeviceSpec {
     int latencyMs = 0;               // added to every request
     int searchMs = kDefaultSearchMs; // how long a search task takes to reach 100 %
 };
+
+// The device API numbers a channel as the client's channel plus this offset, so the highest channel of a
+// site is the one whose device number still fits an int.
+inline constexpr int kDeviceChannelOffset = 32;
+inline constexpr int kMaxChannel = std::numeric_limits<int>::max() - kDeviceChannelOffset;
 
 struct CameraSpec {
     std::string name;

@@ -28,11 +28,14 @@ struct Fault : std::runtime_error {
     QString place;
 };
 
-// A key may hold any character, a line break too; the fault stays one line because the key's control
-// characters are written as escapes.
-QString printableKey(const QString& key) {
+// The longest site file read: a site of a hundred thousand events is a tenth of it.
+constexpr qint64 kMaxFileBytes = qint64{64} << 20;
+
+// A key or a file name may hold any character, a line break too; the fault stays one line because their
+// control characters are written as escapes.
+QString printable(const QString& text) {
     QString printable;
-    for (const QChar c : key) {
+    for (const QChar c : text) {
         if (c.unicode() >= kFirstPrintable) {
             printable += c;
         } else if (c == u'\n') {
@@ -47,7 +50,7 @@ QString printableKey(const QString& key) {
 }
 
 QString placeIn(const QString& parent, const QString& key) {
-    return parent.isEmpty() ? printableKey(key) : parent + "." + printableKey(key);
+    return parent.isEmpty() ? printable(key) : parent + "." + printable(key);
 }
 QString placeAt(const QString& parent, int index) {
     return QStringLiteral("%1[%2]").arg(parent).arg(index);
@@ -91,16 +94,20 @@ public:
         return value.toString().toStdString();
     }
 
-    int Number(const QString& key, int fallback, int minimum) const {
+    int Number(const QString& key, int fallback, int minimum,
+               int maximum = std::numeric_limits<int>::max()) const {
         if (!Has(key)) {
             return fallback;
         }
         const QJsonValue value = Value(key);
         const double number = value.toDouble(-1);
         // The range is checked before the number is made an int, which a larger one would not fit.
-        if (!value.isDouble() || number < minimum || number > std::numeric_limits<int>::max() ||
-            number != std::trunc(number)) {
-            throw Fault(PlaceOf(key), QStringLiteral("must be a whole number of at least %1").arg(minimum));
+        if (!value.isDouble() || number < minimum || number > maximum || number != std::trunc(number)) {
+            throw Fault(
+                PlaceOf(key),
+                maximum == std::numeric_limits<int>::max()
+                    ? QStringLiteral("must be a whole number of at least %1").arg(minimum)
+                    : QStringLiteral("must be a whole number from %1 to %2").arg(minimum).arg(maximum));
         }
         return static_cast<int>(number);
     }
@@ -211,7 +218,7 @@ private:
         if (!reader.Has("channel")) {
             throw Fault(reader.PlaceOf("channel"), QStringLiteral("is missing"));
         }
-        camera.channel = reader.Number("channel", 0, 1);
+        camera.channel = reader.Number("channel", 0, 1, kMaxChannel);
         if (!m_channels[camera.device].insert(camera.channel).second) {
             throw Fault(reader.PlaceOf("channel"), QStringLiteral("is already taken by another camera"));
         }
@@ -226,7 +233,7 @@ private:
         if (!reader.Has("channel")) {
             throw Fault(reader.PlaceOf("channel"), QStringLiteral("is missing"));
         }
-        event.channel = reader.Number("channel", 0, 1);
+        event.channel = reader.Number("channel", 0, 1, kMaxChannel);
         if (!m_channels[event.device].contains(event.channel)) {
             throw Fault(reader.PlaceOf("channel"), QStringLiteral("is no camera's channel on that device"));
         }
@@ -259,15 +266,18 @@ private:
     std::map<std::string, std::set<int>> m_channels; // the cameras' channels of each device
 };
 
-// Line and column of an offset, for a fault in the JSON itself.
+// Line and column of an offset, for a fault in the JSON itself. The column counts characters, as an
+// editor shows them: the bytes that continue a UTF-8 character do not count.
 QString lineAndColumn(const QByteArray& text, int offset) {
+    constexpr unsigned char kContinuationMask = 0xC0;
+    constexpr unsigned char kContinuation = 0x80;
     int line = 1;
     int column = 1;
     for (int i = 0; i < offset && i < text.size(); ++i) {
         if (text[i] == '\n') {
             ++line;
             column = 1;
-        } else {
+        } else if ((static_cast<unsigned char>(text[i]) & kContinuationMask) != kContinuation) {
             ++column;
         }
     }
@@ -278,14 +288,21 @@ QString lineAndColumn(const QByteArray& text, int offset) {
 
 std::optional<SiteData> LoadSiteFile(const QString& path, std::string& error) {
     const auto fail = [&](const QString& place, const QString& what) {
-        error = QStringLiteral("%1: %2: %3").arg(path, place, what).toStdString();
+        error = QStringLiteral("%1: %2: %3").arg(printable(path), place, what).toStdString();
         return std::nullopt;
     };
+    // A FIFO or a device would hold the program in open or read for ever.
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+        return fail(QStringLiteral("file"), QStringLiteral("is not a regular file"));
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return fail(QStringLiteral("file"), file.errorString());
     }
-    const QByteArray text = file.readAll();
+    const QByteArray text = file.read(kMaxFileBytes + 1);
+    if (text.size() > kMaxFileBytes) {
+        return fail(QStringLiteral("file"), QStringLiteral("is larger than %1 MiB").arg(kMaxFileBytes >> 20));
+    }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError) {

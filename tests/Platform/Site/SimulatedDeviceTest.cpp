@@ -1,5 +1,6 @@
 #include "Site/SimulatedDevice.h"
 
+#include "Corlith/Encrypt.h"
 #include "Gauntry/EventSearchAsync.h"
 #include "Glassmoor/ErrorTexts.h"
 #include "support/TestVideo.h"
@@ -12,6 +13,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -106,6 +109,46 @@ TEST(SimulatedDevice, ReportsRisingProgressAndRefusesBadRequestsWithAStatus) {
         EXPECT_FALSE(reply.ok);
         EXPECT_GT(Gauntry::JsonStatus(reply.body).statusCode, 0) << bad.line;
     }
+}
+
+// The device numbers the highest channel that a site may hold, and any number that a request carries is
+// refused or converted without an overflow.
+TEST(SimulatedDevice, ConvertsChannelsAtTheEndsOfTheRangeWithoutOverflow) {
+    constexpr int kIntMax = std::numeric_limits<int>::max();
+    constexpr int kIntMin = std::numeric_limits<int>::min();
+    site::DeviceSpec config;
+    config.id = "dev-1";
+    site::CSimulatedDevice device(config, {}, {{1, QString()}, {site::kMaxChannel, QString()}});
+    const std::string toClient = Corlith::Encrypt::Base64Encode("false");
+    struct Case {
+        int resourceNo;
+        bool toClient;
+        std::optional<int> converted;
+    };
+    const Case cases[] = {
+        {site::kMaxChannel, false, kIntMax},
+        {kIntMax, true, site::kMaxChannel},
+        {1, false, 33},
+        {kIntMin, true, std::nullopt},
+        {kIntMax, false, std::nullopt},
+        {kIntMin, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.resourceNo << (c.toClient ? " to the client" : " to the device"));
+        const DeviceReply reply = device.Handle({RequestKind::Sdk, "QOLT_SDKChannelToKorvex",
+                                                 c.toClient ? toClient : std::string(), c.resourceNo, 0});
+        ASSERT_EQ(reply.ok, c.converted.has_value());
+        if (c.converted) {
+            EXPECT_EQ(Corlith::Encrypt::Base64Decode(reply.body), std::to_string(*c.converted));
+        }
+    }
+    Gauntry::EventSearchAsyncCondition condition;
+    condition.startTime = "2026-03-14T00:00:00+08:00";
+    condition.endTime = "2026-03-15T00:00:00+08:00";
+    condition.eventType = "cityManagement";
+    condition.channels = {kIntMin, kIntMax};
+    EXPECT_TRUE(device.Handle({RequestKind::Api, kCreate, condition.CreateJsonParser(), 0, 0}).ok);
 }
 
 TEST(SimulatedDevice, ServesFourWorkersAtOnce) {

@@ -65,6 +65,14 @@ TEST_F(SiteFile, AnInvalidFileGivesOneLineWithFilePlaceAndFault) {
         {devices + R"(, "areas": [{"name": "A", "cameras": [{"name": "C", "device": "dev-1", "channel": 1}]}],
             "events": [{"device": "dev-1", "channel": 1, "time": "14.03.2026", "type": "x"}]})",
          "events[0].time", "local time"},
+        // The device numbers its channels from 33 on, so higher channels than these it cannot number.
+        {devices + R"(, "areas": [{"name": "A", "cameras": [
+            {"name": "C", "device": "dev-1", "channel": 2147483615},
+            {"name": "D", "device": "dev-1", "channel": 2147483616}]}]})",
+         "areas[0].cameras[1].channel", "must be a whole number from 1 to 2147483615"},
+        {devices + R"(, "areas": [{"name": "A", "cameras": [{"name": "C", "device": "dev-1", "channel": 1}]}],
+            "events": [{"device": "dev-1", "channel": 2147483647, "time": "2026-03-14 08:30:00", "type": "x"}]})",
+         "events[0].channel", "must be a whole number from 1 to 2147483615"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -75,6 +83,48 @@ TEST_F(SiteFile, AnInvalidFileGivesOneLineWithFilePlaceAndFault) {
         EXPECT_TRUE(error.starts_with(path.toStdString() + ": " + c.place)) << error;
         EXPECT_NE(error.find(c.fault), std::string::npos) << error;
     }
+}
+
+// Faults of the file itself, whose place is "file"; the name in the line is escaped as a key is.
+TEST_F(SiteFile, RefusesWhatIsNoRegularFileOrIsTooLarge) {
+    const QString large = m_folder.filePath("large.json");
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize((qint64{64} << 20) + 1)); // sparse: no disk is written
+    }
+    const QString broken = m_folder.filePath("si\nte.json");
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{");
+    }
+    struct Case {
+        QString path;
+        std::string line;
+    };
+    const std::string folder = m_folder.path().toStdString();
+    const Case cases[] = {
+        {m_folder.path(), folder + ": file: is not a regular file"},
+        {"/dev/null", "/dev/null: file: is not a regular file"},
+        {large, folder + "/large.json: file: is larger than 64 MiB"},
+        {broken, folder + "/si\\nte.json: line 1, column 2: unterminated object"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(site::LoadSiteFile(c.path, error));
+        EXPECT_EQ(error, c.line);
+    }
+}
+
+// A fault is placed by the characters before it on its line, as an editor shows the column.
+TEST_F(SiteFile, PlacesAFaultAfterNonAsciiTextByItsCharacters) {
+    std::string ascii;
+    std::string error;
+    EXPECT_FALSE(site::LoadSiteFile(Write(R"({"devices": [{"id": "Aeu", "name": "z" x}]})"), ascii));
+    EXPECT_FALSE(site::LoadSiteFile(Write(R"({"devices": [{"id": "Äéü", "name": "中" x}]})"), error));
+    EXPECT_EQ(error, ascii);
+    EXPECT_NE(error.find("line 1, column "), std::string::npos) << error;
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <charconv>
+#include <cctype>
 #include <limits>
 
 namespace Patrolvue {
@@ -47,11 +47,31 @@ std::string normaliseTime(std::string text) {
     return text.substr(0, kTimeLength);
 }
 
-// A decimal number and nothing else; a reply such as "" or "12abc" names no channel.
+// Read as the C library's atoi reads it, since devices pad and end the number in their own ways
+// (" 12", "+12", "12\n", "12" and NUL bytes): leading white space, an optional sign, then the digits up to
+// the first other character. Only a reply in which no digit comes first ("", "abc", "-") names no
+// channel. A number too long for an int is held at the nearest end of its range.
 bool readNumber(const std::string& text, int& number) {
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return !text.empty() && error == std::errc() && stop == end;
+    std::size_t at = 0;
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])) != 0) {
+        ++at;
+    }
+    const bool negative = at < text.size() && text[at] == '-';
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
+        ++at;
+    }
+    if (at >= text.size() || std::isdigit(static_cast<unsigned char>(text[at])) == 0) {
+        return false;
+    }
+    constexpr long long kLimit = static_cast<long long>(std::numeric_limits<int>::max()) + 1;
+    long long magnitude = 0;
+    for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0; ++at) {
+        magnitude = std::min(magnitude * 10 + (text[at] - '0'), kLimit);
+    }
+    const long long value = negative ? -magnitude : magnitude;
+    number = static_cast<int>(
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return true;
 }
 
 } // namespace

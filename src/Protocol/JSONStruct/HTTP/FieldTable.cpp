@@ -69,6 +69,18 @@ std::vector<std::size_t> ResolveWriteOrder(std::span<const char* const> writeKey
     return positions;
 }
 
+namespace {
+thread_local int parseDepth = 0;
+} // namespace
+
+ParseNesting::ParseNesting() noexcept : m_outermost(parseDepth == 0) {
+    ++parseDepth;
+}
+
+ParseNesting::~ParseNesting() {
+    --parseDepth;
+}
+
 bool AddToObject(cJSON* object, const char* key, cJSON* item) {
     if (!cJSON_AddItemToObject(object, key, item)) {
         cJSON_Delete(item);

@@ -24,6 +24,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -106,6 +107,18 @@ template <class T> void ReserveForChildren(std::vector<T>& values, const cJSON* 
     values.reserve(count);
 }
 
+// Reads a list with `read`. When memory runs out on the way, what the list held is given back before the
+// failure goes on up, so that there is memory again for whoever handles it: a list of a million elements
+// can be most of what the process holds.
+template <class T, class Read> void ReleasedWhenOutOfMemory(std::vector<T>& values, Read read) {
+    try {
+        read();
+    } catch (const std::bad_alloc&) {
+        std::vector<T>().swap(values);
+        throw;
+    }
+}
+
 // Appends each element's item to a new array; an element whose item cannot be made is left out.
 template <class T, class MakeItem> cJSON* BuildArray(const std::vector<T>& values, MakeItem makeItem) {
     cJSON* array = cJSON_CreateArray();
@@ -130,13 +143,15 @@ template <class T> struct FieldCodec<std::vector<T>, std::enable_if_t<kIsMessage
         if (item == nullptr) {
             return;
         }
-        details::ReserveForChildren(values, item);
-        for (const cJSON* child = item->child; child != nullptr; child = child->next) {
-            T& element = values.emplace_back();
-            if (cJSON_IsObject(child)) {
-                element.Parse(child);
+        details::ReleasedWhenOutOfMemory(values, [&values, item] {
+            details::ReserveForChildren(values, item);
+            for (const cJSON* child = item->child; child != nullptr; child = child->next) {
+                T& element = values.emplace_back();
+                if (cJSON_IsObject(child)) {
+                    element.Parse(child);
+                }
             }
-        }
+        });
     }
     static cJSON* Build(const std::vector<T>& values) {
         return details::BuildArray(values, [](const T& value) { return value.Serialize(); });
@@ -152,11 +167,13 @@ struct FieldCodec<std::vector<T>,
         if (item == nullptr) {
             return;
         }
-        details::ReserveForChildren(values, item);
-        for (const cJSON* child = item->child; child != nullptr; child = child->next) {
-            T& element = values.emplace_back();
-            FieldCodec<T>::Read(element, child);
-        }
+        details::ReleasedWhenOutOfMemory(values, [&values, item] {
+            details::ReserveForChildren(values, item);
+            for (const cJSON* child = item->child; child != nullptr; child = child->next) {
+                T& element = values.emplace_back();
+                FieldCodec<T>::Read(element, child);
+            }
+        });
     }
     static cJSON* Build(const std::vector<T>& values) {
         return details::BuildArray(values, [](const T& value) { return FieldCodec<T>::Build(value); });
@@ -216,6 +233,21 @@ constexpr FieldSpec<Msg> Custom(const char* key, FieldKind kind, void (*read)(Ms
 }
 
 namespace details {
+
+// The parses running on this thread, counted so that only the outermost handles running out of memory.
+// An envelope that reads a payload holds one too, so that the failure reaches it and it gives false.
+class ParseNesting {
+public:
+    ParseNesting() noexcept;
+    ~ParseNesting();
+    ParseNesting(const ParseNesting&) = delete;
+    ParseNesting& operator=(const ParseNesting&) = delete;
+
+    bool Outermost() const noexcept { return m_outermost; }
+
+private:
+    bool m_outermost;
+};
 
 // Finds the JSON children that a table's keys name, in one pass over the object. It matches as cJSON's
 // case-insensitive lookup does: ASCII letters folded, unnamed children skipped, the first match in
@@ -316,10 +348,23 @@ private:
     details::KeyIndex m_index;
 };
 
-// Reads and builds a message through its table `Derived::Fields()`.
+// Reads and builds a message through its table `Derived::Fields()`. Parse never throws: a parse that runs
+// out of memory (a list of a million elements, say) stops there, and the lists it was reading are left
+// empty. Inside an envelope the failure goes on to the envelope, which gives false for it.
 template <class Derived, class Base> class Message : public Base {
 public:
-    void Parse(const cJSON* node) override { Derived::Fields().Parse(static_cast<Derived&>(*this), node); }
+    void Parse(const cJSON* node) override {
+        const details::ParseNesting nesting;
+        if (!nesting.Outermost()) {
+            Derived::Fields().Parse(static_cast<Derived&>(*this), node);
+            return;
+        }
+        try {
+            Derived::Fields().Parse(static_cast<Derived&>(*this), node);
+        } catch (const std::bad_alloc&) {
+            // What had been read stays; the lists on the way were given back as the failure passed them.
+        }
+    }
     cJSON* Serialize() const override {
         return Derived::Fields().Serialize(static_cast<const Derived&>(*this));
     }

@@ -25,8 +25,10 @@ void SplitCode(std::vector<std::string>& parts, const std::string& text);
 int StringToInt(const std::string& text);
 std::string IntToString(int value);
 
-// The envelopes carry passwords, keys and tokens. What they log of a text that does not parse has the
-// values of those keys replaced, also when the text breaks off inside one.
+// The envelopes carry passwords, keys and tokens. What they log of a text from outside has whatever follows
+// such a key replaced, up to where another key could begin, however broken the text: the key is found in
+// any spelling that a parser reads as it (escapes, letter case), quoted or not, and its value may be a
+// string, a number, an array or an object. `from` gives the masked text from that position on.
 std::string MaskSecrets(const std::string& text, std::size_t from = 0);
 
 struct ReturnData {
@@ -36,7 +38,8 @@ struct ReturnData {
 
     explicit ReturnData(std::shared_ptr<IJSONStruct> payload = nullptr);
 
-    // False for empty text or text that is not JSON; the members then keep their values.
+    // False for empty text, text that is not JSON, or a parse that ran out of memory; the members then
+    // keep their values (a payload keeps what it had read, with the lists it was reading empty).
     bool Parse(const std::string& text);
     std::string ToString() const;
 };
@@ -61,9 +64,13 @@ struct RJReturnData {
 
     explicit RJReturnData(std::shared_ptr<IRJSONStruct> payload = nullptr);
 
-    // Member names match exactly here. Text nested deeper than the parser allows is refused.
+    // Member names match exactly here. Text nested deeper than the parser allows is refused. False, as for
+    // the other envelope, also for a payload that ran out of memory.
     bool parse(const std::string& json);
     std::string toString() const;
+
+private:
+    bool parseText(const std::string& json);
 };
 
 struct SdkPassThrough : Message<SdkPassThrough, IInboundData> {
