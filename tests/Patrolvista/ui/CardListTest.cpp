@@ -147,7 +147,7 @@ TEST_F(CardListTest, ACardShowsItsRecordAsPlainText) {
     EXPECT_EQ(card.findChild<QLabel*>(QStringLiteral("m_pLabelTime"))->text(),
               QStringLiteral("2026-03-14 08:30:11"));
     EXPECT_EQ(card.findChild<QLabel*>(QStringLiteral("m_pLabelType"))->text(),
-              QStringLiteral("Street order \u00B7 Overflowing bin"));
+              QStringLiteral("Street order Overflowing bin"));
 
     const QLabel* picture = card.findChild<QLabel*>(QStringLiteral("m_pLabelPicture"));
     const QImage shown = card.grab().toImage();
