@@ -90,11 +90,26 @@ TEST_F(CameraModels, CheckedCamerasAreSavedAndRestoredByTheirKeys) {
     model.restoreCheckedCameras(keys, QModelIndex());
     EXPECT_EQ(Names(model.getCheckedCameras()), (std::vector<std::string>{"N2", "S1"}));
     EXPECT_EQ(Names(model.getCheckedCamerasOfArea("2")), (std::vector<std::string>{"S1"}));
+    EXPECT_EQ(Names(model.getCheckedCamerasOfArea("1")), (std::vector<std::string>{"N2"}));
+    EXPECT_TRUE(model.getCheckedCamerasOfArea("9").isEmpty());
     model.setCameraChecked(model.index(1, 0, north), false);
     EXPECT_EQ(Names(model.getCheckedCameras()), (std::vector<std::string>{"S1"}));
     QVector<uint> areas;
     model.getCheckedAreaNumbers(areas);
     EXPECT_EQ(areas, QVector<uint>{2});
+}
+
+// The cameras of one area are asked of the group manager by their camera id, and an answer of
+// nothing stays in the list, so that it holds one entry for each checked camera.
+TEST_F(CameraModels, CheckedCamerasOfAnAreaAreTheGroupManagersAnswersByCameraId) {
+    Patrolvue::CCheckCameraModel model(nullptr, 256);
+    const QModelIndex north = model.index(0, 0);
+    model.setData(north, Qt::Checked, Qt::CheckStateRole);
+    ASSERT_TRUE(model.setData(model.index(1, 0, north), "unknown to the group manager",
+                              Glassmoor::ModelRole::kCameraId));
+    EXPECT_EQ(Names(model.getCheckedCamerasOfArea("1")), (std::vector<std::string>{"N1", "null", "N3"}));
+    EXPECT_EQ(Names(model.getCheckedCameras()), (std::vector<std::string>{"N1", "N2", "N3"}));
+    EXPECT_TRUE(model.getCheckedCamerasOfArea("2").isEmpty()) << "an unchecked area gives nothing";
 }
 
 TEST_F(CameraModels, APreviewTreeDecoratesOnlyTheFirstInsertedRow) {
