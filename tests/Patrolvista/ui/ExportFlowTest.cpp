@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace {
 
 using namespace hometest;
@@ -101,6 +103,27 @@ INSTANTIATE_TEST_SUITE_P(Totals, ExportChooser,
                                            Blocks{1234, {"1-500", "501-1000", "1001-1234"}, 0, 0, 500},
                                            Blocks{7, {"1-7"}, 0, 0, 7}, Blocks{0, {}, -1, 0, 0},
                                            Blocks{1000, {"1-500", "501-1000"}, -1, 0, 0}));
+
+// The list of ranges and the Export button stand in the middle of the chooser, whatever the count.
+using ExportChooserLook = uitest::UiTest;
+
+TEST_F(ExportChooserLook, ItsListAndButtonStandInTheMiddle) {
+    QWidget page;
+    CExportExcelWidget chooser(&page);
+    for (const int total : {0, 7, 1234}) {
+        SCOPED_TRACE(total);
+        chooser.setTotalCount(total);
+        chooser.rebuildRangeButtons();
+        chooser.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+        for (const char* name : {"scrollArea", "m_pExport"}) {
+            const auto* part = chooser.findChild<QWidget*>(name);
+            const int centre = part->mapTo(&chooser, part->rect().center()).x();
+            EXPECT_LE(std::abs(centre - chooser.rect().center().x()), 1) << name;
+        }
+        chooser.hide();
+    }
+}
 
 class ExportFlowTest : public HomeUiTest {
 protected:
