@@ -65,7 +65,6 @@ void CSearchDetailDlg::initUi() {
     }
     m_pUi->m_pFrameResult->setLayoutMode(CDetaiCardList::LayoutModePlain, kPageRows, kPageColumns);
     setUpBackButton(m_pUi->m_pBtnBack, tr("Return"));
-    keepTopBarInPlace(m_pUi->gridLayout);
     m_pUi->m_pToolExport->setIcon(QIcon(QString::fromLatin1(kExportIcon)));
     m_pUi->m_pToolExport->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_pUi->m_pToolExport->setIconSize(QSize(kExportIconSize, kExportIconSize));

@@ -71,7 +71,6 @@ void CSearchResultDlg::initUi() {
         m_pEventOpener = new CEventOpener(this, m_pAlarmPopupDlg, m_pCameraModel);
     }
     setUpBackButton(m_pUi->m_pBtnBack, tr("Return"));
-    keepTopBarInPlace(m_pUi->gridLayout);
 }
 
 void CSearchResultDlg::initConnections() {

@@ -6,8 +6,6 @@
 #include "Patrolvista/logical/SearchLogical/SearchManager.h"
 
 #include <QDateTime>
-#include <QEvent>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QToolButton>
@@ -87,45 +85,6 @@ void setUpCameraTree(QTreeView* view, QStandardItemModel* model) {
     view->header()->hide();
     // The tree is for reading and checking; a row lit under the mouse would suggest it opens something.
     delegate->m_bHoverHighlight = false;
-}
-
-namespace {
-
-// Gives the grid's first rows at least their stretch's share of the page's height at each resize: the
-// result page's four rows of cards ask for more than their share on a short screen, and the grid would
-// otherwise take it from the rows above them.
-class CTopRowsKeeper : public QObject {
-public:
-    CTopRowsKeeper(QGridLayout* grid, int rows) : QObject(grid), m_pGrid(grid), m_iRows(rows) {
-        grid->parentWidget()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize) {
-            int stretches = 0;
-            for (int row = 0; row < m_pGrid->rowCount(); ++row) {
-                stretches += m_pGrid->rowStretch(row);
-            }
-            const int height = static_cast<QWidget*>(watched)->height();
-            for (int row = 0; row < m_iRows && stretches > 0; ++row) {
-                m_pGrid->setRowMinimumHeight(row, height * m_pGrid->rowStretch(row) / stretches);
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QGridLayout* m_pGrid;
-    int m_iRows;
-};
-
-} // namespace
-
-void keepTopBarInPlace(QGridLayout* grid) {
-    // Row 0 is the spacer above the bar, row 1 the bar.
-    constexpr int kRowsAbovePanes = 2;
-    new CTopRowsKeeper(grid, kRowsAbovePanes);
 }
 
 void setUpBackButton(QAbstractButton* button, const QString& toolTip) {

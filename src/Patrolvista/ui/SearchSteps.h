@@ -12,7 +12,6 @@
 
 class QAbstractButton;
 class QStandardItemModel;
-class QGridLayout;
 class QTreeView;
 
 namespace Patrolvue {
@@ -45,10 +44,6 @@ void stopHomeFollowingSearches();
 
 // The camera tree of a page: the toolkit's delegate, the model, names aligned left, no header.
 void setUpCameraTree(QTreeView* view, QStandardItemModel* model);
-// The rows above the panes of a page of results, the spacer and the top bar, keep the share of the
-// page's height that the grid's row stretches give them, however much room the panes ask for, so that
-// the bar stands in the same place on both pages of results.
-void keepTopBarInPlace(QGridLayout* grid);
 // The back button of a page: the return icon alone, with the tool tip.
 void setUpBackButton(QAbstractButton* button, const QString& toolTip);
 
