@@ -1,7 +1,8 @@
 // Measures the real screens: the dashboard with the loaded module on the built-in site, whose events
 // show full-HD JPEG pictures, driven by the operator's walk.
 // - A click on a page number of the detail page until the new cards have painted their pictures,
-//   against decoding the site's twenty pictures alone.
+//   against decoding the site's twenty pictures alone, side by side on the thread pool as a page's loads
+//   decode them (decoding them one after another is printed beside it).
 // - The longest time the event loop is held over the walks.
 // - The peak memory over the walks, and the growth of resident memory from the fifth walk to the last.
 // Needs a screen of 1920 x 1080 (scripts/with-xvfb). Prints each measure beside its limit; exits 1 when
@@ -30,7 +31,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <atomic>
@@ -240,7 +243,7 @@ double PageTurnMs(CPaintWatch& watch) {
     return -1;
 }
 
-// Decoding the pictures alone, as the reference for showing them.
+// Decoding the pictures alone, one after another, as the reference for showing them.
 double DecodeMs(const std::vector<QString>& pictures) {
     std::vector<double> runs;
     for (int run = 0; run < kRepeats; ++run) {
@@ -252,6 +255,25 @@ double DecodeMs(const std::vector<QString>& pictures) {
             QImageReader reader(path);
             decoded.push_back(reader.read());
         }
+        runs.push_back(Milliseconds(timer));
+    }
+    return Median(runs);
+}
+
+// Decoding the pictures side by side on the thread pool, as a page's loads decode them: the least that
+// showing a page of them can take on this machine.
+double DecodeSideBySideMs(const std::vector<QString>& pictures) {
+    std::vector<double> runs;
+    for (int run = 0; run < kRepeats; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        std::vector<std::pair<QString, QImage>> decoded;
+        for (const QString& path : pictures) {
+            decoded.emplace_back(path, QImage());
+        }
+        QtConcurrent::blockingMap(decoded, [](std::pair<QString, QImage>& picture) {
+            picture.second = QImageReader(picture.first).read();
+        });
         runs.push_back(Milliseconds(timer));
     }
     return Median(runs);
@@ -296,6 +318,7 @@ int main(int argc, char* argv[]) {
     }
     dashboard::InstallSkinAndTranslations(application);
     const double decode = DecodeMs(pictures);
+    const double sideBySide = DecodeSideBySideMs(pictures);
 
     CLoopWatch loop;
     std::unique_ptr<CStallSampler> sampler;
@@ -349,10 +372,11 @@ int main(int argc, char* argv[]) {
 
     const double turn = Median(turns);
     std::printf(
-        "decoding %d full-HD pictures: %.1f ms, page turn to painted cards: %.1f ms (medians of %d)\n",
-        kPictures, decode, turn, kRepeats);
-    bool ok = benchsite::Report("page turn to painted cards / decoding their pictures", turn / decode,
-                                kPageToDecodeLimit, "x ");
+        "decoding %d full-HD pictures one after another: %.1f ms, side by side on %d threads: %.1f ms, "
+        "page turn to painted cards: %.1f ms (medians of %d)\n",
+        kPictures, decode, QThreadPool::globalInstance()->maxThreadCount(), sideBySide, turn, kRepeats);
+    bool ok = benchsite::Report("page turn to painted cards / decoding their pictures side by side",
+                                turn / sideBySide, kPageToDecodeLimit, "x ");
     std::printf("the event loop was held longest in the step %s\n", qUtf8Printable(loop.LongestStep()));
     ok &= benchsite::Report("longest hold of the event loop over the walks", loop.LongestMs(),
                             kLongestHoldLimitMs, "ms");
