@@ -18,6 +18,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -230,6 +233,23 @@ TEST_F(ExportFlowTest, AWorkbookOfThatNameGetsACounter) {
     EXPECT_TRUE(m_flow->exportPath().endsWith(QStringLiteral("0.xlsx")))
         << m_flow->exportPath().toStdString();
     EXPECT_EQ(Notices(), QStringList{SuccessNotice()});
+}
+
+// Closing the toolkit's folder dialog for good writes its settings and waits for the disk, on the screen's
+// thread; exports one after another write nothing there.
+TEST_F(ExportFlowTest, ExportsOneAfterAnotherWriteNoDialogSettings) {
+    QTemporaryDir settings;
+    ASSERT_TRUE(settings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    Search({1, 0, 0, 0});
+    for (int run = 0; run < 2; ++run) {
+        AnswerFolderDialog(m_target);
+        m_flow->exportExcel(0, 1);
+    }
+    EXPECT_EQ(Workbooks(m_target).size(), 2);
+    EXPECT_FALSE(QFile::exists(settings.filePath(QStringLiteral("QtProject.conf"))));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 TEST_F(ExportFlowTest, TooLongAPathIsRefused) {
