@@ -268,6 +268,7 @@ double DecodeSideBySideMs(const std::vector<QString>& pictures) {
         QElapsedTimer timer;
         timer.start();
         std::vector<std::pair<QString, QImage>> decoded;
+        decoded.reserve(pictures.size());
         for (const QString& path : pictures) {
             decoded.emplace_back(path, QImage());
         }
