@@ -1,12 +1,13 @@
 // Measures the real screens: the dashboard with the loaded module on the built-in site, whose events
 // show full-HD JPEG pictures, driven by the operator's walk.
 // - A click on a page number of the detail page until the new cards have painted their pictures,
-//   against decoding the site's twenty pictures alone.
+//   against decoding the site's twenty pictures alone, side by side on the thread pool as a page's loads
+//   decode them (decoding them one after another is printed beside it).
 // - The longest time the event loop is held over the walks.
 // - The peak memory over the walks, and the growth of resident memory from the fifth walk to the last.
 // Needs a screen of 1920 x 1080 (scripts/with-xvfb). Prints each measure beside its limit; exits 1 when
 // one is over.
-//   bench_screens [--walks N]
+//   bench_screens [--walks N] [--stacks MS]
 
 #include "BenchSite.h"
 #include "Dashboard/ModuleLoader.h"
@@ -14,6 +15,10 @@
 #include "Dashboard/Walk/OperatorWalk.h"
 #include "Nimbrel/PageController.h"
 #include "Site/Site.h"
+
+#include <execinfo.h>
+#include <pthread.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -26,10 +31,17 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -56,29 +68,99 @@ double Milliseconds(const QElapsedTimer& timer) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
+// With --stacks: while the GUI thread has not turned for kStallMs, prints its stack every kSampleMs, so
+// that a long hold names the code that held the loop, not just the step.
+class CStallSampler {
+public:
+    explicit CStallSampler(long long stallMs) : m_gui(pthread_self()), m_stallMs(std::max(stallMs, 1LL)) {
+        // The first call loads what backtrace needs, outside the signal handler.
+        void* frames[1];
+        backtrace(frames, 1);
+        struct sigaction action {};
+        action.sa_handler = &CStallSampler::PrintStack;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(SIGPROF, &action, nullptr);
+        m_watcher = std::thread([this] { Watch(); });
+    }
+    ~CStallSampler() {
+        m_bStop = true;
+        m_watcher.join();
+    }
+    CStallSampler(const CStallSampler&) = delete;
+    CStallSampler& operator=(const CStallSampler&) = delete;
+    // The GUI thread has turned.
+    void Tick() { m_lastTick = m_clock.nsecsElapsed(); }
+
+private:
+    static void PrintStack(int /*signal*/) {
+        void* frames[kFrames];
+        const int count = backtrace(frames, kFrames);
+        static const char kMark[] = "-- stack of the held GUI thread:\n";
+        (void)!write(STDERR_FILENO, kMark, sizeof kMark - 1);
+        backtrace_symbols_fd(frames, count, STDERR_FILENO);
+    }
+    void Watch() {
+        m_clock.start();
+        m_lastTick = 0;
+        while (!m_bStop) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kSampleMs));
+            if (m_clock.nsecsElapsed() - m_lastTick > m_stallMs * kNsPerMs) {
+                std::fprintf(stderr, "-- the GUI thread has not turned for %lld ms\n",
+                             (m_clock.nsecsElapsed() - m_lastTick) / kNsPerMs);
+                pthread_kill(m_gui, SIGPROF);
+            }
+        }
+    }
+
+    static constexpr int kFrames = 48;
+    static constexpr int kSampleMs = 40;
+    static constexpr long long kNsPerMs = 1000000;
+    pthread_t m_gui;
+    long long m_stallMs;
+    QElapsedTimer m_clock;
+    std::atomic<qint64> m_lastTick{0};
+    std::atomic<bool> m_bStop{false};
+    std::thread m_watcher;
+};
+
 // How long the event loop goes without a turn: a timer that should fire every tick, and how late it
-// came at worst.
+// came at worst, with the step of the walk that was running then.
 class CLoopWatch : public QObject {
 public:
     CLoopWatch() {
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(kTickMs);
         connect(&m_timer, &QTimer::timeout, this, [this] {
-            m_dLongestMs = std::max(m_dLongestMs, Milliseconds(m_sinceTick) - kTickMs);
+            const double held = Milliseconds(m_sinceTick) - kTickMs;
+            if (held > m_dLongestMs) {
+                m_dLongestMs = held;
+                m_longestStep = m_step;
+            }
             m_sinceTick.start();
+            if (m_pSampler != nullptr) {
+                m_pSampler->Tick();
+            }
         });
     }
+    void Sample(CStallSampler* sampler) { m_pSampler = sampler; }
     void Start() {
         m_sinceTick.start();
         m_timer.start();
     }
     void Stop() { m_timer.stop(); }
+    // The step that runs from now on.
+    void Step(const QString& step) { m_step = step; }
     double LongestMs() const { return m_dLongestMs; }
+    const QString& LongestStep() const { return m_longestStep; }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_sinceTick;
     double m_dLongestMs = 0;
+    QString m_step = QStringLiteral("showing the dashboard");
+    QString m_longestStep;
+    CStallSampler* m_pSampler = nullptr;
 };
 
 // The card pictures that have painted since the last Clear().
@@ -161,7 +243,7 @@ double PageTurnMs(CPaintWatch& watch) {
     return -1;
 }
 
-// Decoding the pictures alone, as the reference for showing them.
+// Decoding the pictures alone, one after another, as the reference for showing them.
 double DecodeMs(const std::vector<QString>& pictures) {
     std::vector<double> runs;
     for (int run = 0; run < kRepeats; ++run) {
@@ -178,6 +260,26 @@ double DecodeMs(const std::vector<QString>& pictures) {
     return Median(runs);
 }
 
+// Decoding the pictures side by side on the thread pool, as a page's loads decode them: the least that
+// showing a page of them can take on this machine.
+double DecodeSideBySideMs(const std::vector<QString>& pictures) {
+    std::vector<double> runs;
+    for (int run = 0; run < kRepeats; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        std::vector<std::pair<QString, QImage>> decoded;
+        decoded.reserve(pictures.size());
+        for (const QString& path : pictures) {
+            decoded.emplace_back(path, QImage());
+        }
+        QtConcurrent::blockingMap(decoded, [](std::pair<QString, QImage>& picture) {
+            picture.second = QImageReader(picture.first).read();
+        });
+        runs.push_back(Milliseconds(timer));
+    }
+    return Median(runs);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -188,7 +290,12 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     const QCommandLineOption walksOption(QStringLiteral("walks"), QStringLiteral("Take N walks."),
                                          QStringLiteral("N"), QString::number(kDefaultWalks));
+    const QCommandLineOption stacksOption(
+        QStringLiteral("stacks"),
+        QStringLiteral("Print the GUI thread's stack while it is held for MS or longer."),
+        QStringLiteral("MS"));
     parser.addOption(walksOption);
+    parser.addOption(stacksOption);
     parser.addHelpOption();
     parser.process(application);
     const int walks = std::max(parser.value(walksOption).toInt(), 1);
@@ -212,8 +319,14 @@ int main(int argc, char* argv[]) {
     }
     dashboard::InstallSkinAndTranslations(application);
     const double decode = DecodeMs(pictures);
+    const double sideBySide = DecodeSideBySideMs(pictures);
 
     CLoopWatch loop;
+    std::unique_ptr<CStallSampler> sampler;
+    if (parser.isSet(stacksOption)) {
+        sampler = std::make_unique<CStallSampler>(parser.value(stacksOption).toLongLong());
+        loop.Sample(sampler.get());
+    }
     CPaintWatch paints;
     std::vector<double> turns;
     double steadyMb = 0;
@@ -224,6 +337,7 @@ int main(int argc, char* argv[]) {
         {
             dashboard::COperatorWalk operatorWalk(output.path(), *site, loader.CreateInterface());
             operatorWalk.KeepScreenshots(false);
+            operatorWalk.OnStep([&loop](const QString& step) { loop.Step(step); });
             const auto failure = operatorWalk.Run();
             if (failure) {
                 std::fprintf(stderr, "walk %d: step %s failed: %s\n", walk, qUtf8Printable(failure->step),
@@ -231,12 +345,14 @@ int main(int argc, char* argv[]) {
                 return kExitBroken;
             }
             if (walk == 1) {
+                loop.Step(QStringLiteral("page turns"));
                 application.installEventFilter(&paints);
                 for (int turn = 0; turn < kRepeats; ++turn) {
                     turns.push_back(PageTurnMs(paints));
                 }
                 application.removeEventFilter(&paints);
             }
+            loop.Step(QStringLiteral("closing the dashboard"));
         }
         // What the closed window left behind goes before the memory is read.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -247,8 +363,8 @@ int main(int argc, char* argv[]) {
         if (walk == std::min(kSteadyWalk, walks)) {
             steadyMb = lastMb;
         }
-        std::printf("walk %d: resident %.0f MB, peak %.0f MB, longest hold so far %.0f ms\n", walk, lastMb,
-                    benchsite::PeakMegabytes(), loop.LongestMs());
+        std::printf("walk %d: resident %.0f MB, peak %.0f MB, longest hold so far %.0f ms (%s)\n", walk,
+                    lastMb, benchsite::PeakMegabytes(), loop.LongestMs(), qUtf8Printable(loop.LongestStep()));
         std::fflush(stdout);
     }
     if (std::any_of(turns.begin(), turns.end(), [](double ms) { return ms < 0; })) {
@@ -257,10 +373,12 @@ int main(int argc, char* argv[]) {
 
     const double turn = Median(turns);
     std::printf(
-        "decoding %d full-HD pictures: %.1f ms, page turn to painted cards: %.1f ms (medians of %d)\n",
-        kPictures, decode, turn, kRepeats);
-    bool ok = benchsite::Report("page turn to painted cards / decoding their pictures", turn / decode,
-                                kPageToDecodeLimit, "x ");
+        "decoding %d full-HD pictures one after another: %.1f ms, side by side on %d threads: %.1f ms, "
+        "page turn to painted cards: %.1f ms (medians of %d)\n",
+        kPictures, decode, QThreadPool::globalInstance()->maxThreadCount(), sideBySide, turn, kRepeats);
+    bool ok = benchsite::Report("page turn to painted cards / decoding their pictures side by side",
+                                turn / sideBySide, kPageToDecodeLimit, "x ");
+    std::printf("the event loop was held longest in the step %s\n", qUtf8Printable(loop.LongestStep()));
     ok &= benchsite::Report("longest hold of the event loop over the walks", loop.LongestMs(),
                             kLongestHoldLimitMs, "ms");
     ok &= benchsite::Report("peak memory over the walks", benchsite::PeakMegabytes(), kPeakLimitMb, "MB");

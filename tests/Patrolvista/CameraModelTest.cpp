@@ -59,6 +59,29 @@ TEST_F(CameraModels, TreeFollowsTheSiteAndAnAreasCheckFollowsItsCameras) {
     EXPECT_EQ(model.index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
 }
 
+// The result page's tree lists the cameras and draws a check box for no row, while the filter's tree
+// reads every row that nothing has checked as unchecked.
+TEST_F(CameraModels, OnlyTheCheckBoxTreeGivesItsRowsACheckState) {
+    const Patrolvue::CCameraModel listed(nullptr, false);
+    const Patrolvue::CCheckCameraModel checkable(nullptr, 256);
+    ASSERT_EQ(listed.rowCount(), 2);
+    int rows = 0;
+    for (int area = 0; area < listed.rowCount(); ++area) {
+        for (int camera = -1; camera < listed.rowCount(listed.index(area, 0)); ++camera, ++rows) {
+            const auto row = [&](const QAbstractItemModel& model) {
+                const QModelIndex top = model.index(area, 0);
+                return camera < 0 ? top : model.index(camera, 0, top);
+            };
+            SCOPED_TRACE(row(listed).data().toString().toStdString());
+            EXPECT_FALSE(row(listed).data(Qt::CheckStateRole).isValid());
+            const QVariant state = row(checkable).data(Qt::CheckStateRole);
+            EXPECT_TRUE(state.isValid());
+            EXPECT_EQ(state.toInt(), Qt::Unchecked);
+        }
+    }
+    EXPECT_EQ(rows, 6);
+}
+
 TEST_F(CameraModels, ChecksExactlyTheCamerasOfADevice) {
     Patrolvue::CCheckCameraModel model(nullptr, 0);
     EXPECT_FALSE(model.headerData(0, Qt::Horizontal, Glassmoor::ModelRole::kCheckLimit).isValid());
@@ -90,11 +113,26 @@ TEST_F(CameraModels, CheckedCamerasAreSavedAndRestoredByTheirKeys) {
     model.restoreCheckedCameras(keys, QModelIndex());
     EXPECT_EQ(Names(model.getCheckedCameras()), (std::vector<std::string>{"N2", "S1"}));
     EXPECT_EQ(Names(model.getCheckedCamerasOfArea("2")), (std::vector<std::string>{"S1"}));
+    EXPECT_EQ(Names(model.getCheckedCamerasOfArea("1")), (std::vector<std::string>{"N2"}));
+    EXPECT_TRUE(model.getCheckedCamerasOfArea("9").isEmpty());
     model.setCameraChecked(model.index(1, 0, north), false);
     EXPECT_EQ(Names(model.getCheckedCameras()), (std::vector<std::string>{"S1"}));
     QVector<uint> areas;
     model.getCheckedAreaNumbers(areas);
     EXPECT_EQ(areas, QVector<uint>{2});
+}
+
+// The cameras of one area are asked of the group manager by their camera id, and an answer of
+// nothing stays in the list, so that it holds one entry for each checked camera.
+TEST_F(CameraModels, CheckedCamerasOfAnAreaAreTheGroupManagersAnswersByCameraId) {
+    Patrolvue::CCheckCameraModel model(nullptr, 256);
+    const QModelIndex north = model.index(0, 0);
+    model.setData(north, Qt::Checked, Qt::CheckStateRole);
+    ASSERT_TRUE(model.setData(model.index(1, 0, north), "unknown to the group manager",
+                              Glassmoor::ModelRole::kCameraId));
+    EXPECT_EQ(Names(model.getCheckedCamerasOfArea("1")), (std::vector<std::string>{"N1", "null", "N3"}));
+    EXPECT_EQ(Names(model.getCheckedCameras()), (std::vector<std::string>{"N1", "N2", "N3"}));
+    EXPECT_TRUE(model.getCheckedCamerasOfArea("2").isEmpty()) << "an unchecked area gives nothing";
 }
 
 TEST_F(CameraModels, APreviewTreeDecoratesOnlyTheFirstInsertedRow) {

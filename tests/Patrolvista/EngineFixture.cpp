@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "Glassmoor/ErrorTexts.h"
 #include "Glassmoor/InformationMgr.h"
 #include "Linkwright/DeviceRegistry.h"
 #include "Site/SimulatedDevice.h"
@@ -36,6 +37,10 @@ linkwright::DeviceReply CScriptedDevice::Handle(const linkwright::DeviceRequest&
         }
     }
     return m_inner->Handle(request);
+}
+
+linkwright::DeviceReply CommFailure(int code) {
+    return {false, {}, {Glassmoor::ErrorModule::kCommunication, code}};
 }
 
 void CScriptedDevice::SetHook(Hook hook) {

@@ -48,6 +48,10 @@ private:
     std::atomic<int> m_count{0};
 };
 
+// The communication layer's answer when a request fails with its own error code, such as
+// linkwright::CommError::kBusy for a device that serves too many downloads at once.
+linkwright::DeviceReply CommFailure(int code);
+
 struct SiteEvent {
     site::EventSpec config;
     QSize pictureSize; // each picture has its own size, so that a record shows whose picture it holds

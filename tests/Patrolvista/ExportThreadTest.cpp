@@ -7,6 +7,10 @@
 #include "Patrolvista/logical/SearchLogical/SearchManager.h"
 #include "Site/SimulatedDevice.h"
 #include "Site/Site.h"
+#include "Zorvik/Zorvik.h"
+#include "support/LogCapture.h"
+
+#include <log4cxx/logger.h>
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +19,9 @@
 #include <QProcess>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <clocale>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -155,8 +161,18 @@ TEST_F(ExportTest, APictureThatCannotBeHadOrSavedKeepsItsUrlAndNoneLandsOutsideP
         return std::nullopt;
     });
     const QString path = m_folder.filePath("pictures.xlsx");
+    const testsupport::LogCapture log;
+    const log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("Patrolvue");
+    const log4cxx::LevelPtr level = logger->getLevel();
+    logger->setLevel(log4cxx::Level::getDebug());
     EXPECT_EQ(Export(path), Patrolvue::ExportState::ExportSucceeded);
+    logger->setLevel(level);
     ExpectWorkbook(path, 7, {false, true, true, true});
+    // A picture that did not decode is a line for whoever debugs, not for the operator's journal.
+    const std::vector<std::string> debug = log.LinesAt(log4cxx::Level::getDebug());
+    EXPECT_EQ(std::count(debug.begin(), debug.end(), "Failed to load image"), 2) << log.All();
+    const std::vector<std::string> info = log.LinesAt(log4cxx::Level::getInfo());
+    EXPECT_EQ(std::count(info.begin(), info.end(), "Failed to load image"), 0);
 }
 
 // Fails, then cancels, the first, the second, ... download of an export until it gets through untouched.
@@ -207,6 +223,102 @@ TEST_F(ExportTest, EveryDownloadFailedOrCancelledGivesATrueOutcome) {
     EXPECT_EQ(Export(m_folder.filePath("after.xlsx")), Patrolvue::ExportState::ExportSucceeded);
 }
 
+std::mutex g_waitsMutex;
+std::vector<unsigned int> g_waits;
+
+// Records the worker's fixed waits instead of sleeping them.
+void recordWait(unsigned int milliseconds) {
+    const std::lock_guard lock(g_waitsMutex);
+    g_waits.push_back(milliseconds);
+}
+
+// A device that serves too many downloads answers "busy"; the worker asks again after a wait, up to
+// five times, but only when the first answer was that one.
+TEST_F(ExportTest, ABusyDeviceIsAskedAgainForThePicture) {
+    constexpr int kBusy = linkwright::CommError::kBusy;
+    constexpr int kTimedOut = linkwright::CommError::kTimedOut;
+    constexpr int kPicture = 0; // the device's own answer: the picture
+    struct Case {
+        const char* name;
+        std::vector<int> answers; // to the first picture's downloads, in turn; then the picture
+        bool stopOnFirst;
+        int downloads;
+        float state;
+        bool pictureSaved;
+    };
+    const Case cases[] = {
+        {"busy three times, then the picture",
+         {kBusy, kBusy, kBusy, kPicture},
+         false,
+         4,
+         Patrolvue::ExportState::ExportSucceeded,
+         true},
+        {"busy every time", std::vector<int>(7, kBusy), false, 6, Patrolvue::ExportState::ExportSucceeded,
+         false},
+        {"busy, then other failures using up the attempts",
+         {kBusy, kTimedOut, kTimedOut, kTimedOut, kTimedOut, kTimedOut, kPicture},
+         false,
+         6,
+         Patrolvue::ExportState::ExportSucceeded,
+         false},
+        {"another failure first",
+         {kTimedOut, kPicture},
+         false,
+         1,
+         Patrolvue::ExportState::ExportSucceeded,
+         false},
+        {"a stop before the retry",
+         {kBusy, kPicture},
+         true,
+         1,
+         Patrolvue::ExportState::ExportCancelled,
+         false},
+    };
+    const std::string url = m_records.front().strPictureUrl;
+    int run = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        CExportThread worker;
+        const QString path = m_folder.filePath(QStringLiteral("busy%1.xlsx").arg(run++));
+        worker.setExportParam(kDeviceId, path);
+        auto downloads = std::make_shared<std::atomic<int>>(0);
+        m_device->SetHook([&, downloads](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+            if (request.kind != linkwright::RequestKind::Download || request.line != url) {
+                return std::nullopt;
+            }
+            const auto attempt = static_cast<std::size_t>((*downloads)++);
+            if (test.stopOnFirst) {
+                worker.stopExport();
+            }
+            if (attempt >= test.answers.size() || test.answers[attempt] == kPicture) {
+                return std::nullopt;
+            }
+            return CommFailure(test.answers[attempt]);
+        });
+        {
+            const std::lock_guard lock(g_waitsMutex);
+            g_waits.clear();
+        }
+        const zorvik::SleepHandler previous = zorvik::SetSleepHandler(&recordWait);
+        QSignalSpy done(&worker, &QThread::finished);
+        worker.start();
+        const bool finished = done.wait(30000);
+        zorvik::SetSleepHandler(previous);
+        m_device->SetHook({});
+        ASSERT_TRUE(finished);
+        EXPECT_EQ(*downloads, test.downloads);
+        {
+            const std::lock_guard lock(g_waitsMutex);
+            EXPECT_EQ(g_waits, std::vector<unsigned int>(
+                                   static_cast<std::size_t>(std::max(test.downloads - 1, 0)), 12000u));
+        }
+        EXPECT_EQ(worker.getExportState(), test.state);
+        if (test.state == Patrolvue::ExportState::ExportSucceeded) {
+            ExpectWorkbook(path, static_cast<int>(m_records.size()), {!test.pictureSaved});
+        }
+    }
+}
+
 TEST_F(ExportTest, AnUnwritableWorkbookFailsBeforeTheFirstRow) {
     ASSERT_TRUE(QDir(m_folder.path()).mkdir("taken.xlsx")); // a folder where the file should go
     m_device->SetHook({});
@@ -233,24 +345,34 @@ TEST_F(ExportTest, ACancelLeavesAReadableWorkbookWithTheRowsSoFar) {
     ExpectWorkbook(path, 1);
 }
 
-// An operator whose locale writes a decimal comma gets a workbook that other programs read.
+// An operator whose locale writes a decimal comma gets a workbook that other programs read. The locale
+// is made in the test's own folder from the system's locale sources, so that no machine skips the test.
 TEST_F(ExportTest, AWorkbookWrittenUnderADecimalCommaLocaleStaysReadable) {
+    const QString locales = m_folder.filePath("locales");
+    const char* const comma = "de_DE.UTF-8";
+    ASSERT_TRUE(QDir().mkpath(locales));
+    QProcess localedef;
+    localedef.start("localedef", {"-i", "de_DE", "-f", "UTF-8", QDir(locales).filePath(comma)});
+    ASSERT_TRUE(localedef.waitForFinished(60000)) << "localedef did not run; the locales package provides it";
+    ASSERT_EQ(localedef.exitCode(), 0) << localedef.readAllStandardError().toStdString();
+    const QByteArray previousPath = qgetenv("LOCPATH");
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    const char* comma = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8", "es_ES.UTF-8"}) {
-        if (std::setlocale(LC_NUMERIC, name) != nullptr && *std::localeconv()->decimal_point == ',') {
-            comma = name;
-            break;
-        }
-    }
-    if (comma == nullptr) {
-        std::setlocale(LC_NUMERIC, previous.c_str());
-        GTEST_SKIP() << "this machine has no locale with a decimal comma";
-    }
+    qputenv("LOCPATH", QFile::encodeName(locales));
+    const bool made =
+        std::setlocale(LC_NUMERIC, comma) != nullptr && *std::localeconv()->decimal_point == ',';
+    float state = 0;
     const QString path = m_folder.filePath("comma.xlsx");
-    const float state = Export(path);
+    if (made) {
+        state = Export(path);
+    }
     std::setlocale(LC_NUMERIC, previous.c_str());
-    EXPECT_EQ(state, Patrolvue::ExportState::ExportSucceeded) << comma;
+    if (previousPath.isNull()) {
+        qunsetenv("LOCPATH");
+    } else {
+        qputenv("LOCPATH", previousPath);
+    }
+    ASSERT_TRUE(made) << "the locale made in " << locales.toStdString() << " has no decimal comma";
+    EXPECT_EQ(state, Patrolvue::ExportState::ExportSucceeded);
     ExpectWorkbook(path, static_cast<int>(m_records.size()));
 }
 

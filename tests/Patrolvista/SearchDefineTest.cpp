@@ -21,7 +21,7 @@ TEST(SearchDefine, KeywordsAndKindsMapExactly) {
 
 TEST(SearchDefine, DisplayTextJoinsKindAndSubType) {
     const QString position = getEventKindText(SearchKindPosition);
-    const QString separator = QStringLiteral(" \u00B7 ");
+    const QString separator = QStringLiteral(" ");
     EXPECT_EQ(getEventDisplayText(SearchKindPosition, "leave"), position + separator + "Absence");
     EXPECT_EQ(getEventDisplayText(SearchKindPosition, "nap"), position + separator + "nap");
     EXPECT_EQ(getEventDisplayText(SearchKindPosition, ""), position);

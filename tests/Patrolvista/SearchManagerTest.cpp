@@ -299,19 +299,38 @@ TEST_F(SearchManagerTest, ACancelledWorkerFetchesNoFurtherPicture) {
 TEST_F(SearchManagerTest, CountsBelowZeroCountAsZeroAndTheirSumDoesNotOverflow) {
     InstallSite({1, 1, 1, 1}, 0);
     auto inner = site::CSite::Instance().Device(kDeviceId);
-    auto creates = std::make_shared<std::atomic<int>>(0);
-    m_device->SetHook([inner](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
-        if (!request.line.starts_with("GET /Korvex/Tvor/Management/EventSearchAsync/progress/")) {
-            return std::nullopt;
-        }
-        DeviceReply reply = inner->Handle(request);
-        Gauntry::EventSearchAsyncProgress progress(reply.body);
-        // The device's task ids count up from 1 in the order the kinds created them; any order will do.
-        progress.matchCount =
-            request.line.find("%231") != std::string::npos ? -7 : std::numeric_limits<int>::max();
-        reply.body = progress.CreateJsonParser();
-        return reply;
-    });
+    // The post-duty task reports a negative count and the other three the largest one. Which task id
+    // the device gives which kind depends on every search before this one, so the hook learns it from
+    // the create reply.
+    auto positionTask = std::make_shared<std::string>();
+    auto mutex = std::make_shared<std::mutex>();
+    m_device->SetHook(
+        [inner, positionTask, mutex](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+            if (request.line.starts_with("POST /Korvex/Tvor/Management/EventSearchAsync?")) {
+                DeviceReply reply = inner->Handle(request);
+                if (Gauntry::EventSearchAsyncCondition(request.body).eventType == "leavePosition") {
+                    const std::lock_guard lock(*mutex);
+                    *positionTask = Gauntry::EventSearchAsyncTask(reply.body).taskID;
+                }
+                return reply;
+            }
+            if (!request.line.starts_with("GET /Korvex/Tvor/Management/EventSearchAsync/progress/")) {
+                return std::nullopt;
+            }
+            DeviceReply reply = inner->Handle(request);
+            Gauntry::EventSearchAsyncProgress progress(reply.body);
+            bool position = false;
+            {
+                const std::lock_guard lock(*mutex);
+                const std::string encoded =
+                    QUrl::toPercentEncoding(QString::fromStdString(*positionTask)).toStdString();
+                position = !positionTask->empty() &&
+                           request.line.find("/progress/" + encoded + "?") != std::string::npos;
+            }
+            progress.matchCount = position ? -7 : std::numeric_limits<int>::max();
+            reply.body = progress.CreateJsonParser();
+            return reply;
+        });
     QSignalSpy progress(m_coordinator, &CSearchManager::signalProgressChange);
     QSignalSpy finished(m_coordinator, &CSearchManager::signalSearchFinished);
     AddConditions({1, 2, 3, 4});

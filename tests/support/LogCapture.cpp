@@ -11,20 +11,26 @@ public:
     void close() override {}
     bool requiresLayout() const override { return false; }
 
-    std::vector<std::string> Lines() const {
+    std::vector<std::string> Lines(const log4cxx::LevelPtr& level = nullptr) const {
         std::lock_guard lock(m_linesMutex);
-        return m_lines;
+        std::vector<std::string> lines;
+        for (const auto& [lineLevel, text] : m_lines) {
+            if (level == nullptr || lineLevel == level->toInt()) {
+                lines.push_back(text);
+            }
+        }
+        return lines;
     }
 
 protected:
     void append(const log4cxx::spi::LoggingEventPtr& event, log4cxx::helpers::Pool& /*pool*/) override {
         std::lock_guard lock(m_linesMutex);
-        m_lines.push_back(event->getMessage());
+        m_lines.emplace_back(event->getLevel()->toInt(), event->getMessage());
     }
 
 private:
     mutable std::mutex m_linesMutex;
-    std::vector<std::string> m_lines;
+    std::vector<std::pair<int, std::string>> m_lines;
 };
 
 LogCapture::LogCapture() : m_appender(std::make_shared<Appender>()) {
@@ -37,6 +43,10 @@ LogCapture::~LogCapture() {
 
 std::vector<std::string> LogCapture::Lines() const {
     return m_appender->Lines();
+}
+
+std::vector<std::string> LogCapture::LinesAt(const log4cxx::LevelPtr& level) const {
+    return m_appender->Lines(level);
 }
 
 std::string LogCapture::All() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <log4cxx/appenderskeleton.h>
+#include <log4cxx/level.h>
 
 #include <memory>
 #include <mutex>
@@ -18,6 +19,8 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     std::vector<std::string> Lines() const;
+    // The lines written at exactly that level.
+    std::vector<std::string> LinesAt(const log4cxx::LevelPtr& level) const;
     std::string All() const;
     bool Contains(const std::string& text) const;
 

@@ -150,6 +150,9 @@ std::optional<COperatorWalk::Failure> COperatorWalk::Run() {
         return Failure{QStringLiteral("start"), QStringLiteral("the dashboard window is not shown")};
     }
     for (const auto& [name, step] : steps) {
+        if (m_stepObserver) {
+            m_stepObserver(QString::fromLatin1(name));
+        }
         const Outcome failure = (this->*step)();
         QTest::qWait(kPaintMs);
         Grab(QString::fromLatin1(name));

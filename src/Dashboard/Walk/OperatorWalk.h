@@ -39,6 +39,8 @@ public:
     // Whether each step leaves a screenshot; on by default. A measure of the screens' own speed turns them
     // off, since writing a full-screen picture holds the event loop for longer than any screen does.
     void KeepScreenshots(bool keep) { m_bScreenshots = keep; }
+    // Told the name of each step as it begins ("open-card", ...), so that a measure can say where it was.
+    void OnStep(std::function<void(const QString&)> observer) { m_stepObserver = std::move(observer); }
     // The block of events that the export wrote, as the chooser names it ("1-500").
     const QString& ExportedBlock() const { return m_exportedBlock; }
 
@@ -74,6 +76,7 @@ private:
     QString m_exportedBlock;
     int m_iScreens = 0;
     bool m_bScreenshots = true;
+    std::function<void(const QString&)> m_stepObserver;
 };
 
 } // namespace dashboard

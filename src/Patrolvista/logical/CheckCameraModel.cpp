@@ -37,6 +37,11 @@ bool CCheckCameraModel::isChecked(const QModelIndex& index) const {
 }
 
 QVector<std::shared_ptr<kestrix::IElement>> CCheckCameraModel::getCheckedCameras() const {
+    return askForCheckedCameras(nullptr, Glassmoor::ModelRole::kElementId);
+}
+
+QVector<std::shared_ptr<kestrix::IElement>>
+CCheckCameraModel::askForCheckedCameras(const std::string* onlyArea, int idRole) const {
     const tessarine::CGroupManagerDeletage manager;
     QVector<std::shared_ptr<kestrix::IElement>> cameras;
     for (int row = 0; row < rowCount(); ++row) {
@@ -45,11 +50,16 @@ QVector<std::shared_ptr<kestrix::IElement>> CCheckCameraModel::getCheckedCameras
             continue;
         }
         const std::string areaId = area.data(Glassmoor::ModelRole::kAreaId).toString().toStdString();
+        if (onlyArea != nullptr && areaId != *onlyArea) {
+            continue;
+        }
         for (int child = 0; child < rowCount(area); ++child) {
             const QModelIndex camera = index(child, 0, area);
             if (isChecked(camera) && isCameraRow(camera)) {
-                cameras.append(manager.CreateElementCopy(
-                    areaId, camera.data(Glassmoor::ModelRole::kElementId).toString().toStdString()));
+                // The manager's answer is kept as it is, a null one included, so that the list holds
+                // one entry for each checked camera row.
+                cameras.append(
+                    manager.CreateElementCopy(areaId, camera.data(idRole).toString().toStdString()));
             }
         }
     }
@@ -153,22 +163,7 @@ QVector<std::string> CCheckCameraModel::getCheckedCameraIdsDeep(const QModelInde
 
 QVector<std::shared_ptr<kestrix::IElement>>
 CCheckCameraModel::getCheckedCamerasOfArea(const std::string& areaId) const {
-    QVector<std::shared_ptr<kestrix::IElement>> cameras;
-    for (int row = 0; row < rowCount(); ++row) {
-        const QModelIndex area = index(row, 0);
-        if (!isAreaRow(area) || !isChecked(area) || getAreaId(area) != areaId) {
-            continue;
-        }
-        for (const kestrix::ElementPtr& element : GetAllElementsByAreaID(areaId)) {
-            const QModelIndex camera = GetElementIndexByElementID(element->GetElementID());
-            const auto asCamera = std::dynamic_pointer_cast<kestrix::ICamera>(element);
-            if (camera.isValid() && isChecked(camera) && asCamera &&
-                asCamera->GetCameraID() == keyOf(camera).first) {
-                cameras.append(element);
-            }
-        }
-    }
-    return cameras;
+    return askForCheckedCameras(&areaId, Glassmoor::ModelRole::kCameraId);
 }
 
 std::string CCheckCameraModel::findCheckedName(const std::string& id) const {

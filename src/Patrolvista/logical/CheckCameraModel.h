@@ -37,7 +37,7 @@ public:
     bool collectCheckedCameraIds(QVector<std::string>& out, const QModelIndex& parent) const;
     // As collectCheckedCameraIds, without empty ids.
     QVector<std::string> getCheckedCameraIdsDeep(const QModelIndex& parent) const;
-    // As getCheckedCameras, for the one checked area of that id, asking by camera id.
+    // As getCheckedCameras, for the one checked area of that id, asking the group manager by camera id.
     QVector<std::shared_ptr<kestrix::IElement>> getCheckedCamerasOfArea(const std::string& areaId) const;
     // The name of the first checked camera, then checked area, that the id names; empty when none.
     std::string findCheckedName(const std::string& id) const;
@@ -56,6 +56,10 @@ private:
     void initHeader(uint limit);
     bool isChecked(const QModelIndex& index) const;
     static CameraKey keyOf(const QModelIndex& camera);
+    // The group manager's answer for each checked camera row of the checked areas (of one area when
+    // onlyArea is given), asked with the area id and the row's text under idRole.
+    QVector<std::shared_ptr<kestrix::IElement>> askForCheckedCameras(const std::string* onlyArea,
+                                                                     int idRole) const;
     // Calls visit for each camera row directly under parent and under the area rows directly under it.
     template <class Visit> void forEachCameraRow(const QModelIndex& parent, Visit visit) const;
 };

@@ -11,12 +11,30 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace Patrolvue {
 
 namespace {
 // The list's scroll bookkeeping, for whoever follows it with QT_LOGGING_RULES; silent by default.
 Q_LOGGING_CATEGORY(lcCardListScroll, "patrolvue.cardlist.scroll", QtInfoMsg)
+
+// Runs a step each time the watched widget is about to paint.
+class CBeforePaint : public QObject {
+public:
+    CBeforePaint(QObject* parent, std::function<void()> step) : QObject(parent), m_step(std::move(step)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            m_step();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_step;
+};
 } // namespace
 
 CDetaiCardList::CDetaiCardList(QWidget* parent) : QFrame(parent) {
@@ -35,6 +53,9 @@ CDetaiCardList::CDetaiCardList(QWidget* parent) : QFrame(parent) {
     m_pFlowLayout->setHorizontalSpacing(m_iSpacing);
     m_pFlowLayout->setVerticalSpacing(kSpacing);
     m_pScrollArea->setWidget(m_pInnerWidget);
+    // The cards paint after the widget beneath them: before they do, their pictures scale side by side.
+    m_pInnerWidget->installEventFilter(
+        new CBeforePaint(m_pInnerWidget, [this] { CDetailCard::updateScaledPictures(m_listCards); }));
     m_pScrollArea->setWidgetResizable(true);
     m_pScrollArea->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
     showPlaceholder(true);

@@ -3,10 +3,13 @@
 #include "Quilvane/WidgetUtil.h"
 #include "ui_DetailCard.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
+#include <vector>
 
 namespace Patrolvue {
 
@@ -91,12 +94,51 @@ void CDetailCard::showEvent(QShowEvent* event) {
     updateTexts();
 }
 
-void CDetailCard::updateScaledPicture() {
+QSize CDetailCard::pendingScaleSize() const {
     const QSize size = m_pUi->m_pLabelPicture->size();
     if (m_pixPicture.isNull() || size.isEmpty() || m_pixScaled.size() == size) {
+        return {};
+    }
+    return size;
+}
+
+QImage CDetailCard::scaledPicture(const QImage& picture, const QSize& size) {
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void CDetailCard::updateScaledPicture() {
+    const QSize size = pendingScaleSize();
+    if (!size.isEmpty()) {
+        m_pixScaled = QPixmap::fromImage(scaledPicture(m_pixPicture.toImage(), size));
+    }
+}
+
+void CDetailCard::updateScaledPictures(const QList<CDetailCard*>& cards) {
+    struct Scaling {
+        CDetailCard* card;
+        QImage picture;
+        QSize size;
+        QImage scaled;
+    };
+    std::vector<Scaling> scalings;
+    for (CDetailCard* card : cards) {
+        const QSize size = card->pendingScaleSize();
+        if (!size.isEmpty()) {
+            // Images, not pixmaps, cross to the pool's threads.
+            scalings.push_back({card, card->m_pixPicture.toImage(), size, {}});
+        }
+    }
+    if (scalings.size() < 2) {
+        for (const Scaling& scaling : scalings) {
+            scaling.card->updateScaledPicture();
+        }
         return;
     }
-    m_pixScaled = m_pixPicture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QtConcurrent::blockingMap(
+        scalings, [](Scaling& scaling) { scaling.scaled = scaledPicture(scaling.picture, scaling.size); });
+    for (Scaling& scaling : scalings) {
+        scaling.card->m_pixScaled = QPixmap::fromImage(std::move(scaling.scaled));
+    }
 }
 
 void CDetailCard::paintPicture() {

@@ -25,6 +25,9 @@ public:
 
     void setRecord(const tagSearchResultInfo& record);
     int getRecordNumber() const;
+    // Scales the pictures of those cards whose picture label has changed size since they last scaled,
+    // side by side, so that a page of cards about to paint waits for one scaling, not for each in turn.
+    static void updateScaledPictures(const QList<CDetailCard*>& cards);
 
 signals:
     void signalMouseClicked();
@@ -42,6 +45,9 @@ private:
     // Scales the picture to the picture label's size, once for each size that it paints at. Not before:
     // a card is sized after its record is set, and a full-HD picture costs as much to scale as to decode.
     void updateScaledPicture();
+    // The size that the picture is to be scaled to; empty when the scaled picture is up to date.
+    QSize pendingScaleSize() const;
+    static QImage scaledPicture(const QImage& picture, const QSize& size);
     void paintPicture();
     // Texts that do not fit end in an ellipsis; the whole text is the tool tip.
     void updateTexts();

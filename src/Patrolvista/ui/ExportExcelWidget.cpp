@@ -22,6 +22,9 @@ CExportExcelWidget::CExportExcelWidget(QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(kWidth, kHeight);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The chooser is wider than its list and its button: both stand in the middle, under the title.
+    m_pUi->verticalLayout->setAlignment(m_pUi->scrollArea, Qt::AlignHCenter);
+    m_pUi->verticalLayout->setAlignment(m_pUi->m_pExport, Qt::AlignHCenter);
     m_pUi->m_pExportFrame->setLayout(m_pRadioLayout);
     connect(m_pUi->m_pExport, &QPushButton::clicked, this, &CExportExcelWidget::signalExportClicked);
 

@@ -113,19 +113,22 @@ void CExportFlow::exportExcel(int start, int count) {
 }
 
 QString CExportFlow::chooseFolder() {
-    // On the heap and watched: the page that parents the dialog may go while it is open, and would
-    // delete a dialog on the stack.
-    const QPointer<QFileDialog> dialog =
-        new QFileDialog(m_pPage, pageText("ExportPicture"), QStringLiteral("."));
-    dialog->setFileMode(QFileDialog::Directory);
-    dialog->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    // On the heap and watched: the page that parents the dialog may go while it is open, and takes the
+    // dialog with it.
+    if (m_pFolderDialog.isNull()) {
+        m_pFolderDialog = new QFileDialog(m_pPage, pageText("ExportPicture"));
+        m_pFolderDialog->setFileMode(QFileDialog::Directory);
+        m_pFolderDialog->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    }
+    const QPointer<QFileDialog> dialog = m_pFolderDialog;
+    // Each export starts from the same folder, whatever the last one chose.
+    dialog->setDirectory(QStringLiteral("."));
+    dialog->selectFile(QString());
     const bool chosen = dialog->exec() == QDialog::Accepted;
     if (dialog.isNull()) {
         return {};
     }
-    QString folder = chosen ? dialog->selectedFiles().value(0) : QString();
-    delete dialog.data();
-    return folder;
+    return chosen ? dialog->selectedFiles().value(0) : QString();
 }
 
 QString CExportFlow::newWorkbookPath(QString folder) const {

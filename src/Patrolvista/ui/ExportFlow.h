@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+
+class QFileDialog;
 #include <QString>
 
 #include <string>
@@ -68,6 +70,9 @@ private:
     Quilvane::ProgressDialogWithClose* m_pProgressDialog = nullptr;
     QString m_strExportPath;
     QPointer<CExportThread> m_pCurrentWorker;
+    // One folder dialog for every export: closing one for good writes the toolkit's dialog settings to
+    // disk and waits for the disk, which on a busy disk holds the screen for up to a second.
+    QPointer<QFileDialog> m_pFolderDialog;
     std::string m_strDeviceId;
     // Counts the clearings of the page, so that a road that was waiting in a dialog sees it.
     int m_iPageGeneration = 0;

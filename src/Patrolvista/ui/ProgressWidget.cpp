@@ -5,6 +5,8 @@
 
 #include <QMovie>
 
+#include <algorithm>
+
 namespace Patrolvue {
 
 namespace {
@@ -25,10 +27,27 @@ CProgressWidget::CProgressWidget(QWidget* parent)
     m_pLabelProgress->setFixedSize(kProgressWidth, kProgressHeight);
     m_pLabelProgress->setAlignment(Qt::AlignCenter);
     m_pUi->m_pLabelNum->setObjectName(QStringLiteral("m_pLabelNumNormal"));
+    keepWidthWhateverTheTexts();
     resetDisplay();
 }
 
 CProgressWidget::~CProgressWidget() = default;
+
+void CProgressWidget::keepWidthWhateverTheTexts() {
+    // The home page places its tiles by their widths. A tile that widened when its warning sign showed
+    // or its count grew would move its ring and its neighbours' sideways, so the tile's width does not
+    // follow these texts: the sign keeps its room while hidden, and the text side is as wide as the
+    // widest title with the sign beside it, which is also as wide as the count may grow.
+    QSizePolicy tipPolicy = m_pUi->m_pLabelTip->sizePolicy();
+    tipPolicy.setRetainSizeWhenHidden(true);
+    m_pUi->m_pLabelTip->setSizePolicy(tipPolicy);
+    QSizePolicy countPolicy = m_pUi->m_pLabelNum->sizePolicy();
+    countPolicy.setHorizontalPolicy(QSizePolicy::Ignored);
+    m_pUi->m_pLabelNum->setSizePolicy(countPolicy);
+    const int titleRow = m_pUi->m_pLabelTitle->maximumWidth() + m_pUi->horizontalLayout->spacing() +
+                         m_pUi->m_pLabelTip->minimumWidth();
+    m_pUi->m_pWidgetRight->setMinimumWidth(std::max(titleRow, m_pUi->m_pLabelNum->maximumWidth()));
+}
 
 void CProgressWidget::resetDisplay() {
     m_pUi->m_pLabelTitle->setObjectName(QStringLiteral("m_pLabelTitleNormal"));

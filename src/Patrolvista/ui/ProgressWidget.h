@@ -38,6 +38,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void keepWidthWhateverTheTexts();
     // The kind's animation, stopped at its still picture.
     void loadAnimation();
     void onAnimationClosed();

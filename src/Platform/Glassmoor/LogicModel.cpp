@@ -45,7 +45,6 @@ void CLogicModel::Rebuild() {
         auto* area = new QStandardItem(text(group.strName));
         area->setData(NodeTypeArea, ModelRole::kNodeType);
         area->setData(text(group.strGroupID), ModelRole::kAreaId);
-        area->setData(Qt::Unchecked, Qt::CheckStateRole);
         area->setEditable(false);
         appendRow(area);
         m_areaModels[group.strGroupID] = std::make_unique<CAreaModel>(this, group.strGroupID);
@@ -67,7 +66,8 @@ void CLogicModel::AppendElement(QStandardItem* area, const kestrix::ElementPtr& 
         row->setData(text(camera->GetCameraID()), ModelRole::kCameraId);
         row->setText(text(camera->GetDisplayName()));
     }
-    row->setData(Qt::Unchecked, Qt::CheckStateRole);
+    // No check state until something checks the row: a tree that only lists its cameras then draws no
+    // check boxes, and a check-box tree reads a missing state as unchecked.
     row->setEditable(false);
     m_elements[element->GetElementID()] = element;
     area->appendRow(row);

@@ -6,6 +6,7 @@
 #include "support/UiFixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QScrollArea>
@@ -147,7 +148,7 @@ TEST_F(CardListTest, ACardShowsItsRecordAsPlainText) {
     EXPECT_EQ(card.findChild<QLabel*>(QStringLiteral("m_pLabelTime"))->text(),
               QStringLiteral("2026-03-14 08:30:11"));
     EXPECT_EQ(card.findChild<QLabel*>(QStringLiteral("m_pLabelType"))->text(),
-              QStringLiteral("Street order \u00B7 Overflowing bin"));
+              QStringLiteral("Street order Overflowing bin"));
 
     const QLabel* picture = card.findChild<QLabel*>(QStringLiteral("m_pLabelPicture"));
     const QImage shown = card.grab().toImage();
@@ -179,6 +180,42 @@ TEST_F(CardListTest, TextsTooLongForTheCardEndInAnEllipsisWithTheWholeTextAsTip)
     const QLabel* time = card->findChild<QLabel*>(QStringLiteral("m_pLabelTime"));
     EXPECT_EQ(time->text(), QString::fromStdString(record.strTime));
     EXPECT_TRUE(time->toolTip().isEmpty());
+}
+
+// Every card of a page paints its own picture over the whole picture area, and paints it again at the
+// new size when the list's size changes the cards'.
+TEST_F(CardListTest, EachCardPaintsItsOwnPictureScaledToItsSizeAsTheSizeChanges) {
+    m_list->setLayoutMode(CDetaiCardList::LayoutModePlain, 2, 5);
+    std::vector<QColor> colours;
+    for (int i = 0; i < 10; ++i) {
+        colours.push_back(QColor::fromHsv(i * 36, 255, 220).toRgb());
+        tagSearchResultInfo record = Record(i, colours.back());
+        // A full-HD picture whose last column is white: it shows at the label's right edge only when
+        // the picture is scaled to the label's width.
+        QImage picture(1920, 1080, QImage::Format_RGB32);
+        picture.fill(colours.back());
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = picture.width() - 96; x < picture.width(); ++x) {
+                picture.setPixelColor(x, y, Qt::white);
+            }
+        }
+        record.pixPicture = QPixmap::fromImage(picture);
+        m_list->addCard(record);
+    }
+    for (const QSize size : {QSize(1200, 500), QSize(900, 420)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        Show(size);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QImage shown = m_list->grab().toImage();
+        const QList<CDetailCard*> cards = Cards();
+        ASSERT_EQ(cards.size(), 10);
+        for (int i = 0; i < cards.size(); ++i) {
+            const QLabel* label = cards[i]->findChild<QLabel*>(QStringLiteral("m_pLabelPicture"));
+            const QRect area(label->mapTo(m_list.get(), QPoint()), label->size());
+            EXPECT_EQ(shown.pixelColor(area.center()), colours[static_cast<std::size_t>(i)]) << "card " << i;
+            EXPECT_EQ(shown.pixelColor(area.topRight() + QPoint(-1, 1)), QColor(Qt::white)) << "card " << i;
+        }
+    }
 }
 
 TEST_F(CardListTest, ARecordWithoutAPictureShowsTheEmptyPicture) {

@@ -19,8 +19,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <cstdlib>
 
 namespace {
 
@@ -102,6 +107,27 @@ INSTANTIATE_TEST_SUITE_P(Totals, ExportChooser,
                                            Blocks{1234, {"1-500", "501-1000", "1001-1234"}, 0, 0, 500},
                                            Blocks{7, {"1-7"}, 0, 0, 7}, Blocks{0, {}, -1, 0, 0},
                                            Blocks{1000, {"1-500", "501-1000"}, -1, 0, 0}));
+
+// The list of ranges and the Export button stand in the middle of the chooser, whatever the count.
+using ExportChooserLook = uitest::UiTest;
+
+TEST_F(ExportChooserLook, ItsListAndButtonStandInTheMiddle) {
+    QWidget page;
+    CExportExcelWidget chooser(&page);
+    for (const int total : {0, 7, 1234}) {
+        SCOPED_TRACE(total);
+        chooser.setTotalCount(total);
+        chooser.rebuildRangeButtons();
+        chooser.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+        for (const char* name : {"scrollArea", "m_pExport"}) {
+            const auto* part = chooser.findChild<QWidget*>(name);
+            const int centre = part->mapTo(&chooser, part->rect().center()).x();
+            EXPECT_LE(std::abs(centre - chooser.rect().center().x()), 1) << name;
+        }
+        chooser.hide();
+    }
+}
 
 class ExportFlowTest : public HomeUiTest {
 protected:
@@ -210,6 +236,23 @@ TEST_F(ExportFlowTest, AWorkbookOfThatNameGetsACounter) {
     EXPECT_TRUE(m_flow->exportPath().endsWith(QStringLiteral("0.xlsx")))
         << m_flow->exportPath().toStdString();
     EXPECT_EQ(Notices(), QStringList{SuccessNotice()});
+}
+
+// Closing the toolkit's folder dialog for good writes its settings and waits for the disk, on the screen's
+// thread; exports one after another write nothing there.
+TEST_F(ExportFlowTest, ExportsOneAfterAnotherWriteNoDialogSettings) {
+    QTemporaryDir settings;
+    ASSERT_TRUE(settings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    Search({1, 0, 0, 0});
+    for (int run = 0; run < 2; ++run) {
+        AnswerFolderDialog(m_target);
+        m_flow->exportExcel(0, 1);
+    }
+    EXPECT_EQ(Workbooks(m_target).size(), 2);
+    EXPECT_FALSE(QFile::exists(settings.filePath(QStringLiteral("QtProject.conf"))));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 TEST_F(ExportFlowTest, TooLongAPathIsRefused) {

@@ -5,12 +5,14 @@
 #include "Patrolvista/ui/ExportExcelWidget.h"
 #include "Patrolvista/ui/ExportFlow.h"
 #include "Patrolvista/ui/PageType.h"
+#include "Patrolvista/ui/ProgressWidget.h"
 #include "Patrolvista/ui/SearchHomeDlg.h"
 #include "Quilvane/ProgressDialogWithClose.h"
 #include "Site/BuiltInSite.h"
 #include "Site/Site.h"
 #include "support/HomeFixture.h"
 
+#include <QApplication>
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QLabel>
@@ -69,6 +71,37 @@ TEST_F(HomeScreensTest, TheHomePageAfterAnInspection) {
         QTRY_VERIFY_WITH_TIMEOUT(page->findChild<QPushButton*>(QStringLiteral("m_pBtnSearch"))->isEnabled(),
                                  kSearchWaitMs);
     });
+}
+
+// A kind's first anomaly turns its title red and shows the warning sign beside it; no tile's ring
+// moves for that, at either screen size.
+TEST_F(HomeScreensTest, AKindsFirstAnomalyMovesNoRing) {
+    InstallSite({2, 2, 2, 2});
+    for (const QSize size : {QSize(1600, 1000), QSize(1920, 1080)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        QWidget window(nullptr, Qt::FramelessWindowHint);
+        window.setGeometry(QRect(QPoint(0, 0), size));
+        Patrolvue::CSearchHomeDlg* page = AddPage(&window);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QList<Patrolvue::CProgressWidget*> tiles = page->findChildren<Patrolvue::CProgressWidget*>();
+        ASSERT_EQ(tiles.size(), 4);
+        const auto rings = [&] {
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            std::vector<std::string> places;
+            for (const Patrolvue::CProgressWidget* tile : tiles) {
+                const QPoint at =
+                    tile->findChild<QLabel*>(QStringLiteral("m_pLabelGIF"))->mapTo(&window, QPoint());
+                places.push_back(QStringLiteral("(%1, %2)").arg(at.x()).arg(at.y()).toStdString());
+            }
+            return places;
+        };
+        const std::vector<std::string> before = rings();
+        for (Patrolvue::CProgressWidget* tile : tiles) {
+            tile->setProgress({40, 12345});
+            EXPECT_EQ(rings(), before) << "after the first anomaly of " << tile->objectName().toStdString();
+        }
+    }
 }
 
 // As an operator first meets it: the built-in site, the first device and today since midnight, as the

@@ -184,7 +184,7 @@ bool CExportThread::writeRecord(CXlsxWorkbook& workbook, int row, const tagSearc
     const QImage image =
         QImage::fromData(reinterpret_cast<const uchar*>(data.data()), static_cast<int>(data.size()));
     if (image.isNull()) {
-        CORLITH_LOG_INFO("", "Failed to load image");
+        CORLITH_LOG_DEBUG("", "Failed to load image");
         workbook.String(line, ColumnPicture, record.strPictureUrl);
         return true;
     }

@@ -83,13 +83,11 @@ QString subTypeText(const std::array<SubTypeRow, N>& table, const std::string& s
     return QString::fromStdString(subType);
 }
 
-// Between the kind's name and the sub-type: with a bare blank, "Street order Overflowing bin" reads as
-// one phrase.
-const QString kSubTypeSeparator = QStringLiteral(" \u00B7 ");
-
+// The kind's name, one blank and the sub-type: the cards, the pop-up and the workbook all show this
+// text, and a workbook already written holds it in this form.
 QString withSubType(int kind, const QString& subTypeText) {
     const QString name = getEventKindText(kind);
-    return subTypeText.isEmpty() ? name : name + kSubTypeSeparator + subTypeText;
+    return subTypeText.isEmpty() ? name : name + QLatin1Char(' ') + subTypeText;
 }
 
 } // namespace
