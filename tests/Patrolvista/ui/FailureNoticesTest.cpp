@@ -39,6 +39,7 @@
 
 namespace {
 
+using enginetest::CommFailure;
 using linkwright::DeviceReply;
 using linkwright::DeviceRequest;
 using linkwright::RequestKind;
@@ -53,10 +54,6 @@ constexpr int kNoticeWaitMs = 30000;
 // More than a page of the detail page's 20 for each kind.
 constexpr int kEventsPerKind = 21;
 constexpr int kLongFolderDepth = 24;
-
-DeviceReply CommFailure(int code) {
-    return DeviceReply{false, {}, {Glassmoor::ErrorModule::kCommunication, code}};
-}
 
 QString ErrorText(int module, int code) {
     return Glassmoor::CErrorInfoMgr::GetInstance()->GetErrorInfoByCode(module, code);
