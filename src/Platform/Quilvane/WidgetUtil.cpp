@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTextCodec>
+#include <QTextDocument>
 #include <QThread>
 #include <QWidget>
 
@@ -65,7 +66,8 @@ void SetElidedText(QLabel* label, const QString& text, int width) {
     label->ensurePolished();
     const QString shown = width > 0 ? label->fontMetrics().elidedText(text, Qt::ElideRight, width) : text;
     label->setText(shown);
-    label->setToolTip(shown == text ? QString() : text);
+    // The text may come from outside (a camera's name); a tip would render markup in it.
+    label->setToolTip(shown == text ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap));
 }
 
 QRegion RoundedRect(const QRect& rect, int radius) {
