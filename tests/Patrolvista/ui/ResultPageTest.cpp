@@ -187,6 +187,23 @@ TEST_F(ResultPageTest, ThePageMayGoWhileItsLoadWaits) {
     m_page = nullptr;
 }
 
+// The host clears the rows when the searched device goes, which may happen while the load waits: the
+// load that ends afterwards must not put the gone device's cards back.
+TEST_F(ResultPageTest, ALoadThatEndsAfterAClearLeavesTheRowsEmpty) {
+    RunSearch({2, 2, 2, 2});
+    auto* watcher = Quilvane::CUiSingleton<Quilvane::CWaitWatcher>::GetInstance();
+    const QMetaObject::Connection clear = QObject::connect(
+        watcher, &Quilvane::CWaitWatcher::signalDialogShown, m_page, [this] { m_page->clearCards(); });
+    m_page->initPage(Patrolvue::HomePage);
+    QObject::disconnect(clear);
+    ExpectRows({0, 0, 0, 0});
+    EXPECT_TRUE(Label("m_pLabelAbnormal").isEmpty());
+    // A new search loads the rows again.
+    m_page->m_bNeedRefresh = true;
+    m_page->initPage(Patrolvue::HomePage);
+    ExpectRows({2, 2, 2, 2});
+}
+
 TEST_F(ResultPageTest, ClearingEmptiesTheRowsAndTheCountButKeepsTheTime) {
     RunSearch({1, 1, 1, 1});
     m_page->initPage(Patrolvue::HomePage);
