@@ -76,6 +76,11 @@ void CExportFlow::onGetExportExcel() {
 void CExportFlow::abandon() {
     m_generation.advance();
     m_pExportWidget->hide();
+    // An export under way holds the records of the page that was; it ends as the operator's cancel ends
+    // it, keeping what it has written.
+    if (m_pCurrentWorker != nullptr) {
+        onCancelDownloadPicture();
+    }
 }
 
 void CExportFlow::exportExcel(int start, int count) {

@@ -42,8 +42,8 @@ public:
     // Where the chooser opens for the export button: its arrow's tip under the middle of the button.
     static QPoint chooserPlace(const QWidget* exportButton);
     void exportExcel(int start, int count);
-    // The page was cleared: the chooser closes, and an export that is still behind the folder or wait
-    // dialog ends there, with nothing exported and no file left.
+    // The page was cleared: the chooser closes, an export that is still behind the folder or wait dialog
+    // ends there, with nothing exported and no file left, and one that is being written is cancelled.
     void abandon();
 
     // Room below the export button's top edge, so that the chooser's arrow points at the button.
