@@ -77,15 +77,7 @@ protected:
     void Filter() const {
         QTest::mouseClick(m_page->findChild<QPushButton*>(QStringLiteral("m_pBtnFilter")), Qt::LeftButton);
     }
-    void ChoosePage(int page) const {
-        for (QPushButton* button : Pager()->findChildren<QPushButton*>()) {
-            if (button->isVisible() && button->text() == QString::number(page)) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button for page " << page;
-    }
+    void ChoosePage(int page) const { ClickPage(Pager(), page); }
     // The record times of the cards on screen, in card order.
     std::vector<std::string> CardTimes() const {
         std::vector<std::pair<int, std::string>> cards;

@@ -141,9 +141,8 @@ protected:
     CSearchDetailDlg* DetailPage() const { return m_host->findChild<CSearchDetailDlg*>(); }
     int ResultCards() const {
         int cards = 0;
-        for (const Patrolvue::CDetaiCardList* list :
-             ResultPage()->findChildren<Patrolvue::CDetaiCardList*>()) {
-            cards += CardCount(const_cast<Patrolvue::CDetaiCardList*>(list));
+        for (Patrolvue::CDetaiCardList* list : ResultPage()->findChildren<Patrolvue::CDetaiCardList*>()) {
+            cards += CardCount(list);
         }
         return cards;
     }
@@ -235,15 +234,7 @@ protected:
         QTRY_VERIFY(m_popupOpened && QApplication::activeModalWidget() == nullptr);
         *look = [] {};
     }
-    void ChoosePage(int page) const {
-        for (QPushButton* button : Pager()->findChildren<QPushButton*>()) {
-            if (button->isVisible() && button->text() == QString::number(page)) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button for page " << page;
-    }
+    void ChoosePage(int page) const { ClickPage(Pager(), page); }
     // The export road as the operator takes it: the button, the first range, Export, the folder.
     void Export(const std::function<void()>& chooserOpen, const std::function<void()>& folderOpen) {
         QTest::mouseClick(DetailPage()->findChild<QToolButton*>(QStringLiteral("m_pToolExport")),
