@@ -300,19 +300,33 @@ TEST_F(SearchManagerTest, ACancelledWorkerFetchesNoFurtherPicture) {
 TEST_F(SearchManagerTest, CountsBelowZeroCountAsZeroAndTheirSumDoesNotOverflow) {
     InstallSite({1, 1, 1, 1}, 0);
     auto inner = site::CSite::Instance().Device(kDeviceId);
-    auto creates = std::make_shared<std::atomic<int>>(0);
-    m_device->SetHook([inner](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
-        if (!request.line.starts_with("GET /Korvex/Tvor/Management/EventSearchAsync/progress/")) {
-            return std::nullopt;
-        }
-        DeviceReply reply = inner->Handle(request);
-        Gauntry::EventSearchAsyncProgress progress(reply.body);
-        // The device's task ids count up from 1 in the order the kinds created them; any order will do.
-        progress.matchCount =
-            request.line.find("%231") != std::string::npos ? -7 : std::numeric_limits<int>::max();
-        reply.body = progress.CreateJsonParser();
-        return reply;
-    });
+    // The first kind's task reports a count below zero, the others the largest count. Task ids never
+    // repeat within the program, so the first kind's task is known by its create request.
+    auto firstTask = std::make_shared<std::string>();
+    auto taskMutex = std::make_shared<std::mutex>();
+    m_device->SetHook(
+        [inner, firstTask, taskMutex](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+            if (request.line.starts_with("POST /Korvex/Tvor/Management/EventSearchAsync?") &&
+                request.body.find("leavePosition") != std::string::npos) {
+                DeviceReply reply = inner->Handle(request);
+                std::lock_guard lock(*taskMutex);
+                *firstTask = QUrl::toPercentEncoding(
+                                 QString::fromStdString(Gauntry::EventSearchAsyncTask(reply.body).taskID))
+                                 .toStdString();
+                return reply;
+            }
+            if (!request.line.starts_with("GET /Korvex/Tvor/Management/EventSearchAsync/progress/")) {
+                return std::nullopt;
+            }
+            DeviceReply reply = inner->Handle(request);
+            Gauntry::EventSearchAsyncProgress progress(reply.body);
+            std::lock_guard lock(*taskMutex);
+            progress.matchCount = request.line.find("/progress/" + *firstTask + "?") != std::string::npos
+                                      ? -7
+                                      : std::numeric_limits<int>::max();
+            reply.body = progress.CreateJsonParser();
+            return reply;
+        });
     QSignalSpy progress(m_coordinator, &CSearchManager::signalProgressChange);
     QSignalSpy finished(m_coordinator, &CSearchManager::signalSearchFinished);
     AddConditions({1, 2, 3, 4});
