@@ -38,6 +38,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <ostream>
 
 namespace {
 
@@ -84,6 +85,11 @@ const char* NameOf(Action action) {
                                                         {Action::FailDevice, "FailDevice"},
                                                         {Action::Quit, "Quit"}};
     return names.at(action);
+}
+
+// Names the case in the test's listing.
+void PrintTo(const SweepCase& c, std::ostream* out) {
+    *out << NameOf(c.step) << " " << NameOf(c.point) << " " << NameOf(c.action);
 }
 
 // What the site holds: one device, and kind 4 with two detail pages of events.
