@@ -306,8 +306,9 @@ TEST_F(SearchManagerTest, CountsBelowZeroCountAsZeroAndTheirSumDoesNotOverflow) 
     auto taskMutex = std::make_shared<std::mutex>();
     m_device->SetHook(
         [inner, firstTask, taskMutex](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+            Gauntry::EventSearchAsyncCondition condition{std::string()};
             if (request.line.starts_with("POST /Korvex/Tvor/Management/EventSearchAsync?") &&
-                request.body.find("leavePosition") != std::string::npos) {
+                condition.Parse(request.body) && condition.eventType == "leavePosition") {
                 DeviceReply reply = inner->Handle(request);
                 std::lock_guard lock(*taskMutex);
                 *firstTask = QUrl::toPercentEncoding(
