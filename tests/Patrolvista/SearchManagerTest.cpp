@@ -27,6 +27,7 @@ using Patrolvue::CSearchManager;
 using Patrolvue::tagSearchResultInfo;
 
 constexpr int kPageSize = 20;
+constexpr const char* kResultLine = "POST /Korvex/Tvor/Management/EventSearchAsync/result";
 
 class SearchManagerTest : public EngineTest {
 protected:
@@ -399,6 +400,63 @@ TEST_F(SearchManagerTest, APictureFailureEndsTheWaitFalseButKeepsTheRecords) {
     QList<tagSearchResultInfo> page;
     m_coordinator->getResults(page, Patrolvue::SearchKindAll, kPageSize);
     EXPECT_EQ(page.size(), 8);
+}
+
+// A picture failure does not end a page load; a cancel or a device failure that ends it afterwards is
+// its outcome, and the records are not offered as those of a failure of pictures only.
+TEST_F(SearchManagerTest, ACancelOrADeviceFailureAfterAPictureFailureWins) {
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancel" : "device failure");
+        InstallSite({1, 1, 0, 0}, 0);
+        AddConditions({1, 2});
+        ASSERT_TRUE(m_coordinator->searchAndLoadWithWaitDialog());
+        CSearchManager* coordinator = m_coordinator;
+        auto results = std::make_shared<std::atomic<int>>(0);
+        auto downloads = std::make_shared<std::atomic<int>>(0);
+        // The first kind's picture fails. The other kind's result request waits until the coordinator
+        // has taken that in, and then is cancelled or fails.
+        m_device->SetHook([=, this](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+            if (request.kind == linkwright::RequestKind::Download && ++*downloads == 1) {
+                return DeviceReply{
+                    false,
+                    {},
+                    {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kNoSuchPicture}};
+            }
+            if (!request.line.starts_with(kResultLine) || ++*results != 2) {
+                return std::nullopt;
+            }
+            bool seen = false;
+            while (!seen) {
+                QMetaObject::invokeMethod(
+                    coordinator, [&] { seen = coordinator->isPictureFailure(); },
+                    Qt::BlockingQueuedConnection);
+            }
+            if (cancel) {
+                CancelFromDevice();
+                return std::nullopt;
+            }
+            return DeviceReply{
+                false, {}, {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kDeviceOffline}};
+        });
+        m_coordinator->setPage(0, kPageSize, Patrolvue::SearchKindAll, true);
+        EXPECT_FALSE(m_coordinator->searchWithWaitDialog());
+        m_device->SetHook({});
+        EXPECT_FALSE(m_coordinator->isPictureFailure());
+        bool failed = cancel;
+        bool cancelled = !cancel;
+        int module = 0;
+        int code = 0;
+        m_coordinator->getSearchState(failed, cancelled, module, code);
+        EXPECT_EQ(cancelled, cancel);
+        EXPECT_EQ(failed, !cancel);
+        if (!cancel) {
+            EXPECT_EQ(code, linkwright::CommError::kDeviceOffline);
+        }
+        // The next load works.
+        m_coordinator->setPage(0, kPageSize, Patrolvue::SearchKindAll, true);
+        ASSERT_TRUE(m_coordinator->searchWithWaitDialog());
+        ExpectFirstPage({1, 2});
+    }
 }
 
 TEST_F(SearchManagerTest, ADeviceFailureEndsTheSearchAtOnceWithItsError) {

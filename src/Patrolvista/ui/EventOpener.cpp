@@ -19,11 +19,12 @@ void CEventOpener::open(const QList<tagSearchResultInfo>& records, int number) {
     }
     // A copy: the records may change before the deferred opening runs.
     tagSearchResultInfo record = records.at(number - 1);
-    const int ticket = ++m_iPending;
+    m_generation.advance();
+    const CPageGeneration::CTicket ticket = m_generation.take();
     const kestrix::ElementPtr element = findCamera(record.strCameraGuid);
     m_strPendingDevice = element != nullptr ? element->GetDeviceID() : std::string();
     QTimer::singleShot(0, this, [this, record, ticket] {
-        if (ticket == m_iPending) {
+        if (!ticket.isStale()) {
             run(record);
         }
     });
@@ -31,7 +32,7 @@ void CEventOpener::open(const QList<tagSearchResultInfo>& records, int number) {
 
 void CEventOpener::closeForDevice(const std::string& deviceId) {
     if (m_strPendingDevice == deviceId) {
-        ++m_iPending;
+        m_generation.advance();
     }
     if (m_strOpenDevice == deviceId && !m_pPopup.isNull() && m_pPopup->isVisible()) {
         m_pPopup->close();
@@ -54,9 +55,10 @@ void CEventOpener::run(const tagSearchResultInfo& record) {
     m_openCamera = element;
     m_strOpenDevice = element != nullptr ? element->GetDeviceID() : std::string();
     m_pPopup->setEventInfo(popupInfoOf(record), camera, start, stop);
-    QPointer<CEventOpener> self(this);
+    // The page, and this opener with it, may go while the pop-up runs its loop.
+    const CPageGeneration::CTicket ticket = m_generation.take();
     m_pPopup->exec();
-    if (self.isNull()) {
+    if (ticket.ownerGone()) {
         return;
     }
     m_openCamera.reset();

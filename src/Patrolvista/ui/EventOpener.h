@@ -2,6 +2,7 @@
 
 #include "Kestrix/Element.h"
 #include "Patrolvista/logical/SearchLogical/SearchDefine.h"
+#include "Patrolvista/ui/PageGeneration.h"
 #include "Patrolvista/ui/Public/AlarmPopup/AlarmPopupInfo.h"
 
 #include <QList>
@@ -56,7 +57,9 @@ private:
     kestrix::ElementPtr m_openCamera;
     std::string m_strOpenDevice;
     std::string m_strPendingDevice;
-    int m_iPending = 0;
+    // Advanced by each open and by the removal of the pending open's device: only the last open that
+    // is still wanted runs.
+    CPageGeneration m_generation{this};
 };
 
 } // namespace Patrolvue

@@ -54,6 +54,7 @@ void CExportFlow::openChooser(QWidget* exportButton) {
     m_pExportWidget->move(chooserPlace(exportButton));
     m_pExportWidget->setTotalCount(CSearchManager::Instance()->getTotalCount());
     m_pExportWidget->rebuildRangeButtons();
+    m_chooserTicket = m_generation.take();
     m_pExportWidget->show();
 }
 
@@ -63,6 +64,11 @@ QPoint CExportFlow::chooserPlace(const QWidget* exportButton) {
 }
 
 void CExportFlow::onGetExportExcel() {
+    if (m_chooserTicket.isStale()) {
+        // The page was cleared under the chooser: its range names records that are no longer shown.
+        m_pExportWidget->hide();
+        return;
+    }
     int start = 0;
     int count = 0;
     if (!m_pExportWidget->getExportRange(start, count)) {
@@ -73,15 +79,24 @@ void CExportFlow::onGetExportExcel() {
 }
 
 void CExportFlow::abandon() {
-    ++m_iPageGeneration;
+    m_generation.advance();
+    m_pExportWidget->hide();
+    // An export under way holds the records of the page that was; it ends as the operator's cancel ends
+    // it, keeping what it has written.
+    if (m_pCurrentWorker != nullptr) {
+        onCancelDownloadPicture();
+    }
 }
 
 void CExportFlow::exportExcel(int start, int count) {
-    const int generation = m_iPageGeneration;
-    // The page, and this flow with it, may go while a dialog below runs its loop.
-    const QPointer<CExportFlow> self(this);
+    // A page without a filter device shows nothing, and has nothing to export.
+    if (m_strDeviceId.empty()) {
+        return;
+    }
+    // The page, and this flow with it, may go or be cleared while a dialog below runs its loop.
+    const CPageGeneration::CTicket ticket = m_generation.take();
     const QString folder = chooseFolder();
-    if (self.isNull() || folder.isEmpty() || generation != m_iPageGeneration) {
+    if (ticket.isStale() || folder.isEmpty()) {
         return;
     }
     const QString path = newWorkbookPath(folder);
@@ -91,7 +106,7 @@ void CExportFlow::exportExcel(int start, int count) {
     m_strExportPath = path;
     CSearchManager* coordinator = CSearchManager::Instance();
     coordinator->setPage(start, count, SearchKindAll, false);
-    if (!coordinator->searchWithWaitDialog() || self.isNull() || generation != m_iPageGeneration) {
+    if (!coordinator->searchWithWaitDialog() || ticket.isStale()) {
         // Nothing will be written into the workbook, so the empty file must not stay behind.
         removeIfEmpty(path);
         return;

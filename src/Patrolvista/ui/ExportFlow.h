@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Patrolvista/ui/PageGeneration.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -42,8 +44,8 @@ public:
     // Where the chooser opens for the export button: its arrow's tip under the middle of the button.
     static QPoint chooserPlace(const QWidget* exportButton);
     void exportExcel(int start, int count);
-    // The page was cleared: an export that is still behind the folder or wait dialog ends there, with
-    // nothing exported and no file left.
+    // The page was cleared: the chooser closes, an export that is still behind the folder or wait dialog
+    // ends there, with nothing exported and no file left, and one that is being written is cancelled.
     void abandon();
 
     // Room below the export button's top edge, so that the chooser's arrow points at the button.
@@ -74,8 +76,11 @@ private:
     // disk and waits for the disk, which on a busy disk holds the screen for up to a second.
     QPointer<QFileDialog> m_pFolderDialog;
     std::string m_strDeviceId;
-    // Counts the clearings of the page, so that a road that was waiting in a dialog sees it.
-    int m_iPageGeneration = 0;
+    // Advanced by every clearing of the page, so that a road that was waiting in a dialog or in the
+    // chooser sees it.
+    CPageGeneration m_generation{this};
+    // Taken when the chooser opened: its range is of the page as it was then.
+    CPageGeneration::CTicket m_chooserTicket;
 };
 
 } // namespace Patrolvue

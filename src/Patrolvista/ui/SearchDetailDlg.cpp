@@ -14,7 +14,6 @@
 #include "Patrolvista/ui/SearchSteps.h"
 #include "ui_SearchDetailDlg.h"
 
-#include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
@@ -176,11 +175,10 @@ void CSearchDetailDlg::startFilterSearch(const std::string& deviceId, const std:
         showNotice(tr("SelectEventType"), this);
         return;
     }
-    const int clearCount = m_iClearCount;
-    // The page may go while the wait dialog runs its loop.
-    const QPointer<CSearchDetailDlg> self(this);
+    // The page may go, or be cleared, while the wait dialog runs its loop.
+    const CPageGeneration::CTicket ticket = m_generation.take();
     const bool loaded = coordinator->searchAndLoadWithWaitDialog();
-    if (self.isNull() || !waitGaveRecords(loaded) || clearCount != m_iClearCount) {
+    if (ticket.isStale() || !waitGaveRecords(loaded)) {
         return;
     }
     refreshCurrentPage();
@@ -219,10 +217,9 @@ void CSearchDetailDlg::onChangePage(uint uPage) {
 void CSearchDetailDlg::requestPage(uint uPage) {
     CSearchManager* coordinator = CSearchManager::Instance();
     coordinator->setPage((static_cast<int>(uPage) - 1) * kPageSize, kPageSize, SearchKindAll, true);
-    const int clearCount = m_iClearCount;
-    const QPointer<CSearchDetailDlg> self(this);
+    const CPageGeneration::CTicket ticket = m_generation.take();
     const bool loaded = coordinator->searchWithWaitDialog();
-    if (self.isNull() || clearCount != m_iClearCount) {
+    if (ticket.isStale()) {
         return;
     }
     if (!waitGaveRecords(loaded)) {
@@ -243,7 +240,7 @@ void CSearchDetailDlg::onBtnMoreClicked(int iIndex) {
 }
 
 void CSearchDetailDlg::clearResults() {
-    ++m_iClearCount;
+    m_generation.advance();
     m_strFilterDeviceId.clear();
     m_pExportFlow->abandon();
     m_pExportFlow->setDeviceId({});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Patrolvista/logical/SearchLogical/SearchDefine.h"
+#include "Patrolvista/ui/PageGeneration.h"
 
 #include <QList>
 #include <QModelIndex>
@@ -82,8 +83,8 @@ private:
     std::string m_strFilterDeviceId;
     // The page whose cards are on screen.
     uint m_uShownPage = 1;
-    // Counts the clearings of the page, so that a load that was waiting sees that its page has gone.
-    int m_iClearCount = 0;
+    // Advanced by every clearing, so that a load that was waiting does not refill a cleared page.
+    CPageGeneration m_generation{this};
 };
 
 } // namespace Patrolvue

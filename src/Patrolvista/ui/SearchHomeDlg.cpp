@@ -99,15 +99,14 @@ void CSearchHomeDlg::onBtnSearchClicked() {
     const std::string deviceId =
         m_pUi->m_pComDevice->currentData(Glassmoor::ModelRole::kDeviceId).toString().toStdString();
     const QDateTime start = m_pUi->m_pDateTime->dateTime();
-    const QDateTime now = QDateTime::currentDateTime();
+    QDateTime now;
     if (!checkSearchStart(deviceId, start, now)) {
         return;
     }
     startSearch(deviceId, start, now);
 }
 
-bool CSearchHomeDlg::checkSearchStart(const std::string& deviceId, const QDateTime& start,
-                                      const QDateTime& now) {
+bool CSearchHomeDlg::checkSearchStart(const std::string& deviceId, const QDateTime& start, QDateTime& now) {
     QWidget* parent = parentWidget();
     if (deviceId.empty()) {
         showNotice(tr("NoDeviceSelected"), parent);
@@ -125,6 +124,7 @@ bool CSearchHomeDlg::checkSearchStart(const std::string& deviceId, const QDateTi
         showNotice(tr("DeviceNotSupported"), parent);
         return false;
     }
+    now = QDateTime::currentDateTime();
     if (start >= now) {
         showNotice(tr("TheStartTimeCantBeLaterThanCurrentTime"), parent);
         return false;
@@ -179,10 +179,11 @@ void CSearchHomeDlg::onProgressChange(int iThreadID, int iProgress, int iAbnorma
         tile->second->setProgress(info);
         m_mapProgress[iThreadID] = info;
     }
-    int abnormal = 0;
+    CCountTotal total;
     for (const auto& [kind, info] : m_mapProgress) {
-        abnormal += info.iAbnormal;
+        total.add(info.iAbnormal);
     }
+    const int abnormal = total.value();
     setHeadline(tr("InTheProcessOfInspecjBxkNHn"), abnormal > 0 ? kRedNumber : kBlueNumber, abnormal);
 }
 

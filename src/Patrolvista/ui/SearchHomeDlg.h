@@ -47,7 +47,8 @@ private:
     void initUi();
     void initDeviceList();
     // Checks the chosen device and time; false, with the notice, when the search cannot start.
-    bool checkSearchStart(const std::string& deviceId, const QDateTime& start, const QDateTime& now);
+    // The checks before a search; `now` is taken after the device has answered, which may take seconds.
+    bool checkSearchStart(const std::string& deviceId, const QDateTime& start, QDateTime& now);
     void startSearch(const std::string& deviceId, const QDateTime& start, const QDateTime& now);
     void showIdleButtons();
     // The sentence's %1 takes the fragment with the number in it.

@@ -11,8 +11,6 @@
 #include "Patrolvista/ui/TypeIntroductionCard.h"
 #include "ui_SearchResultDlg.h"
 
-#include <QPointer>
-
 namespace Patrolvue {
 
 CSearchResultDlg::CSearchResultDlg(QWidget* parent)
@@ -107,10 +105,10 @@ void CSearchResultDlg::initPage(int /*iFromPage*/) {
                                      QString::number(coordinator->getTotalCount()));
     m_mapCardResults.clear();
     coordinator->setPage(0, kRowCount, SearchKindUnknown, true);
-    // The page may go while the wait dialog runs its loop.
-    const QPointer<CSearchResultDlg> self(this);
+    // The page may go, or be cleared, while the wait dialog runs its loop.
+    const CPageGeneration::CTicket ticket = m_generation.take();
     const bool loaded = coordinator->searchWithWaitDialog();
-    if (self.isNull()) {
+    if (ticket.isStale()) {
         return;
     }
     if (!waitGaveRecords(loaded)) {
@@ -137,6 +135,7 @@ void CSearchResultDlg::fillCardsOfKind(int kind) {
 }
 
 void CSearchResultDlg::clearCards() {
+    m_generation.advance();
     for (int kind = kFirstSearchKind; kind <= kLastSearchKind; ++kind) {
         cardsOf(kind)->clearAll();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Patrolvista/logical/SearchLogical/SearchDefine.h"
+#include "Patrolvista/ui/PageGeneration.h"
 
 #include <QList>
 #include <QWidget>
@@ -64,6 +65,8 @@ private:
     CEventOpener* m_pEventOpener = nullptr;
     CCameraModel* m_pCameraModel = nullptr;
     std::map<QObject*, QList<tagSearchResultInfo>> m_mapCardResults;
+    // Advanced by every clearing, so that a load that was waiting does not refill a cleared page.
+    CPageGeneration m_generation{this};
 };
 
 } // namespace Patrolvue

@@ -2,6 +2,7 @@
 
 #include "Quilvane/ChaseDialog.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QMetaMethod>
@@ -36,10 +37,10 @@ void CWaitWatcher::RunTask(QObject* receiver, const std::function<void()>& task,
         if (target) {
             QMetaObject::invokeMethod(target, slotName(cancelSlot).constData(), Qt::DirectConnection);
         }
-        QEventLoop loop;
-        connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
-        if (!watcher.isFinished()) {
-            loop.exec();
+        // Not a nested event loop: once the program has been told to quit, every new loop returns at
+        // once, and the task would outlive this call.
+        while (!watcher.isFinished()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
     }
     delete dialog.data();

@@ -65,7 +65,11 @@ void SetElidedText(QLabel* label, const QString& text, int width) {
     label->ensurePolished();
     const QString shown = width > 0 ? label->fontMetrics().elidedText(text, Qt::ElideRight, width) : text;
     label->setText(shown);
-    label->setToolTip(shown == text ? QString() : text);
+    // The text may come from outside (a camera's name), and a tip renders what looks like markup: the
+    // tip is escaped markup of one line, which shows the text as it stands, as a plain tip would.
+    label->setToolTip(shown == text
+                          ? QString()
+                          : QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped()));
 }
 
 QRegion RoundedRect(const QRect& rect, int radius) {

@@ -24,7 +24,8 @@ QRect GetAvailableGeometry(const QRect& rect, const QWidget* widget);
 void Repolish(QWidget* widget);
 
 // Shows `text` in the label, cut to end in an ellipsis where it is wider than `width` pixels in the label's
-// own font (its style sheet's included), and then with the whole text as the label's tool tip. A width of
+// own font (its style sheet's included), and then with the whole text as the label's tool tip, which shows
+// it as plain text as the label does (markup in it is not rendered). A width of
 // 0 or less, before the label has been laid out, shows the whole text.
 void SetElidedText(QLabel* label, const QString& text, int width);
 

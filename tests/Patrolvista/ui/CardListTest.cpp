@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -33,6 +34,16 @@ tagSearchResultInfo Record(int serial, QColor colour = Qt::red) {
     picture.fill(colour);
     record.pixPicture = picture;
     return record;
+}
+
+// What a tool tip shows: Qt renders a tip that looks like markup as rich text.
+QString TipShows(const QString& tip) {
+    if (!Qt::mightBeRichText(tip)) {
+        return tip;
+    }
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
 }
 
 class CardListTest : public uitest::UiTest {
@@ -156,11 +167,12 @@ TEST_F(CardListTest, ACardShowsItsRecordAsPlainText) {
     EXPECT_EQ(shown.pixelColor(centre), QColor(Qt::green));
 }
 
-TEST_F(CardListTest, TextsTooLongForTheCardEndInAnEllipsisWithTheWholeTextAsTip) {
+TEST_F(CardListTest, TextsTooLongForTheCardEndInAnEllipsisWithTheWholeTextAsPlainTip) {
     m_list->setLayoutMode(CDetaiCardList::LayoutModePlain, 1, 5);
     Show({1000, 300});
     tagSearchResultInfo record = Record(1);
-    record.strCameraName = "North gate, entrance lane camera above the barrier 12";
+    // The device names its cameras; markup in a name is shown as it stands, in the tip too.
+    record.strCameraName = "<b>Gate</b> <img src=x> north lane &amp; 12";
     record.strSubType = "illegalOutdoorAdvertisement";
     m_list->addCard(record);
     const CDetailCard* card = Cards().first();
@@ -171,7 +183,7 @@ TEST_F(CardListTest, TextsTooLongForTheCardEndInAnEllipsisWithTheWholeTextAsTip)
         SCOPED_TRACE(labels[i]);
         const QLabel* label = card->findChild<QLabel*>(QLatin1String(labels[i]));
         QTRY_VERIFY(label->text().endsWith(QChar(0x2026)));
-        EXPECT_EQ(label->toolTip(), whole[i]);
+        EXPECT_EQ(TipShows(label->toolTip()).toStdString(), whole[i].toStdString());
         // Neither wider than the card nor cut by the label's own width.
         const int shown = label->fontMetrics().horizontalAdvance(label->text());
         EXPECT_LE(shown, card->width() - 14);
@@ -286,7 +298,7 @@ TEST_F(CardListTest, TheIntroductionCardOfEachKind) {
     card.resize(150, card.height());
     card.setFixedWidth(150);
     QTRY_VERIFY(name->text().endsWith(QChar(0x2026)));
-    EXPECT_EQ(name->toolTip(), QStringLiteral("Fire escape"));
+    EXPECT_EQ(TipShows(name->toolTip()), QStringLiteral("Fire escape"));
     card.setViewMoreVisible(true);
     EXPECT_EQ(button->text(), QStringLiteral("View more"));
     QTest::mouseClick(button, Qt::LeftButton);

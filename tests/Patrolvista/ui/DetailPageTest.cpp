@@ -9,6 +9,7 @@
 #include "Patrolvista/ui/CheckBoxGroupView.h"
 #include "Patrolvista/ui/DetaiCardList.h"
 #include "Patrolvista/ui/DetailCard.h"
+#include "Patrolvista/ui/ExportExcelWidget.h"
 #include "Patrolvista/ui/PageType.h"
 #include "Patrolvista/ui/Public/AlarmPopup/AlarmPopupDlg.h"
 #include "Patrolvista/ui/SearchDetailDlg.h"
@@ -16,9 +17,12 @@
 #include "Site/Site.h"
 #include "support/LogCapture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStandardItem>
 #include <QStyle>
@@ -73,15 +77,7 @@ protected:
     void Filter() const {
         QTest::mouseClick(m_page->findChild<QPushButton*>(QStringLiteral("m_pBtnFilter")), Qt::LeftButton);
     }
-    void ChoosePage(int page) const {
-        for (QPushButton* button : Pager()->findChildren<QPushButton*>()) {
-            if (button->isVisible() && button->text() == QString::number(page)) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button for page " << page;
-    }
+    void ChoosePage(int page) const { ClickPage(Pager(), page); }
     // The record times of the cards on screen, in card order.
     std::vector<std::string> CardTimes() const {
         std::vector<std::pair<int, std::string>> cards;
@@ -307,6 +303,31 @@ TEST_F(DetailPageTest, RemovingTheDeviceDuringAPageLoadLeavesThePageEmpty) {
     EXPECT_GE(removed.size(), 1);
     EXPECT_EQ(CardCount(Cards()), 0) << "the load that was waiting does not refill the cleared page";
     EXPECT_FALSE(ExportBarShown());
+}
+
+// The chooser offers ranges of the page on screen: when the searched device goes, it goes with the page,
+// and its Export, reached anyway, exports nothing and reports no success.
+TEST_F(DetailPageTest, TheRangeChooserClosesWithTheClearedPage) {
+    Enter({0, 0, 0, 30}, Patrolvue::SearchKindAccess);
+    QTest::mouseClick(m_page->findChild<QToolButton*>(QStringLiteral("m_pToolExport")), Qt::LeftButton);
+    auto* chooser = m_page->findChild<Patrolvue::CExportExcelWidget*>();
+    ASSERT_TRUE(chooser->isVisible());
+    chooser->findChildren<QRadioButton*>().value(0)->setChecked(true);
+    for (int channel = 1; channel <= enginetest::kCameraCount; ++channel) {
+        site::CSite::Instance().RemoveCamera(ElementId(enginetest::kDeviceId, channel));
+    }
+    QTRY_VERIFY(!ExportBarShown());
+    EXPECT_FALSE(chooser->isVisible());
+    bool folderAsked = false;
+    QTimer::singleShot(0, m_page, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            folderAsked = true;
+            dialog->reject();
+        }
+    });
+    chooser->findChild<QPushButton*>(QStringLiteral("m_pExport"))->click();
+    EXPECT_FALSE(folderAsked);
+    EXPECT_TRUE(TakeNotices().isEmpty());
 }
 
 // The host may take the module away while a wait dialog of the page runs its loop; the page must not

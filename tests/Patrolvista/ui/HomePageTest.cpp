@@ -1,3 +1,4 @@
+#include "Gauntry/EventSearchAsync.h"
 #include "Glassmoor/ErrorTexts.h"
 #include "Glassmoor/ModelRoles.h"
 #include "Linkwright/CommError.h"
@@ -5,6 +6,8 @@
 #include "Patrolvista/logical/SearchLogical/ShareDataMgr.h"
 #include "Patrolvista/ui/PageType.h"
 #include "Patrolvista/ui/SearchHomeDlg.h"
+#include "Site/SimulatedDevice.h"
+#include "Site/Site.h"
 #include "support/HomeFixture.h"
 #include "support/RequestLines.h"
 
@@ -15,8 +18,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
 #include <map>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -239,6 +244,71 @@ TEST_F(HomePageTest, InspectionRunsThroughToTheDetails) {
     EXPECT_EQ(changed.front().front().toInt(), Patrolvue::ResultPage);
     m_page->disableDetailButton();
     EXPECT_FALSE(SecondButton()->isEnabled());
+}
+
+// The capability request may keep the device for seconds: the search runs up to the moment it starts,
+// not to the moment of the click.
+TEST_F(HomePageTest, NowIsTakenOnceTheDeviceHasAnsweredItsCapabilities) {
+    InstallSite({1, 1, 1, 1});
+    OpenPage();
+    // A start two seconds ahead of the click, and behind the moment the device answers.
+    const QDateTime click = QDateTime::currentDateTime();
+    const QDateTime start = click.addMSecs(2000 - click.time().msec());
+    DateEdit()->setDateTime(start);
+    ASSERT_EQ(DateEdit()->dateTime(), start);
+    m_device->SetHook([start](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (request.line.starts_with(kCapabilityLine)) {
+            while (QDateTime::currentDateTime() <= start) {
+                std::this_thread::yield();
+            }
+        }
+        return std::nullopt;
+    });
+    QTest::mouseClick(SearchButton(), Qt::LeftButton);
+    EXPECT_TRUE(Notices().isEmpty()) << Notices().join('\n').toStdString();
+    ExpectSearching();
+    QString shareStart;
+    QString shareEnd;
+    Patrolvue::CShareDataMgr::Instance()->getSearchTime(shareStart, shareEnd);
+    EXPECT_EQ(shareStart, start.toString(Patrolvue::kShareTimeFormat));
+    EXPECT_GE(QDateTime::fromString(shareEnd, Patrolvue::kShareTimeFormat), start);
+    QTRY_VERIFY_WITH_TIMEOUT(SearchEnded(), kSearchWaitMs);
+}
+
+// Counts near the largest int from every kind: the running total in the headline stops there.
+TEST_F(HomePageTest, TheHeadlinesSumDoesNotOverflow) {
+    InstallSite({1, 1, 1, 1}, 0);
+    auto inner = site::CSite::Instance().Device(enginetest::kDeviceId);
+    m_device->SetHook([inner](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (!request.line.starts_with(kProgressLine)) {
+            return std::nullopt;
+        }
+        DeviceReply reply = inner->Handle(request);
+        Gauntry::EventSearchAsyncProgress progress(reply.body);
+        progress.matchCount = std::numeric_limits<int>::max() - 1;
+        reply.body = progress.CreateJsonParser();
+        return reply;
+    });
+    OpenPage();
+    std::map<int, int> found;
+    std::vector<QString> tips;
+    QObject::connect(m_coordinator, &Patrolvue::CSearchManager::signalProgressChange, m_page,
+                     [&](int kind, int, int) {
+                         found[kind] = 1;
+                         if (found.size() > 1) {
+                             tips.push_back(Headline()->toolTip());
+                         }
+                     });
+    QTest::mouseClick(SearchButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(SearchEnded(), kSearchWaitMs);
+    ASSERT_FALSE(tips.empty());
+    for (const QString& tip : tips) {
+        EXPECT_EQ(tip.toStdString(), QStringLiteral("Inspecting… anomalies found so far: %1")
+                                         .arg(std::numeric_limits<int>::max())
+                                         .toStdString());
+    }
+    EXPECT_EQ(Headline()->toolTip(), QStringLiteral("The inspection is complete. Anomalies found: %1")
+                                         .arg(std::numeric_limits<int>::max()));
 }
 
 TEST_F(HomePageTest, FailedInspectionSaysItFailed) {

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -68,6 +69,16 @@ Patrolvue::AlarmPopupDlg* PagesTest::PopupOf(QWidget* page) {
 
 int PagesTest::CardCount(QWidget* cardList) {
     return cardList->findChildren<Patrolvue::CDetailCard*>().size();
+}
+
+void PagesTest::ClickPage(QWidget* pager, int page) {
+    for (QPushButton* button : pager->findChildren<QPushButton*>()) {
+        if (button->isVisible() && button->text() == QString::number(page)) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button for page " << page;
 }
 
 OpenedEvent PagesTest::ClickCard(QWidget* cardList, int number, Patrolvue::AlarmPopupDlg* popup,

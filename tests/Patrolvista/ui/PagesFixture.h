@@ -51,6 +51,8 @@ protected:
     static OpenedEvent ClickCard(QWidget* cardList, int number, Patrolvue::AlarmPopupDlg* popup,
                                  const std::function<void()>& whileOpen = {});
     static int CardCount(QWidget* cardList);
+    // Clicks the button of page `page` of a page controller.
+    static void ClickPage(QWidget* pager, int page);
     // The texts of the notices on screen; closes them.
     static QStringList TakeNotices();
 

@@ -262,6 +262,23 @@ TEST_F(Popup, AClipThatEndsCanStartAgainAndANewClipTakesTheOldOnesPlace) {
     EXPECT_FALSE(Playing());
 }
 
+// A clip that ends by itself just before the pop-up is emptied: the poll that would have noticed the end
+// must not turn the emptied player's bar back into a ready one.
+TEST_F(Popup, AResetStopsThePollOfAClipThatEndedByItself) {
+    Patrolvue::CSmartPlayFrame* player = m_popup->playFrame();
+    m_popup->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_popup));
+    ASSERT_TRUE(player->SetPlaybackParams(m_camera.get(), kEventTime, kEventTime + 4));
+    player->startPlayback();
+    ASSERT_TRUE(Playing());
+    Controller()->StopPlayback();
+    player->resetPlayback();
+    for (const QTimer* timer : player->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+        EXPECT_FALSE(timer->isActive());
+    }
+    EXPECT_FALSE(Button(m_popup, "m_pBtnPlay")->isEnabled()) << "the bar is idle";
+}
+
 TEST_F(Popup, GoesAwayMidClipWithItsPlayback) {
     Open(EventInfo(), m_camera.get());
     ASSERT_TRUE(Playing());

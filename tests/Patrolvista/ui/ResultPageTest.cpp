@@ -145,26 +145,60 @@ TEST_F(ResultPageTest, AfterAPictureFailureTheRowsShowTheRecordsWithoutThatPictu
 TEST_F(ResultPageTest, AfterADeviceFailureOrACancelTheNextEntryLoadsAgain) {
     RunSearch({2, 2, 2, 2});
     Patrolvue::CSearchManager* coordinator = m_coordinator;
-    const std::vector<std::pair<const char*, QString>> endings = {
-        {"device failure", QStringLiteral("The device is offline.")},
-        {"cancel", QStringLiteral("The search was cancelled.")}};
-    for (const auto& [ending, notice] : endings) {
-        const bool cancel = std::string(ending) == "cancel";
-        m_device->SetHook([coordinator, cancel](int number,
-                                                const DeviceRequest&) -> std::optional<DeviceReply> {
-            if (number != 1) {
-                return std::nullopt;
-            }
-            if (cancel) {
-                // As the wait dialog's close button does, while the load is under way.
-                QMetaObject::invokeMethod(coordinator, "onCancelSearch", Qt::BlockingQueuedConnection);
-                return std::nullopt;
-            }
-            return DeviceReply{
-                false, {}, {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kDeviceOffline}};
-        });
+    const auto cancel = [coordinator] {
+        // As the wait dialog's close button does, while the load is under way.
+        QMetaObject::invokeMethod(coordinator, "onCancelSearch", Qt::BlockingQueuedConnection);
+    };
+    const DeviceReply offline{
+        false, {}, {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kDeviceOffline}};
+    const DeviceReply noPicture{
+        false, {}, {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kNoSuchPicture}};
+    struct Ending {
+        const char* name;
+        enginetest::CScriptedDevice::Hook hook;
+        QString notice;
+    };
+    const Ending endings[] = {
+        {"device failure",
+         [offline](int number, const DeviceRequest&) -> std::optional<DeviceReply> {
+             return number == 1 ? std::optional<DeviceReply>(offline) : std::nullopt;
+         },
+         QStringLiteral("The device is offline.")},
+        {"cancel",
+         [cancel](int number, const DeviceRequest&) -> std::optional<DeviceReply> {
+             if (number == 1) {
+                 cancel();
+             }
+             return std::nullopt;
+         },
+         QStringLiteral("The search was cancelled.")},
+        // A picture fails first; another kind's result request waits until the coordinator has taken
+        // that in, and the operator cancels then.
+        {"cancel after a picture failure",
+         [=, results = std::make_shared<std::atomic<int>>(0),
+          downloads = std::make_shared<std::atomic<int>>(0)](
+             int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+             if (request.kind == linkwright::RequestKind::Download && ++*downloads == 1) {
+                 return noPicture;
+             }
+             if (request.line.starts_with("POST /Korvex/Tvor/Management/EventSearchAsync/result") &&
+                 ++*results == 2) {
+                 bool seen = false;
+                 while (!seen) {
+                     QMetaObject::invokeMethod(
+                         coordinator, [&] { seen = coordinator->isPictureFailure(); },
+                         Qt::BlockingQueuedConnection);
+                 }
+                 cancel();
+             }
+             return std::nullopt;
+         },
+         QStringLiteral("The search was cancelled.")}};
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        m_device->SetHook(ending.hook);
         m_page->initPage(Patrolvue::HomePage);
-        EXPECT_EQ(TakeNotices(), QStringList{notice}) << ending;
+        EXPECT_EQ(TakeNotices(), QStringList{ending.notice});
         ExpectRows({0, 0, 0, 0});
         m_device->SetHook({});
         m_page->initPage(Patrolvue::DetailPage);
@@ -185,6 +219,23 @@ TEST_F(ResultPageTest, ThePageMayGoWhileItsLoadWaits) {
     QObject::disconnect(close);
     EXPECT_EQ(m_window, nullptr);
     m_page = nullptr;
+}
+
+// The host clears the rows when the searched device goes, which may happen while the load waits: the
+// load that ends afterwards must not put the gone device's cards back.
+TEST_F(ResultPageTest, ALoadThatEndsAfterAClearLeavesTheRowsEmpty) {
+    RunSearch({2, 2, 2, 2});
+    auto* watcher = Quilvane::CUiSingleton<Quilvane::CWaitWatcher>::GetInstance();
+    const QMetaObject::Connection clear = QObject::connect(
+        watcher, &Quilvane::CWaitWatcher::signalDialogShown, m_page, [this] { m_page->clearCards(); });
+    m_page->initPage(Patrolvue::HomePage);
+    QObject::disconnect(clear);
+    ExpectRows({0, 0, 0, 0});
+    EXPECT_TRUE(Label("m_pLabelAbnormal").isEmpty());
+    // A new search loads the rows again.
+    m_page->m_bNeedRefresh = true;
+    m_page->initPage(Patrolvue::HomePage);
+    ExpectRows({2, 2, 2, 2});
 }
 
 TEST_F(ResultPageTest, ClearingEmptiesTheRowsAndTheCountButKeepsTheTime) {

@@ -7,6 +7,7 @@
 #include "Linkwright/CommError.h"
 #include "Quilvane/BaseDialog.h"
 #include "Quilvane/ObjectSingleton.h"
+#include "Quilvane/WaitWatcher.h"
 #include "Quilvane/WidgetUtil.h"
 #include "Reelwright/EngineErrors.h"
 #include "Win32/Win32.h"
@@ -26,8 +27,14 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
+#include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -50,6 +57,46 @@ TEST(ObjectSingleton, CreatesOnlyWithAParentAndFollowsItsDeletion) {
     EXPECT_EQ(Holder::Instance(), nullptr);
     QObject second;
     EXPECT_NE(Holder::Instance(&second), nullptr);
+}
+
+// The program is told to quit while a task runs behind the wait dialog. The dialog's loop ends at once,
+// and so would any loop started after it; the runner cancels, and returns only once the task has ended.
+// Here the cancel lets the task end only from the event loop, as the coordinator's end of a run does.
+TEST(WaitWatcher, ReturnsOnlyOnceTheTaskHasEndedWhenTheProgramQuits) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool released = false;
+    std::atomic<bool> ended{false};
+    QTimer release;
+    release.setSingleShot(true);
+    release.setInterval(0);
+    QObject::connect(&release, &QTimer::timeout, [&] {
+        std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    });
+    auto* watcher = Quilvane::CUiSingleton<Quilvane::CWaitWatcher>::GetInstance();
+    const QMetaObject::Connection quit = QObject::connect(watcher, &Quilvane::CWaitWatcher::signalDialogShown,
+                                                          [](QWidget*) { QCoreApplication::exit(0); });
+    watcher->RunTask(
+        &release,
+        [&] {
+            std::unique_lock lock(mutex);
+            changed.wait_for(lock, std::chrono::seconds(20), [&] { return released; });
+            ended = true;
+        },
+        SLOT(start()), nullptr, QString(), QStringLiteral("Waiting"));
+    QObject::disconnect(quit);
+    EXPECT_TRUE(ended);
+    {
+        std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    // The quit is spent, so that later loops of this program run again.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
 }
 
 std::vector<unsigned int> recordedSleeps;

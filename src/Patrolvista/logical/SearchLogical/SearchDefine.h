@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,21 @@ inline constexpr unsigned long long kMinFreeDiskBytes = 10ULL * 1024 * 1024;
 
 // The progress of a device search task that has found all it will find.
 inline constexpr int kProgressComplete = 100;
+
+// A total of event counts, as the headline and the coordinator show it: a count below zero adds nothing,
+// and the total stops at the largest int, whatever the device reports.
+class CCountTotal {
+public:
+    void add(int count) {
+        if (count > 0) {
+            m_total = std::min(m_total + count, static_cast<long long>(std::numeric_limits<int>::max()));
+        }
+    }
+    int value() const { return static_cast<int>(m_total); }
+
+private:
+    long long m_total = 0;
+};
 
 struct tagProgressInfo {
     int iProgress = 0; // per cent

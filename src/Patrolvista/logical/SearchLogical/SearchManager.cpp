@@ -31,7 +31,7 @@ CSearchManager::CSearchManager(QObject* parent)
 CSearchManager::~CSearchManager() {
     cancelSearch();
     {
-        // A pool task that is still looking must be gone before the flags it reads.
+        // A pool task that is still looking must be gone before the run record it reads.
         std::unique_lock lock(m_waitMutex);
         m_waitCondition.wait(lock, [this] { return !m_bPoolTaskRunning; });
     }
@@ -42,40 +42,56 @@ CSearchManager::~CSearchManager() {
     m_mapCounts.clear();
 }
 
-void CSearchManager::whenIdle(std::function<void()> call) {
-    m_pending.push_back(std::move(call));
-    runWhenIdle();
-}
-
-void CSearchManager::runWhenIdle() {
-    if (!m_running.empty()) {
+void CSearchManager::applySetup(CSearchThread* worker) {
+    if (m_running.count(worker) != 0) {
         return;
     }
-    while (!m_pending.empty()) {
-        const std::function<void()> call = std::move(m_pending.front());
-        m_pending.pop_front();
-        call();
+    const auto found = m_setups.find(worker);
+    if (found == m_setups.end()) {
+        return;
     }
-    if (m_bStartPending) {
-        m_bStartPending = false;
-        startWorkers();
+    const WorkerSetup setup = std::move(found->second);
+    m_setups.erase(found);
+    if (setup.reset) {
+        worker->reset();
+    }
+    if (setup.condition) {
+        worker->setSearchCondition(*setup.condition);
+    }
+    if (setup.page) {
+        worker->setPage(setup.page->start, setup.page->count, setup.page->withPictures);
+    }
+}
+
+void CSearchManager::startWhenIdle() {
+    if (!m_running.empty() || !m_run.held || m_run.phase == RunPhase::Ended) {
+        return;
+    }
+    m_run.held = false;
+    for (auto& [kind, worker] : m_mapThreads) {
+        applySetup(worker);
+        m_workerRuns[worker] = m_run.id;
+        m_running.insert(worker);
+        worker->start(QThread::InheritPriority);
     }
 }
 
 void CSearchManager::onWorkerEnded() {
-    m_running.erase(static_cast<CSearchThread*>(sender()));
-    runWhenIdle();
+    auto* worker = static_cast<CSearchThread*>(sender());
+    m_running.erase(worker);
+    applySetup(worker);
+    startWhenIdle();
 }
 
 void CSearchManager::reset() {
     for (auto& [kind, worker] : m_mapThreads) {
-        whenIdle([worker = worker] { worker->reset(); });
+        m_setups[worker] = WorkerSetup{true, std::nullopt, std::nullopt};
+        applySetup(worker);
     }
     m_mapCounts.clear();
     m_iThreadCount = 0;
-    m_iFinishedCount = 0;
-    m_pFailedThread = nullptr;
-    m_bLoadAfterSearch = false;
+    m_run.failedWorker = nullptr;
+    m_run.loadAfterSearch = false;
 }
 
 int CSearchManager::addSearchCondition(const tagSearchCondition& condition) {
@@ -90,7 +106,11 @@ int CSearchManager::addSearchCondition(const tagSearchCondition& condition) {
         // Queued behind the run's own reports, so once it arrives the run has nothing more to say.
         connect(worker, &QThread::finished, this, &CSearchManager::onWorkerEnded, Qt::QueuedConnection);
     }
-    whenIdle([worker, condition] { worker->setSearchCondition(condition); });
+    // The condition replaces whatever the worker was to be given before.
+    WorkerSetup& setup = m_setups[worker];
+    setup.condition = condition;
+    setup.page.reset();
+    applySetup(worker);
     ++m_iThreadCount;
     return kind;
 }
@@ -106,32 +126,19 @@ std::vector<int> CSearchManager::addSearchConditions(const std::vector<tagSearch
 }
 
 void CSearchManager::startAllThreads() {
-    startRun(true);
+    beginRun(false);
 }
 
-void CSearchManager::startRun(bool newOutcome) {
+void CSearchManager::beginRun(bool loadAfterSearch) {
+    // What is left of an earlier run ends before this one starts.
+    for (CSearchThread* worker : m_running) {
+        worker->cancel();
+    }
     {
         std::lock_guard lock(m_waitMutex);
-        m_bFinished = false;
+        m_run = Run{m_run.id + 1, RunPhase::Search, RunOutcome::Succeeded, loadAfterSearch, true, 0, nullptr};
     }
-    if (newOutcome) {
-        m_bCancelled = false;
-        m_bFailed = false;
-        m_pFailedThread = nullptr;
-        // What is left of an earlier search ends before this one starts.
-        for (CSearchThread* worker : m_running) {
-            worker->cancel();
-        }
-    }
-    m_bStartPending = true;
-    runWhenIdle();
-}
-
-void CSearchManager::startWorkers() {
-    for (auto& [kind, worker] : m_mapThreads) {
-        m_running.insert(worker);
-        worker->start(QThread::InheritPriority);
-    }
+    startWhenIdle();
 }
 
 void CSearchManager::quitAllThreads() {
@@ -140,19 +147,32 @@ void CSearchManager::quitAllThreads() {
     }
 }
 
-void CSearchManager::endWait() {
-    {
-        std::lock_guard lock(m_waitMutex);
-        m_bFinished = true;
-    }
+void CSearchManager::setPhase(RunPhase phase) {
+    // Notified under the lock: a destructor that sees the run end may free the condition at once.
+    std::lock_guard lock(m_waitMutex);
+    m_run.phase = phase;
     m_waitCondition.notify_all();
 }
 
+void CSearchManager::endRun() {
+    // A start still held back for workers of before never happens.
+    m_run.held = false;
+    setPhase(RunPhase::Ended);
+}
+
+bool CSearchManager::isCurrentReport(const CSearchThread* worker) const {
+    if (worker == nullptr || m_run.phase == RunPhase::Ended || m_run.held) {
+        return false;
+    }
+    const auto found = m_workerRuns.find(worker);
+    return found != m_workerRuns.end() && found->second == m_run.id;
+}
+
 void CSearchManager::cancelSearch() {
-    m_bCancelled = true;
-    // A start still held back for an earlier run never happens.
-    m_bStartPending = false;
-    endWait();
+    if (m_run.phase != RunPhase::Ended) {
+        m_run.outcome = RunOutcome::Cancelled;
+    }
+    endRun();
     for (auto& [kind, worker] : m_mapThreads) {
         worker->cancel();
     }
@@ -171,9 +191,8 @@ void CSearchManager::setPage(const int& start, const int& count, const int& kind
     const auto give = [this, count, withPictures](int workerKind, int workerStart) {
         const auto found = m_mapThreads.find(workerKind);
         if (found != m_mapThreads.end()) {
-            whenIdle([worker = found->second, workerStart, count, withPictures] {
-                worker->setPage(workerStart, count, withPictures);
-            });
+            m_setups[found->second].page = WorkerSetup::Page{workerStart, count, withPictures};
+            applySetup(found->second);
         }
     };
     if (kind == SearchKindUnknown) {
@@ -222,101 +241,85 @@ void CSearchManager::getResults(QList<tagSearchResultInfo>& out, const int& kind
 }
 
 int CSearchManager::getTotalCount() const {
-    long long total = 0;
+    CCountTotal total;
     for (int kind = kFirstSearchKind; kind <= kLastSearchKind; ++kind) {
-        total += countOf(kind);
+        total.add(countOf(kind));
     }
-    return clampToInt(total);
+    return total.value();
 }
 
 void CSearchManager::getSearchState(bool& failed, bool& cancelled, int& module, int& code) const {
-    failed = m_bFailed;
-    cancelled = m_bCancelled;
-    if (m_pFailedThread != nullptr) {
+    failed = m_run.outcome == RunOutcome::DeviceFailed || m_run.outcome == RunOutcome::PicturesFailed;
+    cancelled = m_run.outcome == RunOutcome::Cancelled;
+    if (m_run.failedWorker != nullptr) {
         bool downloadOk = true;
         bool loadOk = true;
-        m_pFailedThread->getErrorInfo(module, code, downloadOk, loadOk);
+        m_run.failedWorker->getErrorInfo(module, code, downloadOk, loadOk);
     }
 }
 
 bool CSearchManager::isPictureFailure() const {
-    if (!m_bFailed || m_pFailedThread == nullptr) {
-        return false;
-    }
-    int module = 0;
-    int code = 0;
-    bool downloadOk = true;
-    bool loadOk = true;
-    m_pFailedThread->getErrorInfo(module, code, downloadOk, loadOk);
-    return !downloadOk || !loadOk;
+    return m_run.outcome == RunOutcome::PicturesFailed;
 }
 
 void CSearchManager::onSearchProgressChange(int iThreadID, int iProgress, int iAbnormal) {
-    if (m_bFinished || m_bStartPending) {
+    if (!isCurrentReport(qobject_cast<CSearchThread*>(sender()))) {
         return;
     }
     m_mapCounts[iThreadID] = iAbnormal;
     emit signalProgressChange(iThreadID, iProgress, iAbnormal);
 }
 
-void CSearchManager::onSingleSearchFinished(int iThreadID) {
-    if (m_bFinished || m_bStartPending) {
-        return;
-    }
+void CSearchManager::onSingleSearchFinished(int /*iThreadID*/) {
     auto* worker = qobject_cast<CSearchThread*>(sender());
-    if (worker == nullptr) {
-        const auto found = m_mapThreads.find(iThreadID);
-        worker = found != m_mapThreads.end() ? found->second : nullptr;
+    if (!isCurrentReport(worker)) {
+        return;
     }
     int module = 0;
     int code = 0;
     bool downloadOk = true;
     bool loadOk = true;
-    if (worker != nullptr && worker->getErrorInfo(module, code, downloadOk, loadOk)) {
-        m_pFailedThread = worker;
-        m_bFailed = true;
+    if (worker->getErrorInfo(module, code, downloadOk, loadOk)) {
         if (downloadOk && loadOk) {
+            m_run.outcome = RunOutcome::DeviceFailed;
+            m_run.failedWorker = worker;
             quitAllThreads();
-            endWait();
+            endRun();
             emit signalSearchFinished();
             return;
+        }
+        if (m_run.outcome == RunOutcome::Succeeded) {
+            m_run.outcome = RunOutcome::PicturesFailed;
+            m_run.failedWorker = worker;
         }
     }
-    ++m_iFinishedCount;
-    if (m_iFinishedCount == m_iThreadCount) {
-        if (!m_bLoadAfterSearch) {
-            endWait();
-            emit signalSearchFinished();
-            return;
-        }
-        if (m_bFailed || m_bCancelled) {
-            endWait();
+    if (++m_run.finishedCount < m_iThreadCount) {
+        return;
+    }
+    if (m_run.phase == RunPhase::Search && m_run.loadAfterSearch) {
+        if (m_run.outcome != RunOutcome::Succeeded) {
+            endRun();
             return;
         }
         // The search phase is done: the first page across the kinds follows, with pictures.
         setPage(0, kFirstPageCount, SearchKindAll, true);
-        startRun(false);
-    } else if (m_iFinishedCount == 2 * m_iThreadCount && m_bLoadAfterSearch) {
-        endWait();
-        emit signalSearchFinished();
+        m_run.finishedCount = 0;
+        m_run.held = true;
+        setPhase(RunPhase::Results);
+        startWhenIdle();
+        return;
     }
+    endRun();
+    emit signalSearchFinished();
 }
 
-void CSearchManager::runSearchWorker() {
-    waitUntilFinished();
-}
-
-void CSearchManager::runSearchAndLoadWorker() {
-    waitUntilFinished();
-}
-
-void CSearchManager::waitUntilFinished() {
+void CSearchManager::waitForRunEnd() {
     std::unique_lock lock(m_waitMutex);
-    while (!m_bFinished) {
+    while (m_run.phase != RunPhase::Ended) {
         m_waitCondition.wait_for(lock, std::chrono::milliseconds(kPollIntervalMs));
     }
+    // Still under the lock: the destructor may free the condition as soon as it sees the flag.
     m_bPoolTaskRunning = false;
-    lock.unlock();
     m_waitCondition.notify_all();
 }
 
@@ -331,11 +334,9 @@ bool CSearchManager::searchAndLoadWithWaitDialog() {
 bool CSearchManager::runWait(bool loadAfterSearch) {
     // Started here, on the GUI thread, so that a cancel from now on is never lost; the pool task only
     // waits for the end.
-    m_bLoadAfterSearch = loadAfterSearch;
-    m_iFinishedCount = 0;
-    startAllThreads();
+    beginRun(loadAfterSearch);
     if (m_iThreadCount == 0) {
-        endWait();
+        endRun();
     }
     {
         std::lock_guard lock(m_waitMutex);
@@ -344,8 +345,7 @@ bool CSearchManager::runWait(bool loadAfterSearch) {
     QPointer<CSearchManager> self(this);
     QWidget* window = Quilvane::GetParentWindow(GetParentObject());
     Quilvane::CUiSingleton<Quilvane::CWaitWatcher>::GetInstance()->RunTask(
-        this, [this, loadAfterSearch] { loadAfterSearch ? runSearchAndLoadWorker() : runSearchWorker(); },
-        SLOT(onCancelSearch()), window, kWaitAnimation, tr("Searching"));
+        this, [this] { waitForRunEnd(); }, SLOT(onCancelSearch()), window, kWaitAnimation, tr("Searching"));
     if (!self) {
         return false;
     }
@@ -355,31 +355,34 @@ bool CSearchManager::runWait(bool loadAfterSearch) {
 bool CSearchManager::reportOutcome() {
     QWidget* window = Quilvane::GetParentWindow(GetParentObject());
     Glassmoor::CInformationMgr* notices = Quilvane::CUiSingleton<Glassmoor::CInformationMgr>::GetInstance();
-    if (m_bFailed) {
-        QString text = tr("SearchFailedMLAFU78B");
-        if (m_pFailedThread != nullptr) {
-            int module = 0;
-            int code = 0;
-            bool downloadOk = true;
-            bool loadOk = true;
-            m_pFailedThread->getErrorInfo(module, code, downloadOk, loadOk);
-            if (!downloadOk) {
-                text = tr("DownloadingPicturesFailed");
-            } else if (!loadOk) {
-                text = tr("LoadingPicturesFailed");
-            } else if (module != 0 && code != 0) {
-                text = Quilvane::CUiSingleton<Glassmoor::CErrorInfoMgr>::GetInstance()->GetErrorInfoByCode(
-                    module, code);
-            }
-        }
-        notices->ShowInformationAtScreenRightBottom(text, window, false, false, false);
-        return false;
-    }
-    if (m_bCancelled) {
+    switch (m_run.outcome) {
+    case RunOutcome::Succeeded:
+        return true;
+    case RunOutcome::Cancelled:
         notices->ShowInformationAtScreenRightBottom(tr("CancelTheSuccess"), window, false, false, false);
         return false;
+    case RunOutcome::PicturesFailed:
+    case RunOutcome::DeviceFailed:
+        break;
     }
-    return true;
+    QString text = tr("SearchFailedMLAFU78B");
+    if (m_run.failedWorker != nullptr) {
+        int module = 0;
+        int code = 0;
+        bool downloadOk = true;
+        bool loadOk = true;
+        m_run.failedWorker->getErrorInfo(module, code, downloadOk, loadOk);
+        if (!downloadOk) {
+            text = tr("DownloadingPicturesFailed");
+        } else if (!loadOk) {
+            text = tr("LoadingPicturesFailed");
+        } else if (module != 0 && code != 0) {
+            text = Quilvane::CUiSingleton<Glassmoor::CErrorInfoMgr>::GetInstance()->GetErrorInfoByCode(module,
+                                                                                                       code);
+        }
+    }
+    notices->ShowInformationAtScreenRightBottom(text, window, false, false, false);
+    return false;
 }
 
 } // namespace Patrolvue

@@ -169,6 +169,9 @@ void CSmartPlayFrame::resetPlayback() {
     while (m_pController->IsPlaybacking()) {
         OnStopPlay();
     }
+    // A clip that ended by itself before the poll saw it leaves the timer running; it would turn the
+    // idle bar back into a ready one.
+    m_pTimer->stop();
     CPlayBtnFrame* bar = m_pUi->m_pPlayBtnFrame;
     bar->setSpeedLevel(kNormalSpeedLevel);
     bar->setPlayState(CPlayBtnFrame::PlayStateIdle);
