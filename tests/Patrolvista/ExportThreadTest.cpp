@@ -9,6 +9,7 @@
 #include "Site/Site.h"
 #include "Zorvik/Zorvik.h"
 #include "support/LogCapture.h"
+#include "support/RequestLines.h"
 
 #include <log4cxx/logger.h>
 
@@ -122,7 +123,7 @@ TEST_F(ExportTest, APictureThatCannotBeHadOrSavedKeepsItsUrlAndNoneLandsOutsideP
     auto urls = std::make_shared<std::vector<std::string>>();
     auto inner = site::CSite::Instance().Device(kDeviceId);
     m_device->SetHook([=](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
-        if (!request.line.starts_with("POST /Korvex/Tvor/Management/EventSearchAsync/result")) {
+        if (!request.line.starts_with(testsupport::kResultLine)) {
             return std::nullopt;
         }
         DeviceReply reply = inner->Handle(request);

@@ -7,6 +7,7 @@
 #include "Quilvane/WaitWatcher.h"
 #include "Site/SimulatedDevice.h"
 #include "Site/Site.h"
+#include "support/RequestLines.h"
 
 #include <QDialog>
 #include <QSignalSpy>
@@ -27,7 +28,7 @@ using Patrolvue::CSearchManager;
 using Patrolvue::tagSearchResultInfo;
 
 constexpr int kPageSize = 20;
-constexpr const char* kResultLine = "POST /Korvex/Tvor/Management/EventSearchAsync/result";
+using testsupport::kResultLine;
 
 class SearchManagerTest : public EngineTest {
 protected:
@@ -135,7 +136,7 @@ TEST_P(EveryRequest, InterruptedGivesFalseAndTheNextAttemptWorks) {
                     return std::nullopt;
                 }
                 *hit = true;
-                *deleting = request.line.starts_with("PUT /Korvex/Tvor/Management/EventSearchAsync/delete");
+                *deleting = request.line.starts_with(testsupport::kDeleteLine);
                 if (GetParam() == Interruption::Cancel) {
                     CancelFromDevice();
                     return std::nullopt;
@@ -208,7 +209,7 @@ TEST_F(SearchManagerTest, ReportsOfACancelledSearchDoNotCountForTheNextOne) {
     InstallSite({3, 5, 7, 9});
     auto gate = std::make_shared<Gate>();
     m_device->SetHook([gate](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
-        if (request.line.starts_with("POST /Korvex/Tvor/Management/EventSearchAsync?") &&
+        if (request.line.starts_with(testsupport::kCreateLine) &&
             request.body.find("leavePosition") != std::string::npos && !gate->open) {
             gate->Hold();
         }
@@ -248,7 +249,7 @@ TEST_F(SearchManagerTest, ANewSearchEndsWhatIsLeftOfTheOldOne) {
     auto taskMutex = std::make_shared<std::mutex>();
     // The old search's kind 1 is held in its create request, and its task then never completes.
     m_device->SetHook([=](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
-        if (request.line.starts_with("POST /Korvex/Tvor/Management/EventSearchAsync?") &&
+        if (request.line.starts_with(testsupport::kCreateLine) &&
             request.body.find("leavePosition") != std::string::npos && !gate->open) {
             gate->Hold();
             DeviceReply reply = inner->Handle(request);
@@ -307,7 +308,7 @@ TEST_F(SearchManagerTest, CountsBelowZeroCountAsZeroAndTheirSumDoesNotOverflow) 
     auto mutex = std::make_shared<std::mutex>();
     m_device->SetHook(
         [inner, positionTask, mutex](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
-            if (request.line.starts_with("POST /Korvex/Tvor/Management/EventSearchAsync?")) {
+            if (request.line.starts_with(testsupport::kCreateLine)) {
                 DeviceReply reply = inner->Handle(request);
                 if (Gauntry::EventSearchAsyncCondition(request.body).eventType == "leavePosition") {
                     const std::lock_guard lock(*mutex);
@@ -315,7 +316,7 @@ TEST_F(SearchManagerTest, CountsBelowZeroCountAsZeroAndTheirSumDoesNotOverflow) 
                 }
                 return reply;
             }
-            if (!request.line.starts_with("GET /Korvex/Tvor/Management/EventSearchAsync/progress/")) {
+            if (!request.line.starts_with(testsupport::kProgressLine)) {
                 return std::nullopt;
             }
             DeviceReply reply = inner->Handle(request);

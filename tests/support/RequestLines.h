@@ -9,5 +9,6 @@ inline constexpr const char* kCapabilityLine = "GET /Korvex/Tvor/Management/Even
 inline constexpr const char* kCreateLine = "POST /Korvex/Tvor/Management/EventSearchAsync?";
 inline constexpr const char* kProgressLine = "GET /Korvex/Tvor/Management/EventSearchAsync/progress/";
 inline constexpr const char* kResultLine = "POST /Korvex/Tvor/Management/EventSearchAsync/result";
+inline constexpr const char* kDeleteLine = "PUT /Korvex/Tvor/Management/EventSearchAsync/delete";
 
 } // namespace testsupport

@@ -11,6 +11,7 @@
 #include "Patrolvista/ui/SearchResultDlg.h"
 #include "Quilvane/WaitWatcher.h"
 #include "support/LogCapture.h"
+#include "support/RequestLines.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -181,8 +182,7 @@ TEST_F(ResultPageTest, AfterADeviceFailureOrACancelTheNextEntryLoadsAgain) {
              if (request.kind == linkwright::RequestKind::Download && ++*downloads == 1) {
                  return noPicture;
              }
-             if (request.line.starts_with("POST /Korvex/Tvor/Management/EventSearchAsync/result") &&
-                 ++*results == 2) {
+             if (request.line.starts_with(testsupport::kResultLine) && ++*results == 2) {
                  bool seen = false;
                  while (!seen) {
                      QMetaObject::invokeMethod(

@@ -21,6 +21,7 @@
 #include "Patrolvista/ui/SearchResultDlg.h"
 #include "Quilvane/ProgressDialogWithClose.h"
 #include "Site/Site.h"
+#include "support/RequestLines.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -102,7 +103,7 @@ bool IsDownload(const DeviceRequest& request) {
     return request.kind == linkwright::RequestKind::Download;
 }
 bool IsResult(const DeviceRequest& request) {
-    return request.line.starts_with("POST /Korvex/Tvor/Management/EventSearchAsync/result");
+    return request.line.starts_with(testsupport::kResultLine);
 }
 
 class StepSweep : public pagestest::PagesTest, public ::testing::WithParamInterface<SweepCase> {
