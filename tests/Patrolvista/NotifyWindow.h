@@ -14,9 +14,10 @@ namespace notifywindow {
 
 // What the hooks saw since they were armed.
 struct Seen {
-    bool destroyRequested = false; // another thread broadcast a condition inside the object
-    bool notifiedAfterDestroy =
-        false; // the delete returned first: that broadcast would have hit freed memory
+    // Another thread broadcast a condition inside the object.
+    bool destroyRequested = false;
+    // The delete returned first: that broadcast would have hit freed memory.
+    bool notifiedAfterDestroy = false;
 };
 
 // Arms the hooks for the object at [object, object + size), owned by the calling thread. The first

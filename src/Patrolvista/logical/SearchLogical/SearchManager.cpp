@@ -148,7 +148,7 @@ void CSearchManager::quitAllThreads() {
 }
 
 void CSearchManager::setPhase(RunPhase phase) {
-    // Notified under the lock: a destructor that sees the run end may free the condition at once.
+    // Every notify of this condition comes under its lock, as the pool task's last one must.
     std::lock_guard lock(m_waitMutex);
     m_run.phase = phase;
     m_waitCondition.notify_all();
