@@ -127,15 +127,32 @@ void CExportFlow::exportExcel(int start, int count) {
     m_pProgressDialog->exec();
 }
 
-QString CExportFlow::chooseFolder() {
-    // On the heap and watched: the page that parents the dialog may go while it is open, and takes the
-    // dialog with it.
-    if (m_pFolderDialog.isNull()) {
-        m_pFolderDialog = new QFileDialog(m_pPage, pageText("ExportPicture"));
-        m_pFolderDialog->setFileMode(QFileDialog::Directory);
-        m_pFolderDialog->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+namespace {
+
+// A folder dialog that is destroyed writes the toolkit's dialog settings and waits until the disk has
+// them; after an export has left megabytes of a workbook unwritten, that holds the screen for a good
+// part of a second, and a page that goes takes its dialogs with it. So one dialog serves every export of
+// the program's run: it is lent to the exporting page while it runs and belongs to no page otherwise, and
+// it goes only once the program has left its event loop. Only if its page goes while it runs does it go
+// with that page; the next export makes a new one.
+QFileDialog* FolderDialog() {
+    static QPointer<QFileDialog> dialog;
+    if (dialog.isNull()) {
+        dialog = new QFileDialog;
+        dialog->setFileMode(QFileDialog::Directory);
+        dialog->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, dialog.data(),
+                         &QObject::deleteLater);
     }
-    const QPointer<QFileDialog> dialog = m_pFolderDialog;
+    return dialog;
+}
+
+} // namespace
+
+QString CExportFlow::chooseFolder() {
+    const QPointer<QFileDialog> dialog = FolderDialog();
+    dialog->setParent(m_pPage, dialog->windowFlags());
+    dialog->setWindowTitle(pageText("ExportPicture"));
     // Each export starts from the same folder, whatever the last one chose.
     dialog->setDirectory(QStringLiteral("."));
     dialog->selectFile(QString());
@@ -143,6 +160,7 @@ QString CExportFlow::chooseFolder() {
     if (dialog.isNull()) {
         return {};
     }
+    dialog->setParent(nullptr, dialog->windowFlags());
     return chosen ? dialog->selectedFiles().value(0) : QString();
 }
 

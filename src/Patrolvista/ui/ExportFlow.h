@@ -5,8 +5,6 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
-
-class QFileDialog;
 #include <QString>
 
 #include <string>
@@ -72,9 +70,6 @@ private:
     Quilvane::ProgressDialogWithClose* m_pProgressDialog = nullptr;
     QString m_strExportPath;
     QPointer<CExportThread> m_pCurrentWorker;
-    // One folder dialog for every export: closing one for good writes the toolkit's dialog settings to
-    // disk and waits for the disk, which on a busy disk holds the screen for up to a second.
-    QPointer<QFileDialog> m_pFolderDialog;
     std::string m_strDeviceId;
     // Advanced by every clearing of the page, so that a road that was waiting in a dialog or in the
     // chooser sees it.

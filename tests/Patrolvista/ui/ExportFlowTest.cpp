@@ -238,9 +238,9 @@ TEST_F(ExportFlowTest, AWorkbookOfThatNameGetsACounter) {
     EXPECT_EQ(Notices(), QStringList{SuccessNotice()});
 }
 
-// Closing the toolkit's folder dialog for good writes its settings and waits for the disk, on the screen's
-// thread; exports one after another write nothing there.
-TEST_F(ExportFlowTest, ExportsOneAfterAnotherWriteNoDialogSettings) {
+// Destroying the toolkit's folder dialog writes its settings and waits for the disk, on the screen's
+// thread: neither exports one after another nor the going of the page that exported write anything there.
+TEST_F(ExportFlowTest, ExportsAndTheirPagesGoingWriteNoDialogSettings) {
     QTemporaryDir settings;
     ASSERT_TRUE(settings.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
@@ -249,6 +249,9 @@ TEST_F(ExportFlowTest, ExportsOneAfterAnotherWriteNoDialogSettings) {
         AnswerFolderDialog(m_target);
         m_flow->exportExcel(0, 1);
     }
+    m_flow = nullptr;
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Workbooks(m_target).size(), 2);
     EXPECT_FALSE(QFile::exists(settings.filePath(QStringLiteral("QtProject.conf"))));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
