@@ -100,13 +100,16 @@ QWidget* CardOf(QWidget* label) {
 }
 
 // Answers the next folder dialog with `folder` from inside the dialog's own event loop, once the dialog
-// holds the focus: a dialog closed while the display still gives it the focus draws an X error.
+// holds the focus: a dialog closed while the display still gives it the focus draws an X error. The
+// display may drop the request for a window that it mapped a moment ago, so it is asked again.
 void AnswerFolderDialog(const QString& folder) {
     auto* timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, folder] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<QFileDialog*>(window);
-            if (dialog != nullptr && dialog->isVisible() && dialog->isActiveWindow()) {
+            if (dialog != nullptr && dialog->isVisible() && !dialog->isActiveWindow()) {
+                dialog->activateWindow();
+            } else if (dialog != nullptr && dialog->isVisible()) {
                 timer->deleteLater();
                 timer->stop();
                 dialog->setDirectory(folder);

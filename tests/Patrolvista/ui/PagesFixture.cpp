@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -94,10 +95,25 @@ OpenedEvent PagesTest::ClickCard(QWidget* cardList, int number, Patrolvue::Alarm
     }
     const testsupport::MessageCapture messages;
     bool ran = false;
+    // Shorter than the wait below, so that no look is left once this returns.
+    const QDeadlineTimer deadline(kPopupRunMs / 2);
     // Runs inside the pop-up's own loop, once it is the modal window.
     const std::function<void()> look = [&] {
-        // Closed before X has given it the focus, the pop-up would have X refuse that focus.
-        if (QApplication::activeModalWidget() != popup || !popup->isActiveWindow()) {
+        // Closed before X has given it the focus, the pop-up would have X refuse that focus. The display
+        // may drop the request for a window that it mapped a moment ago, so it is asked again; a pop-up
+        // that never gets the focus ends the test instead of holding it.
+        const bool modal = QApplication::activeModalWidget() == popup;
+        if (!modal || !popup->isActiveWindow()) {
+            if (deadline.hasExpired()) {
+                ADD_FAILURE() << "the pop-up never held the focus";
+                if (popup->isVisible()) {
+                    popup->findChild<QAbstractButton*>(QStringLiteral("btnExit"))->click();
+                }
+                return;
+            }
+            if (modal) {
+                popup->activateWindow();
+            }
             QTimer::singleShot(kLookMs, popup, look);
             return;
         }
