@@ -69,8 +69,7 @@ void CDetailCard::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(m_bHover ? kHoverBorder : kBorder));
     painter.setBrush(Qt::NoBrush);
-    // One pixel in from the right and bottom edges, so that the whole border lies on the card.
-    painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+    painter.drawRect(QRect(0, 0, width(), height()));
 }
 
 bool CDetailCard::eventFilter(QObject* watched, QEvent* event) {

@@ -15,7 +15,10 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <cstdlib>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -167,6 +170,36 @@ TEST_F(CardListTest, ACardShowsItsRecordAsPlainText) {
     EXPECT_EQ(shown.pixelColor(centre), QColor(Qt::green));
 }
 
+// The border runs round the whole card, light grey, and turns blue while the mouse is over the card.
+TEST_F(CardListTest, TheBorderTurnsBlueWhileTheMouseIsOverTheCard) {
+    CDetailCard card(nullptr);
+    card.resize(300, 240);
+    card.setRecord(Record(1));
+    card.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+    const auto edges = [&card] {
+        const QImage shown = card.grab().toImage();
+        const int w = shown.width();
+        const int h = shown.height();
+        return std::vector<QColor>{shown.pixelColor(0, h / 2), shown.pixelColor(w - 1, h / 2),
+                                   shown.pixelColor(w / 2, 0), shown.pixelColor(w / 2, h - 1)};
+    };
+    const auto blueness = [](const QColor& colour) { return colour.blue() - colour.red(); };
+    for (const QColor& edge : edges()) {
+        EXPECT_LT(std::abs(blueness(edge)), 12) << edge.name().toStdString();
+    }
+    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+    QApplication::sendEvent(&card, &enter);
+    for (const QColor& edge : edges()) {
+        EXPECT_GT(blueness(edge), 40) << edge.name().toStdString();
+    }
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&card, &leave);
+    for (const QColor& edge : edges()) {
+        EXPECT_LT(std::abs(blueness(edge)), 12) << edge.name().toStdString();
+    }
+}
+
 TEST_F(CardListTest, TextsTooLongForTheCardEndInAnEllipsisWithTheWholeTextAsPlainTip) {
     m_list->setLayoutMode(CDetaiCardList::LayoutModePlain, 1, 5);
     Show({1000, 300});
@@ -272,28 +305,54 @@ TEST_F(CardListTest, NewCardsKeepTheLastGoodSizeWhenTheListIsTooSmall) {
     EXPECT_EQ(Cards().first()->size(), QSize(242, 300));
 }
 
+// Each kind's icon, name and description, as the introduction card shows them.
+struct IntroductionRow {
+    int kind;
+    const char* iconStyle;
+    const char* name;
+    const char* description;
+};
+
+const IntroductionRow kIntroductions[] = {
+    {1, "border-image: url(:/SearchTypeIcon/Images/Patrolvista/SearchTypeIcon/PosiDetection.png);",
+     "Post duty", "Finds guards who leave their post or fall asleep on duty."},
+    {2, "border-image: url(:/SearchTypeIcon/Images/Patrolvista/SearchTypeIcon/StreetDetection.png);",
+     "Street order", "Finds street stalls, heaps, stray bicycles, adverts and rubbish in the streets."},
+    {3, "border-image: url(:/SearchTypeIcon/Images/Patrolvista/SearchTypeIcon/LiftDetection.png);",
+     "Lift safety", "Finds electric bikes and other hazards taken into the lifts."},
+    {4, "border-image: url(:/SearchTypeIcon/Images/Patrolvista/SearchTypeIcon/AccessDetection.png);",
+     "Fire escape", "Finds fire escapes and passages that are blocked."},
+};
+
 TEST_F(CardListTest, TheIntroductionCardOfEachKind) {
     Patrolvue::CTypeIntroductionCard card(nullptr);
     QSignalSpy more(&card, &Patrolvue::CTypeIntroductionCard::signalBtnMoreClicked);
     auto* name = card.findChild<QLabel*>(QStringLiteral("m_pLabelTypeName"));
+    auto* intro = card.findChild<QLabel*>(QStringLiteral("m_pLabelIntro"));
+    auto* icon = card.findChild<QWidget*>(QStringLiteral("m_pWidgetTypePicture"));
     auto* button = card.findChild<QAbstractButton*>(QStringLiteral("m_pBtnViewMore"));
     // As narrow as the result page makes it.
     card.setFixedWidth(205);
     card.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
     EXPECT_FALSE(button->isVisible());
-    const char* names[] = {"Post duty", "Street order", "Lift safety", "Fire escape"};
-    for (int kind = Patrolvue::kFirstSearchKind; kind <= Patrolvue::kLastSearchKind; ++kind) {
-        card.setSearchKind(kind);
-        EXPECT_EQ(name->text(), QLatin1String(names[kind - 1]));
+    EXPECT_TRUE(name->text().isEmpty());
+    EXPECT_TRUE(intro->text().isEmpty());
+    for (const IntroductionRow& row : kIntroductions) {
+        SCOPED_TRACE(row.kind);
+        card.setSearchKind(row.kind);
+        EXPECT_EQ(icon->styleSheet(), QLatin1String(row.iconStyle));
+        EXPECT_EQ(name->text(), QLatin1String(row.name));
+        EXPECT_EQ(intro->text(), QLatin1String(row.description));
         EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->contentsRect().width());
-        EXPECT_TRUE(card.findChild<QWidget*>(QStringLiteral("m_pWidgetTypePicture"))
-                        ->styleSheet()
-                        .contains(QStringLiteral("Detection.png")));
     }
-    card.setSearchKind(Patrolvue::SearchKindUnknown);
-    card.setSearchKind(Patrolvue::SearchKindAll);
-    EXPECT_EQ(name->text(), QStringLiteral("Fire escape"));
+    const IntroductionRow& last = kIntroductions[std::size(kIntroductions) - 1];
+    for (const int other : {Patrolvue::SearchKindUnknown, Patrolvue::SearchKindAll}) {
+        card.setSearchKind(other);
+        EXPECT_EQ(icon->styleSheet(), QLatin1String(last.iconStyle)) << other;
+        EXPECT_EQ(name->text(), QLatin1String(last.name)) << other;
+        EXPECT_EQ(intro->text(), QLatin1String(last.description)) << other;
+    }
     // A name longer than the card ends in an ellipsis, whole in its tip.
     card.resize(150, card.height());
     card.setFixedWidth(150);

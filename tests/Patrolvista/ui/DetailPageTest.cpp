@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -113,6 +114,33 @@ TEST_F(DetailPageTest, EntryChecksTheChosenKindAndTheDevicesCamerasAndSearchesAt
     EXPECT_EQ(Pager()->GetPageCount(), 2);
     EXPECT_TRUE(ExportBarShown());
     EXPECT_TRUE(TakeNotices().isEmpty());
+}
+
+// The kind chosen on the result page is the one box checked on entry; any other value checks none, and
+// the entry's filter then asks for a kind.
+TEST_F(DetailPageTest, EntryChecksTheBoxOfTheChosenKindOnly) {
+    const std::array<int, 4> counts{2, 3, 5, 1};
+    RunSearch(counts);
+    struct Row {
+        int selected;
+        int checkedBox; // 0: none
+    };
+    const Row rows[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {0, 0}, {5, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.selected);
+        m_shared->setSelectedKind(row.selected);
+        m_page->initPage(Patrolvue::ResultPage);
+        for (int kind = 1; kind <= 4; ++kind) {
+            EXPECT_EQ(KindBox(kind)->isChecked(), kind == row.checkedBox) << kKindBoxes[kind - 1];
+        }
+        if (row.checkedBox == 0) {
+            EXPECT_EQ(TakeNotices(), QStringList{QStringLiteral("Select at least one event type.")});
+            ExpectEmptied();
+        } else {
+            EXPECT_TRUE(TakeNotices().isEmpty());
+            EXPECT_EQ(CardCount(Cards()), counts[static_cast<std::size_t>(row.checkedBox - 1)]);
+        }
+    }
 }
 
 TEST_F(DetailPageTest, PagesThroughTheEventsAndAFailedChangeKeepsThePageOnScreen) {

@@ -497,6 +497,24 @@ const FailureCase kExport[] = {
          test.Export(page, test.Folder(QStringLiteral("target")));
      },
      [] { return Text("The export was cancelled."); }},
+    {"WorkerCannotOpenTheWorkbook",
+     [](FailureNoticesTest& test) {
+         // While the block loads, a folder takes the place of the workbook that the flow made.
+         auto* page = test.Details();
+         const QString folder = test.Folder(QStringLiteral("target"));
+         test.Fail([folder](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+             if (request.line.starts_with(kResultLine)) {
+                 QDir target(folder);
+                 for (const QString& name : target.entryList({QStringLiteral("*.xlsx")}, QDir::Files)) {
+                     target.remove(name);
+                     target.mkdir(name);
+                 }
+             }
+             return std::nullopt;
+         });
+         test.Export(page, folder);
+     },
+     [] { return Text("Export failed."); }},
     {"NothingToExport",
      [](FailureNoticesTest& test) {
          // A block past the last record: the worker finds nothing to write.
