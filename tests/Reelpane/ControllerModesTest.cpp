@@ -43,6 +43,15 @@ protected:
         m_previousSleep = zorvik::SetSleepHandler([](unsigned int) {});
     }
 
+    // Twenty seconds of a recording with sound.
+    bool BindWithSound() {
+        testsupport::VideoSpec withSound;
+        withSound.withSound = true;
+        m_camera.recording = m_folder.filePath(QStringLiteral("sound.mp4")).toStdString();
+        return testsupport::WriteTestVideo(QString::fromStdString(m_camera.recording), withSound) &&
+               Bind(kRecordingStart, kRecordingStart + 20);
+    }
+
     zorvik::SleepHandler m_previousSleep = zorvik::CurrentSleepHandler();
 };
 
@@ -157,11 +166,7 @@ TEST_F(ControllerModes, ADestroyedExtraWindowFreesItsIdForANewWindow) {
 }
 
 TEST_F(ControllerModes, TheSoundSavedByATurnIsAppliedOnceByTheStartThatFollows) {
-    testsupport::VideoSpec withSound;
-    withSound.withSound = true;
-    m_camera.recording = m_folder.filePath(QStringLiteral("sound.mp4")).toStdString();
-    ASSERT_TRUE(testsupport::WriteTestVideo(QString::fromStdString(m_camera.recording), withSound));
-    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 20));
+    ASSERT_TRUE(BindWithSound());
     QSignalSpy started(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStarted);
     ASSERT_TRUE(m_controller->StartReversePlayback(kRecordingStart + 10, false));
     ASSERT_TRUE(started.wait(3000));
@@ -180,6 +185,27 @@ TEST_F(ControllerModes, TheSoundSavedByATurnIsAppliedOnceByTheStartThatFollows) 
     ASSERT_TRUE(m_controller->SetPlaybackTime(kRecordingStart + 5));
     ASSERT_TRUE(switched.wait(3000));
     EXPECT_FALSE(m_controller->IsOpenSound());
+}
+
+TEST_F(ControllerModes, ARestoreThatTurnsThePlaybackKeepsItsOwnSoundAtLaterJumps) {
+    ASSERT_TRUE(BindWithSound());
+    QSignalSpy started(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStarted);
+    ASSERT_TRUE(m_controller->StartReversePlayback(kRecordingStart + 10, false));
+    ASSERT_TRUE(started.wait(3000));
+    if (!m_controller->GetPlayback()->OpenSound()) {
+        GTEST_SKIP() << "this machine has no sound device";
+    }
+    // The restored status plays forward with its sound closed; turning forward saves the open sound.
+    Reelpane::PlaybackStatusInfo status;
+    status.bPlaying = true;
+    status.tmOSD = kRecordingStart + 2;
+    ASSERT_TRUE(m_controller->RestorePlaybackStatus(status));
+    ASSERT_TRUE(started.wait(3000));
+    EXPECT_FALSE(m_controller->IsOpenSound());
+    QSignalSpy switched(m_controller, &CBaseCameraPlaybackController::SignalSwitchFile);
+    ASSERT_TRUE(m_controller->SetPlaybackTime(kRecordingStart + 5));
+    ASSERT_TRUE(switched.wait(3000));
+    EXPECT_FALSE(m_controller->IsOpenSound()) << "the restore decided the sound of its start";
 }
 
 } // namespace
