@@ -7,9 +7,11 @@
 #include "Reelpane/controller/Playback/BaseCameraWithSearchController.h"
 #include "Reelwright/PlaybackCamera.h"
 
+#include <QMetaMethod>
 #include <QSignalSpy>
 
 #include <cstring>
+#include <memory>
 
 namespace reelpanetest {
 
@@ -58,7 +60,7 @@ class ControllerEvents : public PlaybackFixture {
 protected:
     QList<Reelpane::PlaybackMenuId> MenuItems() const override {
         return {Reelpane::PlaybackMenuPlay, Reelpane::PlaybackMenuStop, Reelpane::PlaybackMenuRecord,
-                Reelpane::PlaybackMenuAudio};
+                Reelpane::PlaybackMenuAudio, Reelpane::PlaybackMenuTemperature};
     }
 
     void SetUp() override {
@@ -89,6 +91,115 @@ protected:
 
     RecordingDelegate* m_delegate = nullptr;
 };
+
+// Every signal that the controller declares, spied on by name.
+class SignalLog {
+public:
+    explicit SignalLog(QObject* controller) {
+        const QMetaObject& meta = CBaseCameraPlaybackController::staticMetaObject;
+        for (int index = meta.methodOffset(); index < meta.methodCount(); ++index) {
+            const QMetaMethod method = meta.method(index);
+            if (method.methodType() == QMetaMethod::Signal) {
+                m_spies.emplace_back(QString::fromLatin1(method.name()),
+                                     std::make_unique<QSignalSpy>(controller, method));
+            }
+        }
+    }
+
+    // The signals emitted since the last call, in name order; the event that a test hands in is left out.
+    std::string Take() {
+        QStringList emitted;
+        for (auto& [name, spy] : m_spies) {
+            if (!spy->isEmpty() && name != QLatin1String("SignalPlaybackEvent")) {
+                emitted << name;
+            }
+            spy->clear();
+        }
+        emitted.sort();
+        return emitted.join(QStringLiteral(", ")).toStdString();
+    }
+
+private:
+    std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> m_spies;
+};
+
+// Each event kind while nothing plays: its signals, operation-log entries, notices and menu text, and
+// every kind reaches the delegate at the end.
+TEST_F(ControllerEvents, HandlesEveryKindAsItsTableSays) {
+    struct Row {
+        int kind;
+        QStringList emitted;
+        std::vector<int> logs;
+        int notices = 0;
+        int item = 0; // the menu item whose text the kind sets, with that text
+        const char* text = "";
+    };
+    const QStringList stopped = {"SignalPlayStateChanged", "SignalPlaybackStopped"};
+    const std::vector<Row> rows = {
+        {0, {}, {}},
+        {1, {}, {802}},
+        {2, {"SignalPlayStateChanged", "SignalPlaybackStarted", "signalRefreshFisheye"}, {}},
+        {3, {}, {}},
+        {4, {"SignalPlayStateChanged", "SignalSwitchFile", "signalRefreshFisheye"}, {}},
+        {5, stopped, {803}},
+        {6, stopped, {803}},
+        {7, stopped + QStringList{"signalCloseFisheye", "signalPlaybackException"}, {803}, 1},
+        {8, {"SignalPlayStateChanged"}, {}},
+        {9, {"SignalPlayStateChanged"}, {}},
+        {10, {"SignalCancelPause", "SignalPlayStateChanged"}, {}},
+        {11, {"SignalPlaySpeedChanged"}, {}},
+        {12, {"SignalPlayStateChanged"}, {}},
+        {13, {"SignalPlayStateChanged"}, {}},
+        {14, {}, {}},
+        {15, {"SignalRecordChanged"}, {}, 0, Reelpane::PlaybackMenuRecord, "StopRecording"},
+        {16, {"SignalRecordChanged"}, {}, 0, Reelpane::PlaybackMenuRecord, "StartRecording"},
+        {17, {}, {807, 808}, 1},
+        {18, {}, {}, 1},
+        {19, {}, {}, 1},
+        {20, {}, {}, 0, Reelpane::PlaybackMenuAudio, "CloseVoice"},
+        {21, {}, {}, 0, Reelpane::PlaybackMenuAudio, "AudioOn"},
+        {22, {}, {}},
+        {23, {}, {}},
+        {24, {"SignalPictureSizeChanged"}, {}},
+        {25, {}, {806}},
+        {26, {}, {}},
+        {27, {}, {}},
+        {28, {"SignalPelorixPlayException", "signalInputStreamKey"}, {}},
+        {29, stopped, {803}},
+        {30, {"SignalPelorixStreamKeyInput", "signalInputStreamKey"}, {}},
+        {32, {}, {}, 0, Reelpane::PlaybackMenuTemperature, "HideTemperatureInformation"},
+        {31, {}, {}, 0, Reelpane::PlaybackMenuTemperature, "ShowTemperatureInformation"},
+        {33, {"signalStateAnalyzeResult"}, {}},
+        {34, {}, {}},
+    };
+    SignalLog log(m_controller);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        CloseNotices();
+        Glassmoor::CLocalLogManager::ClearEntries();
+        (void)log.Take();
+        emit m_controller->SignalPlaybackEvent(CPlaybackRemoteEvent(row.kind));
+        QStringList expected = row.emitted;
+        expected.sort();
+        EXPECT_EQ(log.Take(), expected.join(QStringLiteral(", ")).toStdString());
+        std::vector<int> logs;
+        for (const auto& entry : Glassmoor::CLocalLogManager::GetEntries()) {
+            logs.push_back(entry.iType);
+        }
+        EXPECT_EQ(logs, row.logs);
+        EXPECT_EQ(NoticeTexts().size(), row.notices) << NoticeTexts().join(QLatin1Char('\n')).toStdString();
+        if (row.item != 0) {
+            EXPECT_EQ(m_menu->GetAction(row.item)->text(), QLatin1String(row.text));
+        }
+        ASSERT_FALSE(m_delegate->kinds.empty());
+        EXPECT_EQ(m_delegate->kinds.back(), row.kind);
+    }
+    // A synchronous pause is told only while the playback is synchronous.
+    m_controller->SetSync(true);
+    (void)log.Take();
+    emit m_controller->SignalPlaybackEvent(CPlaybackRemoteEvent(Reelpane::PlaybackEventSyncPaused));
+    EXPECT_EQ(log.Take(), "SignalPlayStateChanged, SignalSyncPause");
+}
 
 TEST_F(ControllerEvents, ShowsEachEngineErrorOnceExceptThoseThatALostSessionSilences) {
     struct Case {
