@@ -241,6 +241,21 @@ TEST_F(ControllerEvents, SomeKindsReachOnlyTheDelegate) {
     EXPECT_TRUE(NoticeTexts().isEmpty());
 }
 
+TEST_F(ControllerEvents, ADelegateThatIsGoneIsSkippedAndTheFirstOneGoesWithTheController) {
+    QSignalSpy stopped(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStopped);
+    delete m_delegate;
+    Report(Reelwright::NotifyStopped);
+    EXPECT_EQ(stopped.size(), 1);
+    EXPECT_EQ(m_controller->GetDelegate(), nullptr);
+
+    auto* controller = new CBaseCameraPlaybackController(nullptr, false);
+    const QPointer<QObject> first = controller->GetDelegate();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->parent(), controller);
+    delete controller;
+    EXPECT_EQ(first, nullptr);
+}
+
 TEST_F(ControllerEvents, ReportsRecordingSoundSpeedAndStateAnalysis) {
     QSignalSpy record(m_controller, &CBaseCameraPlaybackController::SignalRecordChanged);
     Report(Reelwright::NotifyClipStarted);
