@@ -7,6 +7,7 @@
 #include "Reelpane/controller/Playback/BaseCameraWithSearchController.h"
 #include "Reelwright/PlaybackCamera.h"
 
+#include <QDateTime>
 #include <QMetaMethod>
 #include <QSignalSpy>
 
@@ -329,6 +330,63 @@ TEST_F(ControllerEvents, ASavedClipOrPictureIsShownListedAndLogged) {
 
     Report(Reelwright::NotifyClipFailed, 54, 9);
     EXPECT_TRUE(HasNotice(QStringLiteral("ClippingFailed")));
+}
+
+// Each entry in the client's order: a stopped or opened playback names the kept device and the event's
+// camera; a saved clip or picture names a fresh device record and the controller's own camera.
+TEST_F(ControllerEvents, EachOperationLogEntryNamesWhatItsTypeSays) {
+    SavedFiles saved;
+    Reelpane::PlaybackServiceRegistry::Instance().SetSavedFileService(&saved);
+    m_camera.device.szDeviceID = "dev-fresh";
+    m_camera.device.iDeviceCategory = 9;
+    Param param;
+    param.struCameraInfo.szCameraID = "event-cam";
+    param.struCameraInfo.szDisplayName = "Event camera";
+    param.struCameraInfo.szCameraGUID = "event-guid";
+    param.struFileInfo.szFilePath = "/saved/file";
+    param.struFileInfo.tmStartTime = 42;
+    const std::int64_t before = QDateTime::currentSecsSinceEpoch();
+    for (const int code :
+         {Reelwright::NotifyOpening, Reelwright::NotifyStopped, Reelwright::NotifyClipStarted,
+          Reelwright::NotifyClipSaved, Reelwright::NotifyPictureSaved}) {
+        param.iCode = code;
+        m_controller->OnPlaybackObserverMessage(param);
+        QCoreApplication::processEvents();
+    }
+    const std::int64_t after = QDateTime::currentSecsSinceEpoch();
+    using Entry = Glassmoor::CLocalLogManager::Entry;
+    const std::string& guid = m_camera.camera.szCameraGUID;
+    const std::vector<Entry> expected = {
+        {802, 0, "dev-1", 3, "event-cam", "Event camera", 0, "event-guid", "", "", ""},
+        {803, 0, "dev-1", 3, "event-cam", "Event camera", 0, "event-guid", "", "", ""},
+        {807, 0, "dev-fresh", 9, "cam-1", "Gate 1", 0, guid, "clip-listed", "", ""},
+        {808, 0, "dev-fresh", 9, "cam-1", "Gate 1", 0, guid, "clip-listed", "", ""},
+        {806, 0, "dev-fresh", 9, "cam-1", "Gate 1", 0, guid, "", "picture-listed", ""},
+    };
+    const std::vector<Entry> logs = Glassmoor::CLocalLogManager::GetEntries();
+    ASSERT_EQ(logs.size(), expected.size());
+    for (std::size_t index = 0; index < logs.size(); ++index) {
+        const Entry& log = logs[index];
+        const Entry& want = expected[index];
+        SCOPED_TRACE(want.iType);
+        EXPECT_EQ(log.iType, want.iType);
+        EXPECT_EQ(log.szDeviceID, want.szDeviceID);
+        EXPECT_EQ(log.iDeviceCategory, want.iDeviceCategory);
+        EXPECT_EQ(log.szCameraID, want.szCameraID);
+        EXPECT_EQ(log.szCameraName, want.szCameraName);
+        EXPECT_EQ(log.iElementType, want.iElementType);
+        EXPECT_EQ(log.szCameraGUID, want.szCameraGUID);
+        EXPECT_EQ(log.szFirstText, want.szFirstText);
+        EXPECT_EQ(log.szSecondText, want.szSecondText);
+        EXPECT_EQ(log.szThirdText, want.szThirdText);
+    }
+    // The clip's entry with a time is dated from the start of its recording.
+    EXPECT_GE(logs[2].tmTime, before);
+    EXPECT_LE(logs[2].tmTime, after);
+    ASSERT_EQ(saved.recorder.clips.size(), 1U);
+    EXPECT_EQ(saved.recorder.clips[0], "event-guid|file|42") << "the recorder hears of the event's camera";
+    ASSERT_EQ(saved.recorder.pictures.size(), 1U);
+    EXPECT_EQ(saved.recorder.pictures[0], guid + "|file") << "and of the controller's camera for a picture";
 }
 
 TEST_F(ControllerEvents, AStreamKeyIsAskedForOnlyWhenMissingOrRejected) {

@@ -148,6 +148,7 @@ protected:
     // The list's entries as (text, code).
     static std::vector<std::pair<std::string, int>> Entries(QComboBox* combo) {
         std::vector<std::pair<std::string, int>> entries;
+        entries.reserve(static_cast<std::size_t>(combo->count()));
         for (int index = 0; index < combo->count(); ++index) {
             entries.emplace_back(combo->itemText(index).toStdString(), combo->itemData(index).toInt());
         }
