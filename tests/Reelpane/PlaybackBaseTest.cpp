@@ -47,7 +47,11 @@ TEST(PlaybackRemoteEvent, MapsEngineCodesToKindsAndCopiesWhole) {
     param.iErrorCode = 9;
     param.struCameraInfo.szDisplayName = "Gate 1";
     param.struFileInfo.szFilePath = "/clips/a.mp4";
+    param.struFileInfo.szFileText = "listed as a";
+    param.struFileInfo.tmStartTime = 40;
     param.struFileInfo.tmStopTime = 42;
+    param.iFirstNumber = 7;
+    param.iSecondNumber = 8;
     param.aiStateAnalysis = {1, 2, 3, 4, 5};
     const CPlaybackRemoteEvent event(param);
     EXPECT_FALSE(event.GetSoundState()) << "a report never carries the sound flag";
@@ -60,9 +64,14 @@ TEST(PlaybackRemoteEvent, MapsEngineCodesToKindsAndCopiesWhole) {
     EXPECT_TRUE(again.GetSoundState());
     EXPECT_EQ(again.GetCameraInfo().szDisplayName, "Gate 1");
     EXPECT_EQ(again.GetFilePath(), "/clips/a.mp4");
+    EXPECT_EQ(again.GetFileText(), "listed as a");
+    EXPECT_EQ(again.GetFileStartTime(), 40);
     EXPECT_EQ(again.GetFileStopTime(), 42);
+    EXPECT_EQ(again.GetFirstNumber(), 7);
+    EXPECT_EQ(again.GetSecondNumber(), 8);
+    EXPECT_EQ(again.GetErrorModule(), 54);
     EXPECT_EQ(again.GetErrorCode(), 9);
-    EXPECT_EQ(again.GetStateAnalysis().aiValues[4], 5);
+    EXPECT_EQ(again.GetStateAnalysis().aiValues, (std::array<std::int32_t, 5>{1, 2, 3, 4, 5}));
     EXPECT_TRUE(CPlaybackRemoteEvent(PlaybackEventSoundStateChanged).IsCompleted());
     EXPECT_FALSE(CPlaybackRemoteEvent().IsCompleted());
     EXPECT_EQ(CPlaybackRemoteEvent().GetErrorModule(), 4);
