@@ -204,30 +204,39 @@ TEST_F(ControllerEvents, HandlesEveryKindAsItsTableSays) {
 
 TEST_F(ControllerEvents, ShowsEachEngineErrorOnceExceptThoseThatALostSessionSilences) {
     struct Case {
-        std::vector<std::pair<int, int>> errors; // {0, 0} stands for a plain stop in between
+        std::vector<std::pair<int, int>> reports; // {0, code} stands for a report of that code without error
         int shown;
         int exceptions;
     };
+    // A lost session (50, 2206) is shown and silences the (50, 1) and (50, 2) that follow it, until a start,
+    // a plain stop or any other error; errors of module 62 are never shown.
     const std::vector<Case> cases = {
         {{{50, 2206}, {50, 1}}, 1, 2},
         {{{50, 2206}, {50, 3}, {50, 1}}, 3, 3},
         {{{62, 5}}, 0, 1},
-        {{{50, 2206}, {50, 2}, {0, 0}, {50, 1}}, 2, 3},
+        {{{50, 2206}, {50, 2}, {0, Reelwright::NotifyStopped}, {50, 1}}, 2, 3},
+        {{{50, 2206}, {0, Reelwright::NotifyCompleted}, {50, 1}}, 2, 2},
+        {{{50, 2206}, {0, Reelwright::NotifyVCACompleted}, {50, 2}}, 2, 2},
+        {{{50, 2206}, {0, Reelwright::NotifyStarted}, {50, 1}}, 2, 2},
+        {{{50, 2206}, {62, 5}, {50, 1}}, 2, 3},
+        {{{50, 2206}, {50, 2206}, {50, 2}, {50, 1}}, 2, 4},
     };
     for (const Case& test : cases) {
         CloseNotices();
         QSignalSpy exceptions(m_controller, &CBaseCameraPlaybackController::signalPlaybackException);
         QSignalSpy stopped(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStopped);
-        for (const auto& [module, code] : test.errors) {
+        int stops = 0;
+        for (const auto& [module, code] : test.reports) {
             if (module == 0) {
-                Report(Reelwright::NotifyStopped);
+                Report(code);
             } else {
                 Report(Reelwright::NotifyException, module, code);
             }
+            stops += module != 0 || code != Reelwright::NotifyStarted ? 1 : 0;
         }
         EXPECT_EQ(FailureNotices(), test.shown) << NoticeTexts().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(exceptions.size(), test.exceptions);
-        EXPECT_EQ(stopped.size(), static_cast<int>(test.errors.size()));
+        EXPECT_EQ(stopped.size(), stops);
     }
 }
 
