@@ -7,9 +7,12 @@
 #include "Reelpane/controller/Playback/BaseCameraWithSearchController.h"
 #include "Reelwright/PlaybackCamera.h"
 
+#include <QDateTime>
+#include <QMetaMethod>
 #include <QSignalSpy>
 
 #include <cstring>
+#include <memory>
 
 namespace reelpanetest {
 
@@ -58,7 +61,7 @@ class ControllerEvents : public PlaybackFixture {
 protected:
     QList<Reelpane::PlaybackMenuId> MenuItems() const override {
         return {Reelpane::PlaybackMenuPlay, Reelpane::PlaybackMenuStop, Reelpane::PlaybackMenuRecord,
-                Reelpane::PlaybackMenuAudio};
+                Reelpane::PlaybackMenuAudio, Reelpane::PlaybackMenuTemperature};
     }
 
     void SetUp() override {
@@ -90,32 +93,150 @@ protected:
     RecordingDelegate* m_delegate = nullptr;
 };
 
+// Every signal that the controller declares, spied on by name.
+class SignalLog {
+public:
+    explicit SignalLog(QObject* controller) {
+        const QMetaObject& meta = CBaseCameraPlaybackController::staticMetaObject;
+        for (int index = meta.methodOffset(); index < meta.methodCount(); ++index) {
+            const QMetaMethod method = meta.method(index);
+            if (method.methodType() == QMetaMethod::Signal) {
+                m_spies.emplace_back(QString::fromLatin1(method.name()),
+                                     std::make_unique<QSignalSpy>(controller, method));
+            }
+        }
+    }
+
+    // The signals emitted since the last call, in name order; the event that a test hands in is left out.
+    std::string Take() {
+        QStringList emitted;
+        for (auto& [name, spy] : m_spies) {
+            if (!spy->isEmpty() && name != QLatin1String("SignalPlaybackEvent")) {
+                emitted << name;
+            }
+            spy->clear();
+        }
+        emitted.sort();
+        return emitted.join(QStringLiteral(", ")).toStdString();
+    }
+
+private:
+    std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> m_spies;
+};
+
+// Each event kind while nothing plays: its signals, operation-log entries, notices and menu text, and
+// every kind reaches the delegate at the end.
+TEST_F(ControllerEvents, HandlesEveryKindAsItsTableSays) {
+    struct Row {
+        int kind;
+        QStringList emitted;
+        std::vector<int> logs;
+        int notices = 0;
+        int item = 0; // the menu item whose text the kind sets, with that text
+        const char* text = "";
+    };
+    const QStringList stopped = {"SignalPlayStateChanged", "SignalPlaybackStopped"};
+    const std::vector<Row> rows = {
+        {0, {}, {}},
+        {1, {}, {802}},
+        {2, {"SignalPlayStateChanged", "SignalPlaybackStarted", "signalRefreshFisheye"}, {}},
+        {3, {}, {}},
+        {4, {"SignalPlayStateChanged", "SignalSwitchFile", "signalRefreshFisheye"}, {}},
+        {5, stopped, {803}},
+        {6, stopped, {803}},
+        {7, stopped + QStringList{"signalCloseFisheye", "signalPlaybackException"}, {803}, 1},
+        {8, {"SignalPlayStateChanged"}, {}},
+        {9, {"SignalPlayStateChanged"}, {}},
+        {10, {"SignalCancelPause", "SignalPlayStateChanged"}, {}},
+        {11, {"SignalPlaySpeedChanged"}, {}},
+        {12, {"SignalPlayStateChanged"}, {}},
+        {13, {"SignalPlayStateChanged"}, {}},
+        {14, {}, {}},
+        {15, {"SignalRecordChanged"}, {}, 0, Reelpane::PlaybackMenuRecord, "StopRecording"},
+        {16, {"SignalRecordChanged"}, {}, 0, Reelpane::PlaybackMenuRecord, "StartRecording"},
+        {17, {}, {807, 808}, 1},
+        {18, {}, {}, 1},
+        {19, {}, {}, 1},
+        {20, {}, {}, 0, Reelpane::PlaybackMenuAudio, "CloseVoice"},
+        {21, {}, {}, 0, Reelpane::PlaybackMenuAudio, "AudioOn"},
+        {22, {}, {}},
+        {23, {}, {}},
+        {24, {"SignalPictureSizeChanged"}, {}},
+        {25, {}, {806}},
+        {26, {}, {}},
+        {27, {}, {}},
+        {28, {"SignalPelorixPlayException", "signalInputStreamKey"}, {}},
+        {29, stopped, {803}},
+        {30, {"SignalPelorixStreamKeyInput", "signalInputStreamKey"}, {}},
+        {32, {}, {}, 0, Reelpane::PlaybackMenuTemperature, "HideTemperatureInformation"},
+        {31, {}, {}, 0, Reelpane::PlaybackMenuTemperature, "ShowTemperatureInformation"},
+        {33, {"signalStateAnalyzeResult"}, {}},
+        {34, {}, {}},
+    };
+    SignalLog log(m_controller);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        CloseNotices();
+        Glassmoor::CLocalLogManager::ClearEntries();
+        (void)log.Take();
+        emit m_controller->SignalPlaybackEvent(CPlaybackRemoteEvent(row.kind));
+        QStringList expected = row.emitted;
+        expected.sort();
+        EXPECT_EQ(log.Take(), expected.join(QStringLiteral(", ")).toStdString());
+        std::vector<int> logs;
+        for (const auto& entry : Glassmoor::CLocalLogManager::GetEntries()) {
+            logs.push_back(entry.iType);
+        }
+        EXPECT_EQ(logs, row.logs);
+        EXPECT_EQ(NoticeTexts().size(), row.notices) << NoticeTexts().join(QLatin1Char('\n')).toStdString();
+        if (row.item != 0) {
+            EXPECT_EQ(m_menu->GetAction(row.item)->text(), QLatin1String(row.text));
+        }
+        ASSERT_FALSE(m_delegate->kinds.empty());
+        EXPECT_EQ(m_delegate->kinds.back(), row.kind);
+    }
+    // A synchronous pause is told only while the playback is synchronous.
+    m_controller->SetSync(true);
+    (void)log.Take();
+    emit m_controller->SignalPlaybackEvent(CPlaybackRemoteEvent(Reelpane::PlaybackEventSyncPaused));
+    EXPECT_EQ(log.Take(), "SignalPlayStateChanged, SignalSyncPause");
+}
+
 TEST_F(ControllerEvents, ShowsEachEngineErrorOnceExceptThoseThatALostSessionSilences) {
     struct Case {
-        std::vector<std::pair<int, int>> errors; // {0, 0} stands for a plain stop in between
+        std::vector<std::pair<int, int>> reports; // {0, code} stands for a report of that code without error
         int shown;
         int exceptions;
     };
+    // A lost session (50, 2206) is shown and silences the (50, 1) and (50, 2) that follow it, until a start,
+    // a plain stop or any other error; errors of module 62 are never shown.
     const std::vector<Case> cases = {
         {{{50, 2206}, {50, 1}}, 1, 2},
         {{{50, 2206}, {50, 3}, {50, 1}}, 3, 3},
         {{{62, 5}}, 0, 1},
-        {{{50, 2206}, {50, 2}, {0, 0}, {50, 1}}, 2, 3},
+        {{{50, 2206}, {50, 2}, {0, Reelwright::NotifyStopped}, {50, 1}}, 2, 3},
+        {{{50, 2206}, {0, Reelwright::NotifyCompleted}, {50, 1}}, 2, 2},
+        {{{50, 2206}, {0, Reelwright::NotifyVCACompleted}, {50, 2}}, 2, 2},
+        {{{50, 2206}, {0, Reelwright::NotifyStarted}, {50, 1}}, 2, 2},
+        {{{50, 2206}, {62, 5}, {50, 1}}, 2, 3},
+        {{{50, 2206}, {50, 2206}, {50, 2}, {50, 1}}, 2, 4},
     };
     for (const Case& test : cases) {
         CloseNotices();
         QSignalSpy exceptions(m_controller, &CBaseCameraPlaybackController::signalPlaybackException);
         QSignalSpy stopped(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStopped);
-        for (const auto& [module, code] : test.errors) {
+        int stops = 0;
+        for (const auto& [module, code] : test.reports) {
             if (module == 0) {
-                Report(Reelwright::NotifyStopped);
+                Report(code);
             } else {
                 Report(Reelwright::NotifyException, module, code);
             }
+            stops += module != 0 || code != Reelwright::NotifyStarted ? 1 : 0;
         }
         EXPECT_EQ(FailureNotices(), test.shown) << NoticeTexts().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(exceptions.size(), test.exceptions);
-        EXPECT_EQ(stopped.size(), static_cast<int>(test.errors.size()));
+        EXPECT_EQ(stopped.size(), stops);
     }
 }
 
@@ -128,6 +249,21 @@ TEST_F(ControllerEvents, SomeKindsReachOnlyTheDelegate) {
     EXPECT_EQ(m_delegate->kinds, (std::vector<int>{0, 14, 22, 0}));
     EXPECT_EQ(changed.size(), 0);
     EXPECT_TRUE(NoticeTexts().isEmpty());
+}
+
+TEST_F(ControllerEvents, ADelegateThatIsGoneIsSkippedAndTheFirstOneGoesWithTheController) {
+    QSignalSpy stopped(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStopped);
+    delete m_delegate;
+    Report(Reelwright::NotifyStopped);
+    EXPECT_EQ(stopped.size(), 1);
+    EXPECT_EQ(m_controller->GetDelegate(), nullptr);
+
+    auto* controller = new CBaseCameraPlaybackController(nullptr, false);
+    const QPointer<QObject> first = controller->GetDelegate();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->parent(), controller);
+    delete controller;
+    EXPECT_EQ(first, nullptr);
 }
 
 TEST_F(ControllerEvents, ReportsRecordingSoundSpeedAndStateAnalysis) {
@@ -203,6 +339,63 @@ TEST_F(ControllerEvents, ASavedClipOrPictureIsShownListedAndLogged) {
 
     Report(Reelwright::NotifyClipFailed, 54, 9);
     EXPECT_TRUE(HasNotice(QStringLiteral("ClippingFailed")));
+}
+
+// Each entry in the client's order: a stopped or opened playback names the kept device and the event's
+// camera; a saved clip or picture names a fresh device record and the controller's own camera.
+TEST_F(ControllerEvents, EachOperationLogEntryNamesWhatItsTypeSays) {
+    SavedFiles saved;
+    Reelpane::PlaybackServiceRegistry::Instance().SetSavedFileService(&saved);
+    m_camera.device.szDeviceID = "dev-fresh";
+    m_camera.device.iDeviceCategory = 9;
+    Param param;
+    param.struCameraInfo.szCameraID = "event-cam";
+    param.struCameraInfo.szDisplayName = "Event camera";
+    param.struCameraInfo.szCameraGUID = "event-guid";
+    param.struFileInfo.szFilePath = "/saved/file";
+    param.struFileInfo.tmStartTime = 42;
+    const std::int64_t before = QDateTime::currentSecsSinceEpoch();
+    for (const int code :
+         {Reelwright::NotifyOpening, Reelwright::NotifyStopped, Reelwright::NotifyClipStarted,
+          Reelwright::NotifyClipSaved, Reelwright::NotifyPictureSaved}) {
+        param.iCode = code;
+        m_controller->OnPlaybackObserverMessage(param);
+        QCoreApplication::processEvents();
+    }
+    const std::int64_t after = QDateTime::currentSecsSinceEpoch();
+    using Entry = Glassmoor::CLocalLogManager::Entry;
+    const std::string& guid = m_camera.camera.szCameraGUID;
+    const std::vector<Entry> expected = {
+        {802, 0, "dev-1", 3, "event-cam", "Event camera", 0, "event-guid", "", "", ""},
+        {803, 0, "dev-1", 3, "event-cam", "Event camera", 0, "event-guid", "", "", ""},
+        {807, 0, "dev-fresh", 9, "cam-1", "Gate 1", 0, guid, "clip-listed", "", ""},
+        {808, 0, "dev-fresh", 9, "cam-1", "Gate 1", 0, guid, "clip-listed", "", ""},
+        {806, 0, "dev-fresh", 9, "cam-1", "Gate 1", 0, guid, "", "picture-listed", ""},
+    };
+    const std::vector<Entry> logs = Glassmoor::CLocalLogManager::GetEntries();
+    ASSERT_EQ(logs.size(), expected.size());
+    for (std::size_t index = 0; index < logs.size(); ++index) {
+        const Entry& log = logs[index];
+        const Entry& want = expected[index];
+        SCOPED_TRACE(want.iType);
+        EXPECT_EQ(log.iType, want.iType);
+        EXPECT_EQ(log.szDeviceID, want.szDeviceID);
+        EXPECT_EQ(log.iDeviceCategory, want.iDeviceCategory);
+        EXPECT_EQ(log.szCameraID, want.szCameraID);
+        EXPECT_EQ(log.szCameraName, want.szCameraName);
+        EXPECT_EQ(log.iElementType, want.iElementType);
+        EXPECT_EQ(log.szCameraGUID, want.szCameraGUID);
+        EXPECT_EQ(log.szFirstText, want.szFirstText);
+        EXPECT_EQ(log.szSecondText, want.szSecondText);
+        EXPECT_EQ(log.szThirdText, want.szThirdText);
+    }
+    // The clip's entry with a time is dated from the start of its recording.
+    EXPECT_GE(logs[2].tmTime, before);
+    EXPECT_LE(logs[2].tmTime, after);
+    ASSERT_EQ(saved.recorder.clips.size(), 1U);
+    EXPECT_EQ(saved.recorder.clips[0], "event-guid|file|42") << "the recorder hears of the event's camera";
+    ASSERT_EQ(saved.recorder.pictures.size(), 1U);
+    EXPECT_EQ(saved.recorder.pictures[0], guid + "|file") << "and of the controller's camera for a picture";
 }
 
 TEST_F(ControllerEvents, AStreamKeyIsAskedForOnlyWhenMissingOrRejected) {

@@ -161,25 +161,39 @@ TEST_F(ControllerModes, TheSoundSavedByATurnIsAppliedOnceByTheStartThatFollows) 
     withSound.withSound = true;
     m_camera.recording = m_folder.filePath(QStringLiteral("sound.mp4")).toStdString();
     ASSERT_TRUE(testsupport::WriteTestVideo(QString::fromStdString(m_camera.recording), withSound));
-    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 20));
-    QSignalSpy started(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStarted);
-    ASSERT_TRUE(m_controller->StartReversePlayback(kRecordingStart + 10, false));
-    ASSERT_TRUE(started.wait(3000));
-    if (!m_controller->GetPlayback()->OpenSound()) {
-        GTEST_SKIP() << "this machine has no sound device";
+    // Turning forward saves the open sound. A plain start opens it again at its volume; a restored status
+    // brings its own sound, closed here. Either way a later jump keeps the sound as it is by then.
+    for (const bool restore : {false, true}) {
+        SCOPED_TRACE(restore ? "restored status" : "plain start");
+        ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 20));
+        QSignalSpy started(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStarted);
+        ASSERT_TRUE(m_controller->StartReversePlayback(kRecordingStart + 10, false));
+        ASSERT_TRUE(started.wait(3000));
+        if (!m_controller->GetPlayback()->OpenSound()) {
+            GTEST_SKIP() << "this machine has no sound device";
+        }
+        ASSERT_TRUE(m_controller->SetVolume(0x4000));
+        if (restore) {
+            Reelpane::PlaybackStatusInfo status;
+            status.bPlaying = true;
+            status.tmOSD = kRecordingStart + 2;
+            ASSERT_TRUE(m_controller->RestorePlaybackStatus(status));
+        } else {
+            ASSERT_TRUE(m_controller->StartPlayback(-1, true));
+        }
+        ASSERT_TRUE(started.wait(3000));
+        EXPECT_EQ(m_controller->IsOpenSound(), !restore);
+        if (!restore) {
+            EXPECT_EQ(m_controller->GetVolume(), 0x4000);
+            // The operator closes the sound.
+            m_controller->CloseSound();
+        }
+        QSignalSpy switched(m_controller, &CBaseCameraPlaybackController::SignalSwitchFile);
+        ASSERT_TRUE(m_controller->SetPlaybackTime(kRecordingStart + 5));
+        ASSERT_TRUE(switched.wait(3000));
+        EXPECT_FALSE(m_controller->IsOpenSound());
+        m_controller->StopPlayback();
     }
-    ASSERT_TRUE(m_controller->SetVolume(0x4000));
-    // Turning forward saves the sound, and the start that follows opens it again at its volume.
-    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
-    ASSERT_TRUE(started.wait(3000));
-    EXPECT_TRUE(m_controller->IsOpenSound());
-    EXPECT_EQ(m_controller->GetVolume(), 0x4000);
-    // The operator closes the sound; a later jump leaves it closed.
-    m_controller->CloseSound();
-    QSignalSpy switched(m_controller, &CBaseCameraPlaybackController::SignalSwitchFile);
-    ASSERT_TRUE(m_controller->SetPlaybackTime(kRecordingStart + 5));
-    ASSERT_TRUE(switched.wait(3000));
-    EXPECT_FALSE(m_controller->IsOpenSound());
 }
 
 } // namespace

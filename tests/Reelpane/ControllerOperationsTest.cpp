@@ -6,9 +6,12 @@
 #include "Reelpane/controller/Playback/Base/PlaybackServiceRegistry.h"
 #include "Reelpane/controller/Playback/Base/PlaybackString.h"
 #include "Reelwright/PlaybackCamera.h"
+#include "support/MessageCapture.h"
 
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <functional>
 
 // The controller's operations that the clip player does not use, and what each gives the engine.
 
@@ -83,6 +86,55 @@ TEST_F(ControllerOperations, TheStartRecordCarriesStreamKindSyncPanoramaAndCloud
     EXPECT_TRUE(Param().bMode);
     EXPECT_EQ(Param().iStreamKind, 1);
     m_controller->StopPlayback();
+}
+
+// A refused precondition returns false and shows nothing; only a refused pause leaves its warning.
+TEST_F(ControllerOperations, EveryRefusedOperationReturnsFalseQuietly) {
+    struct Case {
+        const char* name;
+        std::function<bool()> operation;
+        bool warns = false;
+    };
+    const std::vector<Case> idle = {
+        {"Pause", [this] { return m_controller->Pause(true); }, true},
+        {"Resume", [this] { return m_controller->Pause(false); }, true},
+        {"Normal", [this] { return m_controller->Normal(); }},
+        {"Fast", [this] { return m_controller->Fast(); }},
+        {"Slow", [this] { return m_controller->Slow(); }},
+        {"SetSpeedTo", [this] { return m_controller->SetSpeedTo(1); }},
+        {"SingleFrame", [this] { return m_controller->SingleFrame(); }},
+        {"OpenSound", [this] { return m_controller->OpenSound(); }},
+        {"SetVolume", [this] { return m_controller->SetVolume(5); }},
+        {"SetPlaybackTime(-1)", [this] { return m_controller->SetPlaybackTime(-1); }},
+    };
+    const std::vector<Case> playing = {
+        {"StartPlayback while playing forward", [this] { return m_controller->StartPlayback(-1, true); }},
+        {"SetPlaybackTime(-1)", [this] { return m_controller->SetPlaybackTime(-1); }},
+    };
+    const std::vector<Case> unbound = {
+        {"StartPlayback", [this] { return m_controller->StartPlayback(-1, true); }},
+        {"StartReversePlayback", [this] { return m_controller->StartReversePlayback(-1, false); }},
+        {"StartConvertPlayback", [this] { return m_controller->StartConvertPlayback(19, 23, 14, -1); }},
+    };
+    const auto refuse = [](const std::vector<Case>& cases) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(test.name);
+            const testsupport::MessageCapture messages;
+            EXPECT_FALSE(test.operation());
+            EXPECT_EQ(messages.Warnings(),
+                      test.warns ? QStringList{QStringLiteral("CBaseCameraPlaybackController::Pause")}
+                                 : QStringList{});
+            EXPECT_TRUE(NoticeTexts().isEmpty()) << NoticeTexts().join(QLatin1Char('\n')).toStdString();
+        }
+    };
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 8));
+    refuse(idle);
+    ASSERT_TRUE(Start());
+    refuse(playing);
+    EXPECT_TRUE(m_controller->IsPlaybacking());
+    m_controller->Clear();
+    refuse(unbound);
+    EXPECT_FALSE(m_controller->IsPlaybacking());
 }
 
 TEST_F(ControllerOperations, ATranscodedStartGivesItsCodesAndNeedsTheRight) {

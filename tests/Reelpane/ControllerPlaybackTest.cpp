@@ -236,6 +236,54 @@ TEST_F(ControllerPlayback, RestoresAPausedPlaybackAtItsTime) {
     EXPECT_TRUE(Shows(2 * kFramesPerSecond));
 }
 
+TEST_F(ControllerPlayback, RestoresEveryPartOfAPlayingStatusOnceItStarts) {
+    testsupport::VideoSpec withSound;
+    withSound.withSound = true;
+    m_camera.recording = m_folder.filePath(QStringLiteral("sound.mp4")).toStdString();
+    ASSERT_TRUE(testsupport::WriteTestVideo(QString::fromStdString(m_camera.recording), withSound));
+    // The restore's fixed wait before pausing passes at once.
+    struct NoWaits {
+        zorvik::SleepHandler previous = zorvik::SetSleepHandler([](unsigned int) {});
+        ~NoWaits() { zorvik::SetSleepHandler(previous); }
+    } noWaits;
+    Reelpane::PlaybackStatusInfo held;
+    held.iSpeedLevel = 2;
+    held.bPaused = true;
+    held.bSync = true;
+    held.bClipping = true;
+    held.bSoundOpen = true;
+    held.usVolume = 0x2000;
+    Reelpane::PlaybackStatusInfo stepping;
+    stepping.bSingleFrame = true;
+    for (Reelpane::PlaybackStatusInfo want : {held, stepping}) {
+        SCOPED_TRACE(want.bSingleFrame ? "single frame" : "speed, pause, sync, clip and sound");
+        want.bPlaying = true;
+        want.tmOSD = kRecordingStart + 1;
+        ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
+        m_controller->SetSync(false);
+        CloseNotices();
+        ASSERT_TRUE(m_controller->RestorePlaybackStatus(want));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return m_controller->IsPause() == want.bPaused &&
+                       m_controller->IsFrame() == want.bSingleFrame;
+            },
+            3000));
+        EXPECT_EQ(m_controller->GetPlaybackSpeed(), want.iSpeedLevel);
+        EXPECT_EQ(m_controller->IsSync(), want.bSync);
+        EXPECT_EQ(m_controller->IsClips(), want.bClipping);
+        if (want.bSoundOpen && !m_controller->IsOpenSound() &&
+            HasNotice(QStringLiteral("OpeningSoundFailed"))) {
+            GTEST_SKIP() << "this machine has no sound device";
+        }
+        EXPECT_EQ(m_controller->IsOpenSound(), want.bSoundOpen);
+        if (want.bSoundOpen) {
+            EXPECT_EQ(m_controller->GetVolume(), want.usVolume);
+        }
+        m_controller->StopPlayback();
+    }
+}
+
 TEST_F(ControllerPlayback, AFailedExtraWindowIsNotListed) {
     ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
     QSignalSpy started(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStarted);

@@ -7,10 +7,13 @@
 #include "Reelpane/controller/Playback/Base/PlaybackAbilityManager.h"
 #include "Reelpane/controller/Playback/Base/PlaybackPermission.h"
 #include "Reelpane/controller/Playback/Base/PlaybackThermometricData.h"
+#include "Reelpane/controller/Playback/Events/EventDownloadEvent.h"
 #include "Reelpane/controller/Playback/Events/LiveViewEvent.h"
+#include "Reelpane/controller/Playback/Events/PictureDownloadEvent.h"
 #include "Reelpane/controller/Playback/Events/PlaybackDownloadEvent.h"
 #include "Reelpane/controller/Playback/Events/PlaybackRemoteEvent.h"
 #include "Reelpane/controller/Playback/Events/SearchFileEvent.h"
+#include "Reelpane/controller/Playback/Events/TaskPlaybackDownloadEvent.h"
 #include "Reelwright/PlaybackCamera.h"
 #include "support/TestCamera.h"
 
@@ -19,15 +22,19 @@
 #include <QSignalSpy>
 
 #include <cstring>
+#include <map>
 
 namespace {
 
 using namespace Reelpane;
 
 TEST(PlaybackRemoteEvent, MapsEngineCodesToKindsAndCopiesWhole) {
+    // Engine code to kind, whole; codes 1 to 13 keep their value.
     const std::vector<std::pair<int, int>> table = {
-        {0, 0},   {1, 1},   {13, 13}, {14, 26}, {16, 29}, {17, 25}, {18, 15}, {20, 17},
-        {21, 17}, {22, 18}, {27, 24}, {29, 14}, {31, 33}, {32, 0},  {500, 0}, {-1, 0}};
+        {-1, 0},  {0, 0},   {1, 1},   {2, 2},   {3, 3},   {4, 4},   {5, 5},   {6, 6},   {7, 7},
+        {8, 8},   {9, 9},   {10, 10}, {11, 11}, {12, 12}, {13, 13}, {14, 26}, {15, 27}, {16, 29},
+        {17, 25}, {18, 15}, {19, 16}, {20, 17}, {21, 17}, {22, 18}, {23, 19}, {24, 20}, {25, 21},
+        {26, 22}, {27, 24}, {28, 28}, {29, 14}, {30, 30}, {31, 33}, {32, 0},  {33, 0},  {500, 0}};
     for (const auto& [code, kind] : table) {
         EXPECT_EQ(CPlaybackRemoteEvent::ToEventType(code), kind) << code;
     }
@@ -40,7 +47,11 @@ TEST(PlaybackRemoteEvent, MapsEngineCodesToKindsAndCopiesWhole) {
     param.iErrorCode = 9;
     param.struCameraInfo.szDisplayName = "Gate 1";
     param.struFileInfo.szFilePath = "/clips/a.mp4";
+    param.struFileInfo.szFileText = "listed as a";
+    param.struFileInfo.tmStartTime = 40;
     param.struFileInfo.tmStopTime = 42;
+    param.iFirstNumber = 7;
+    param.iSecondNumber = 8;
     param.aiStateAnalysis = {1, 2, 3, 4, 5};
     const CPlaybackRemoteEvent event(param);
     EXPECT_FALSE(event.GetSoundState()) << "a report never carries the sound flag";
@@ -53,12 +64,102 @@ TEST(PlaybackRemoteEvent, MapsEngineCodesToKindsAndCopiesWhole) {
     EXPECT_TRUE(again.GetSoundState());
     EXPECT_EQ(again.GetCameraInfo().szDisplayName, "Gate 1");
     EXPECT_EQ(again.GetFilePath(), "/clips/a.mp4");
+    EXPECT_EQ(again.GetFileText(), "listed as a");
+    EXPECT_EQ(again.GetFileStartTime(), 40);
     EXPECT_EQ(again.GetFileStopTime(), 42);
+    EXPECT_EQ(again.GetFirstNumber(), 7);
+    EXPECT_EQ(again.GetSecondNumber(), 8);
+    EXPECT_EQ(again.GetErrorModule(), 54);
     EXPECT_EQ(again.GetErrorCode(), 9);
-    EXPECT_EQ(again.GetStateAnalysis().aiValues[4], 5);
+    EXPECT_EQ(again.GetStateAnalysis().aiValues, (std::array<std::int32_t, 5>{1, 2, 3, 4, 5}));
     EXPECT_TRUE(CPlaybackRemoteEvent(PlaybackEventSoundStateChanged).IsCompleted());
     EXPECT_FALSE(CPlaybackRemoteEvent().IsCompleted());
     EXPECT_EQ(CPlaybackRemoteEvent().GetErrorModule(), 4);
+}
+
+TEST(PlaybackServiceEvents, MapEveryCodeAsTheirTablesSay) {
+    // The search service's codes to kinds; every code not listed has none.
+    const std::map<int, int> searchKinds = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {12, 5}, {13, 6}, {14, 7}};
+    for (int code = -1; code <= 40; ++code) {
+        SCOPED_TRACE(code);
+        // The download services keep codes 1 to 6 and have no kind for any other.
+        const int download = code >= 1 && code <= 6 ? code : 0;
+        EXPECT_EQ(CEventDownloadEvent::ToEventType(code), download);
+        EXPECT_EQ(CPictureDownloadEvent::ToEventType(code), download);
+        EXPECT_EQ(CPlaybackDownloadEvent::ToEventType(code), download);
+        EXPECT_EQ(CTaskPlaybackDownloadEvent::ToEventType(code), download);
+        const auto search = searchKinds.find(code);
+        EXPECT_EQ(CSearchFileEvent::ToEventType(code), search != searchKinds.end() ? search->second : 0);
+    }
+}
+
+TEST(PlaybackServiceEvents, StartAtTheirDefaultsAndDropOnlyTheirOwnTexts) {
+    // Default-built: the kind, the error pair and the numbers of each event's table.
+    EXPECT_EQ(CPlaybackRemoteEvent().GetEventType(), 0);
+    EXPECT_EQ(CPlaybackRemoteEvent().GetFirstNumber(), -1);
+    EXPECT_EQ(CPlaybackRemoteEvent().GetSecondNumber(), -1);
+    const CEventDownloadEvent eventDownload;
+    EXPECT_EQ(eventDownload.GetEventType(), 0);
+    EXPECT_EQ(eventDownload.GetInfo().iTaskId, -1);
+    EXPECT_EQ(eventDownload.GetInfo().tmStart, -1);
+    EXPECT_EQ(eventDownload.GetInfo().tmStop, -1);
+    const CLiveViewEvent live;
+    EXPECT_EQ(live.GetEventType(), 1);
+    EXPECT_TRUE(live.GetInfo().bValid);
+    const CPictureDownloadEvent picture;
+    EXPECT_EQ(picture.GetEventType(), 0);
+    EXPECT_EQ(picture.GetInfo().iTaskId, -1);
+    const Reelwright::PlaybackDownloadNotification download = CPlaybackDownloadEvent().GetInfo();
+    EXPECT_EQ(download.iTaskId, -1);
+    EXPECT_EQ(download.iProgress, -1);
+    EXPECT_EQ(download.tmStart, -1);
+    EXPECT_EQ(download.tmStop, -1);
+    const CTaskPlaybackDownloadEvent task;
+    EXPECT_EQ(task.GetEventType(), 0);
+    EXPECT_EQ(task.GetInfo().iProgress, -1);
+    EXPECT_TRUE(task.GetInfo().struTaskInfo.bEnable);
+    EXPECT_TRUE(task.GetInfo().struTaskInfo.bVisible);
+    EXPECT_EQ(CSearchFileEvent().GetEventType(), 0);
+    for (const std::pair<int, int>& error :
+         {std::pair{eventDownload.GetErrorModule(), eventDownload.GetErrorCode()},
+          std::pair{live.GetErrorModule(), live.GetErrorCode()},
+          std::pair{picture.GetErrorModule(), picture.GetErrorCode()},
+          std::pair{CPlaybackDownloadEvent().GetErrorModule(), CPlaybackDownloadEvent().GetErrorCode()},
+          std::pair{task.GetErrorModule(), task.GetErrorCode()},
+          std::pair{CSearchFileEvent().GetErrorModule(), CSearchFileEvent().GetErrorCode()}}) {
+        EXPECT_EQ(error, (std::pair{4, 0}));
+    }
+
+    // From a report, each keeps every member but the text that it leaves empty.
+    Reelwright::EventDownloadNotification events;
+    events.iCode = 2;
+    events.szFilePath = "/events/1.mp4";
+    events.szEventText = "event";
+    const CEventDownloadEvent fromEvents(events);
+    EXPECT_EQ(fromEvents.GetInfo().szFilePath, "/events/1.mp4");
+    EXPECT_TRUE(fromEvents.GetInfo().szEventText.empty()) << "its second text";
+    Reelwright::TaskPlaybackDownloadNotification tasks;
+    tasks.iCode = 4;
+    tasks.szTaskText = "task";
+    tasks.szFilePath = "/tasks/1.mp4";
+    tasks.struTaskInfo.szTaskID = "t-1";
+    const CTaskPlaybackDownloadEvent fromTasks(tasks);
+    EXPECT_EQ(fromTasks.GetEventType(), 4);
+    EXPECT_TRUE(fromTasks.GetInfo().szTaskText.empty()) << "its first text";
+    EXPECT_EQ(fromTasks.GetInfo().szFilePath, "/tasks/1.mp4");
+    EXPECT_EQ(fromTasks.GetInfo().struTaskInfo.szTaskID, "t-1");
+    Reelwright::PictureDownloadNotification pictures;
+    pictures.szPicturePath = "/pictures/1.jpg";
+    pictures.szPictureUrl = "http://device/1.jpg";
+    const CPictureDownloadEvent fromPictures(pictures);
+    EXPECT_EQ(fromPictures.GetInfo().szPicturePath, "/pictures/1.jpg");
+    EXPECT_EQ(fromPictures.GetInfo().szPictureUrl, "http://device/1.jpg");
+    // Built from its parts, a live-view event keeps the kind it is given.
+    const CLiveViewEvent built(9, "guid", "text", 50, 3);
+    EXPECT_EQ(built.GetEventType(), 9);
+    EXPECT_TRUE(built.GetInfo().bValid);
+    EXPECT_EQ(built.GetErrorModule(), 50);
+    EXPECT_EQ(built.GetErrorCode(), 3);
 }
 
 TEST(PlaybackServiceEvents, MapTheirOwnCodes) {

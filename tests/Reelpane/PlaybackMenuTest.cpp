@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -144,6 +145,15 @@ protected:
         m_widget.findChild<QPushButton*>(QStringLiteral("Quilvane__CPushButton"))->click();
         return {started[0][0].toInt(), started[0][1].toInt(), started[0][2].toInt()};
     }
+    // The list's entries as (text, code).
+    static std::vector<std::pair<std::string, int>> Entries(QComboBox* combo) {
+        std::vector<std::pair<std::string, int>> entries;
+        entries.reserve(static_cast<std::size_t>(combo->count()));
+        for (int index = 0; index < combo->count(); ++index) {
+            entries.emplace_back(combo->itemText(index).toStdString(), combo->itemData(index).toInt());
+        }
+        return entries;
+    }
     static QStringList Texts(QComboBox* combo) {
         QStringList texts;
         for (int index = 0; index < combo->count(); ++index) {
@@ -171,6 +181,47 @@ TEST_F(ConvertWidget, OffersTheDefaultCodes) {
     Combo("m_pComboVideoBitrate")->setCurrentIndex(23 - 1);
     frameRate->setCurrentIndex(frameRate->findText(QStringLiteral("15")));
     EXPECT_EQ(Start(), (QList<int>{19, 23, 14}));
+}
+
+// The widget's three tables, whole, as (text, code) in the order they are offered.
+const std::vector<std::pair<std::string, int>> kResolutionTable = {
+    {"DCIF", 0},       {"CIF", 1},       {"QCIF", 2},       {"4CIF", 3},      {"CIF2", 4},    {"VGA", 16},
+    {"UXGA", 17},      {"SVGA", 18},     {"HD720p", 19},    {"XVGA", 20},     {"HD900p", 21}, {"HD1080i", 27},
+    {"2560*1920", 28}, {"1600*304", 29}, {"2048*1536", 30}, {"2448*2048", 31}};
+const std::vector<std::pair<std::string, int>> kBitRateTable = {
+    {"16", 1},    {"32", 2},    {"48", 3},    {"64", 4},    {"80", 5},    {"96", 6},    {"128", 7},
+    {"160", 8},   {"192", 9},   {"224", 10},  {"256", 11},  {"320", 12},  {"384", 13},  {"448", 14},
+    {"512", 15},  {"640", 16},  {"768", 17},  {"896", 18},  {"1024", 19}, {"1280", 20}, {"1536", 21},
+    {"1792", 22}, {"2048", 23}, {"3072", 24}, {"4096", 25}, {"8192", 26}, {"16384", 27}};
+const std::vector<std::pair<std::string, int>> kFrameRateTable = {
+    {"FullFrame", 0}, {"1/16", 1}, {"1/8", 2}, {"1/4", 3}, {"1/2", 4}, {"1", 5},
+    {"2", 6},         {"4", 7},    {"6", 8},   {"8", 9},   {"10", 10}, {"12", 11},
+    {"15", 14},       {"16", 12},  {"18", 15}, {"20", 13}, {"22", 16}};
+
+TEST_F(ConvertWidget, OffersEveryResolutionWithEveryRateOfItsTables) {
+    EXPECT_EQ(Entries(Combo("m_pComboResolution")), kResolutionTable);
+    for (int index = 0; index < Combo("m_pComboResolution")->count(); ++index) {
+        SCOPED_TRACE(index);
+        Combo("m_pComboResolution")->setCurrentIndex(index);
+        EXPECT_EQ(Entries(Combo("m_pComboVideoBitrate")), kBitRateTable);
+        EXPECT_EQ(Entries(Combo("m_pComboFrameRate")), kFrameRateTable);
+    }
+    // A device's codes take their texts from the same tables, in the device's order; codes the tables
+    // do not know are left out.
+    Gauntry::VideoResolutionEntryOfPlayConvert every;
+    every.iResolution = 40;
+    every.szName = "every code";
+    for (int code = 40; code >= -1; --code) {
+        every.vecBitRate.push_back(code);
+        every.vecFrameRate.push_back(code);
+    }
+    m_widget.SetResolutionList({every});
+    std::vector<std::pair<std::string, int>> bitRates(kBitRateTable.rbegin(), kBitRateTable.rend());
+    std::vector<std::pair<std::string, int>> frameRates = kFrameRateTable;
+    std::sort(frameRates.begin(), frameRates.end(),
+              [](const auto& a, const auto& b) { return a.second > b.second; });
+    EXPECT_EQ(Entries(Combo("m_pComboVideoBitrate")), bitRates);
+    EXPECT_EQ(Entries(Combo("m_pComboFrameRate")), frameRates);
 }
 
 TEST_F(ConvertWidget, TakesADevicesResolutionsWithTheirOwnRates) {

@@ -226,6 +226,8 @@ void CConvertPlaybackMenuWidget::SetResolutionList(
     for (const Gauntry::VideoResolutionEntryOfPlayConvert& entry : vecResolution) {
         const Choice resolution{QString::fromStdString(entry.szName), entry.iResolution};
         m_vecResolution.append(resolution);
+        // The first entry makes itself current before its rates are stored; the last step shows them.
+        m_pComboResolution->addItem(resolution.first, resolution.second);
         if (entry.bBitRateList) {
             QVector<Choice> bitRates;
             for (const int code : entry.vecBitRate) {
@@ -246,7 +248,6 @@ void CConvertPlaybackMenuWidget::SetResolutionList(
             }
         }
         m_mapResolutionFrameRate.insert(resolution, frameRates);
-        m_pComboResolution->addItem(resolution.first, resolution.second);
     }
     OnResolutionChanged(0);
 }

@@ -218,10 +218,10 @@ void CBaseCameraPlaybackController::StartTimerWhilePlaying() {
 }
 
 void CBaseCameraPlaybackController::OnRestore(bool started) {
+    // The sound saved by a change of direction belongs to the start that followed it, once: a restored
+    // status brings its own sound, and later jumps keep whatever the operator has done with it since.
+    const SavedSound saved = std::exchange(m_struSavedSound, SavedSound{});
     if (!m_bRestore) {
-        // The sound saved by a change of direction belongs to the start that followed it, once: later
-        // jumps keep whatever the operator has done with the sound since.
-        const SavedSound saved = std::exchange(m_struSavedSound, SavedSound{});
         if (saved.bValid && saved.bOpen) {
             OpenSound();
             SetVolume(saved.usVolume);
