@@ -89,6 +89,7 @@ protected:
         }
         std::sort(cards.begin(), cards.end());
         std::vector<std::string> times;
+        times.reserve(cards.size());
         for (const auto& card : cards) {
             times.push_back(card.second);
         }

@@ -157,7 +157,7 @@ public:
         QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("m_pExport")), Qt::LeftButton);
     }
     QString Folder(const QString& name) const {
-        const QString path = m_folder.filePath(name);
+        QString path = m_folder.filePath(name);
         QDir().mkpath(path);
         return path;
     }
