@@ -1,6 +1,7 @@
 #include "Protocol/JSONStruct/HTTP/Capabilities.h"
 
 #include "CatalogueHarness.h"
+#include "Protocol/AllocationLimit.h"
 
 #include <gmock/gmock.h>
 
@@ -8,7 +9,10 @@ namespace {
 
 using namespace protocoltest;
 using catalogue::CatalogueMessage;
+using protocoltest::FailingAllocation;
+using testing::AnyOf;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Pair;
 using testing::UnorderedElementsAre;
 
@@ -84,6 +88,30 @@ TEST(DetectorCapability, KeepsOneEntryPerChannelInChannelOrder) {
     EXPECT_EQ(detector.channelDetectorCapList.size(), 3U);
     detector.Parse(ParseText(R"({"supportSilence": false})").get());
     EXPECT_TRUE(detector.channelDetectorCapList.empty());
+}
+
+// Fails each allocation of a parse in turn: the channel table is then the one held before, empty, or the
+// whole new one, never the part read before memory ran out.
+TEST(DetectorCapability, GivesBackItsChannelTableWhenMemoryRunsOut) {
+    const Tree input = ParseText(R"({"supportSilence": true, "channelDetectorCapList": [
+        {"channelNo": 1}, {"channelNo": 2, "channelSupportSilence": true}, {"channelNo": 3}]})");
+    bool failed = true;
+    for (long n = 1; failed; ++n) {
+        protocol::DetectorCapability detector;
+        detector.channelDetectorCapList = {{7, true}};
+        {
+            const FailingAllocation failing(n);
+            detector.Parse(input.get());
+            failed = failing.Failed();
+        }
+        EXPECT_THAT(detector.channelDetectorCapList,
+                    AnyOf(IsEmpty(), ElementsAre(Pair(7, true)),
+                          ElementsAre(Pair(1, false), Pair(2, true), Pair(3, false))))
+            << "allocation " << n;
+        if (!failed) {
+            EXPECT_EQ(detector.channelDetectorCapList.size(), 3U);
+        }
+    }
 }
 
 TEST(CapabilityMessages, StandOnTheirOwnDefaults) {
