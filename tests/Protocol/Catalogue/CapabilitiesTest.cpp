@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+
 namespace {
 
 using namespace protocoltest;
@@ -28,6 +30,53 @@ INSTANTIATE_TEST_SUITE_P(
         CATALOGUE_ENTRY(CapabilitiesQueryCondition), CATALOGUE_ENTRY(CloudP2PCapabilities),
         CATALOGUE_ENTRY(CloudP2PCapabilitiesData)),
     catalogue::EntryName);
+
+// Every message built without input writes its table: each key in its place, of its kind and with its
+// default, spelt as peers spell it.
+TEST(Capabilities, MessagesWriteTheirTablesWithTheirDefaults) {
+    const std::string softHardwareCapabilities =
+        R"({"supportClientProxyWeb":false,"webLocation":"","deviceId":"","supportClientProxyInsert":false,)"
+        R"("supportGetFigure":false,"videoInNum":0,"videoOutNum":0,"showClientRemote":true})";
+    const std::string panicAlarmCapabilities =
+        R"({"supportCallsWaiting":false,"supportRefuse":false,"supportElecLocker":false,)"
+        R"("supportSiren":false,"supportAudioIn":false,"supportAudioOut":false,"supportAlarmLamp":false})";
+    const std::string securityCPCapabilities =
+        R"({"sdkAlarmHostAbility":"","korvexCapabilities":"","korvexControlCapabilities":"",)"
+        R"("korvexStatusCapabilities":"","panicAlarmCapabilities":)" +
+        panicAlarmCapabilities + R"(})";
+    const std::string videoCapabilities =
+        R"({"clickToThermometry":false,"QorbelPlatform":false,"QorbelPictureTask":false,)"
+        R"("QorbelPictureUpload":false,"AnalysisFace":false})";
+    const std::string switchCapabilities =
+        R"({"supportBasicInfo":false,"supportWorkStatusBatch":false,"supportCrateSlotStatus":false,)"
+        R"("wirelessCardID":"","supportPOE":false,"supportPortStatistic":false,"isLayer3Switch":false,)"
+        R"("isDiscoveryMode":false,"bIsChassisDevice":false,"bIsSupportPanelStatus":false,)"
+        R"("deviceTypeName":"","switchPriority":-1,"supportRegion":false,"isSupportAPGroup":false})";
+    const std::string capabilities =
+        R"({"softHardwareCapabilities":)" + softHardwareCapabilities + R"(,"securityCPCapabilities":)" +
+        securityCPCapabilities + R"(,"videoCapabilities":)" + videoCapabilities +
+        R"(,"detectorCapabilities":{"supportSilence":false,"channelDetectorCapList":[]},)"
+        R"("SwitchCapabilities":)" +
+        switchCapabilities + R"(})";
+    const std::string cloudP2PCapabilities =
+        R"({"supportVideoLevel":0,"supportVoiceTalk":false,"supportPTZ":0,"videoLev":0,"shared":"",)"
+        R"("sptExtShort":""})";
+    catalogue::ExpectDefaultBuilds({
+        {CATALOGUE_ENTRY(CapabilitiesData), R"({"capabilities":)" + capabilities + R"(})"},
+        {CATALOGUE_ENTRY(CloudP2PCapabilitiesData),
+         R"({"cloudP2PCapabilities":)" + cloudP2PCapabilities + R"(})"},
+        {CATALOGUE_ENTRY(Capabilities), capabilities},
+        {CATALOGUE_ENTRY(SoftHardwareCapabilities), softHardwareCapabilities},
+        {CATALOGUE_ENTRY(SecurityCPCapabilities), securityCPCapabilities},
+        {CATALOGUE_ENTRY(PanicAlarmCapabilities), panicAlarmCapabilities},
+        {CATALOGUE_ENTRY(VideoCapabilities), videoCapabilities},
+        {CATALOGUE_ENTRY(DetectorCapability), R"({"supportSilence":false,"channelDetectorCapList":[]})"},
+        {CATALOGUE_ENTRY(ChannelDetectorCap), R"({"channelSupportSilence":false,"channelNo":-1})"},
+        {CATALOGUE_ENTRY(SwitchCapabilities), switchCapabilities},
+        {CATALOGUE_ENTRY(CapabilitiesQueryCondition), R"({"capabilitiesFieldFilterList":[]})"},
+        {CATALOGUE_ENTRY(CloudP2PCapabilities), cloudP2PCapabilities},
+    });
+}
 
 TEST(SoftHardwareCapabilities, ReadsTheVideoInputCountUnderOneNameAndWritesItUnderAnother) {
     protocol::SoftHardwareCapabilities abilities(ParseText(R"({"iVideoInNum": 4})").get());

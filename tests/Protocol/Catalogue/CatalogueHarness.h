@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <set>
 #include <string>
@@ -89,6 +90,15 @@ inline std::string EntryName(const testing::TestParamInfo<Entry>& info) {
 inline void PrintTo(const Entry& entry, std::ostream* out) {
     *out << entry.name;
 }
+
+// A message built without input, against the build its table gives: every key in its place and of its kind,
+// spelt as peers spell it, with its default.
+struct DefaultBuild {
+    Entry entry;
+    std::string json;
+};
+
+void ExpectDefaultBuilds(std::initializer_list<DefaultBuild> builds);
 
 // The message's default output grown until every list holds one element.
 Tree FullShape(const Entry& entry);

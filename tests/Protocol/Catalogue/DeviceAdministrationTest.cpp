@@ -22,6 +22,31 @@ INSTANTIATE_TEST_SUITE_P(DeviceAdministration, CatalogueMessage,
                                          CATALOGUE_ENTRY(DeviceModificationReq)),
                          catalogue::EntryName);
 
+// Every message built without input writes its table: each key in its place, of its kind and with its
+// default, spelt as peers spell it.
+TEST(DeviceAdministration, MessagesWriteTheirTablesWithTheirDefaults) {
+    const std::string deviceBasicInfo =
+        R"({"alias":"","addMode":0,"address":"","port":0,"deviceInfo":"","username":"","password":"",)"
+        R"("enableDDNS":false,"upnpMappingMode":0,"useTls":0,"remark":""})";
+    catalogue::ExpectDefaultBuilds({
+        {CATALOGUE_ENTRY(DeviceAddReq),
+         R"({"alias":"","addMode":0,"addressList":[],"port":0,"deviceInfo":"","username":"","password":"",)"
+         R"("isOffline":false,"importGroup":false,"offlineCameras":0,"offlineAlarmInputs":0,)"
+         R"("timeSynchronization":false,"shortSerialNo":"","verificationCode":"","enableDDNS":false,)"
+         R"("upnpMappingMode":0,"useTls":0,"remark":""})"},
+        {CATALOGUE_ENTRY(DeviceResult), R"({"alias":"","guid":"","deviceCategory":-1,"code":""})"},
+        {CATALOGUE_ENTRY(DeviceList), R"({"guidList":[]})"},
+        {CATALOGUE_ENTRY(DeviceQueryCondition),
+         R"({"queryType":0,"deviceCategoryFilterList":[],"deviceFieldFilterList":[],)"
+         R"("resourceFieldFilterList":[]})"},
+        {CATALOGUE_ENTRY(DeviceBasicInfo), deviceBasicInfo},
+        {CATALOGUE_ENTRY(DeviceExtInfo), R"({"streamKey":""})"},
+        {CATALOGUE_ENTRY(DeviceModificationReq),
+         R"({"deviceBasicInfo":)" + deviceBasicInfo + R"(,"deviceExtInfo":{"streamKey":""}})"},
+        {CATALOGUE_ENTRY(DeviceResultListData), R"({"deviceResultList":[]})"},
+    });
+}
+
 // A device description that passes for its add mode, with some keys replaced or added.
 std::string Patched(const char* base, const std::string& patch) {
     const Tree merged = ParseText(base);
