@@ -19,11 +19,11 @@ INSTANTIATE_TEST_SUITE_P(Arming, CatalogueMessage,
                          catalogue::EntryName);
 
 // Every message built without input writes its table: each key in its place, of its kind and with its
-// default, spelt as peers spell it.
+// default, spelt as peers spell it. Every request answers to its node name.
 TEST(Arming, MessagesWriteTheirTablesWithTheirDefaults) {
     catalogue::ExpectDefaultBuilds({
-        {CATALOGUE_ENTRY(Guard), R"({"deviceGuid":"","autoGuard":false})"},
-        {CATALOGUE_ENTRY(DeviceGuard), R"({"guardList":[]})"},
+        {CATALOGUE_ENTRY(Guard), R"({"deviceGuid":"","autoGuard":false})", "guard"},
+        {CATALOGUE_ENTRY(DeviceGuard), R"({"guardList":[]})", "deviceGuard"},
         {CATALOGUE_ENTRY(GuardResult), R"({"deviceGuid":"","guard":false,"errorCode":""})"},
         {CATALOGUE_ENTRY(DeviceGuardState),
          R"({"guid":"","name":"","deviceCategory":0,"autoGuard":false,"guard":false,"code":""})"},

@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
     catalogue::EntryName);
 
 // Every message built without input writes its table: each key in its place, of its kind and with its
-// default, spelt as peers spell it.
+// default, spelt as peers spell it. Every request answers to its node name.
 TEST(Capabilities, MessagesWriteTheirTablesWithTheirDefaults) {
     const std::string softHardwareCapabilities =
         R"({"supportClientProxyWeb":false,"webLocation":"","deviceId":"","supportClientProxyInsert":false,)"
@@ -73,7 +73,8 @@ TEST(Capabilities, MessagesWriteTheirTablesWithTheirDefaults) {
         {CATALOGUE_ENTRY(DetectorCapability), R"({"supportSilence":false,"channelDetectorCapList":[]})"},
         {CATALOGUE_ENTRY(ChannelDetectorCap), R"({"channelSupportSilence":false,"channelNo":-1})"},
         {CATALOGUE_ENTRY(SwitchCapabilities), switchCapabilities},
-        {CATALOGUE_ENTRY(CapabilitiesQueryCondition), R"({"capabilitiesFieldFilterList":[]})"},
+        {CATALOGUE_ENTRY(CapabilitiesQueryCondition), R"({"capabilitiesFieldFilterList":[]})",
+         "capabilitiesQueryCondition"},
         {CATALOGUE_ENTRY(CloudP2PCapabilities), cloudP2PCapabilities},
     });
 }

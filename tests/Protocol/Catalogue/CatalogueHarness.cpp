@@ -298,6 +298,8 @@ void ExpectDefaultBuilds(std::initializer_list<DefaultBuild> builds) {
     for (const DefaultBuild& build : builds) {
         EXPECT_EQ(protocoltest::Print(build.entry.construct(nullptr).output.get()), build.json)
             << build.entry.name;
+        EXPECT_STREQ(build.entry.nodeName != nullptr ? build.entry.nodeName() : nullptr, build.nodeName)
+            << build.entry.name;
     }
 }
 

@@ -22,14 +22,15 @@ INSTANTIATE_TEST_SUITE_P(
     catalogue::EntryName);
 
 // Every message built without input writes its table: each key in its place, of its kind and with its
-// default, spelt as peers spell it.
+// default, spelt as peers spell it. Every request answers to its node name.
 TEST(CertificatesAndUpgrade, MessagesWriteTheirTablesWithTheirDefaults) {
     catalogue::ExpectDefaultBuilds({
-        {CATALOGUE_ENTRY(CertVerificationReq), R"({"deviceCert":false})"},
+        {CATALOGUE_ENTRY(CertVerificationReq), R"({"deviceCert":false})", "certVerificationReq"},
         {CATALOGUE_ENTRY(CertVerificationResult), R"({"deviceCert":false})"},
-        {CATALOGUE_ENTRY(DeviceUpgradeConfig), R"({"mode":0,"beginTime":"","endTime":""})"},
+        {CATALOGUE_ENTRY(DeviceUpgradeConfig), R"({"mode":0,"beginTime":"","endTime":""})",
+         "deviceUpgradeConfig"},
         {CATALOGUE_ENTRY(RadarAttr), R"({"name":"","no":0,"online":false})"},
-        {CATALOGUE_ENTRY(CertificationStandard), R"({"standard":""})"},
+        {CATALOGUE_ENTRY(CertificationStandard), R"({"standard":""})", "certificationStandard"},
         {CATALOGUE_ENTRY(CertVerificationResultData), R"({"certVerificationResult":{"deviceCert":false}})"},
         {CATALOGUE_ENTRY(DeviceUpgradeConfigData),
          R"({"deviceUpgradeConfig":{"mode":0,"beginTime":"","endTime":""}})"},

@@ -21,7 +21,7 @@ INSTANTIATE_TEST_SUITE_P(CloudP2PAccounts, CatalogueMessage,
                          catalogue::EntryName);
 
 // Every message built without input writes its table: each key in its place, of its kind and with its
-// default, spelt as peers spell it.
+// default, spelt as peers spell it. Every request answers to its node name.
 TEST(CloudP2PAccounts, MessagesWriteTheirTablesWithTheirDefaults) {
     catalogue::ExpectDefaultBuilds({
         {CATALOGUE_ENTRY(CloudP2PConfigsData),
@@ -34,7 +34,8 @@ TEST(CloudP2PAccounts, MessagesWriteTheirTablesWithTheirDefaults) {
         {CATALOGUE_ENTRY(CloudP2PAccountResult),
          R"({"name":"","accessToken":"","areaDomain":"","online":false})"},
         {CATALOGUE_ENTRY(CloudP2PAccountInfo),
-         R"({"accessToken":"","areaDomain":"","tokenFileName":"","tokenFileContent":""})"},
+         R"({"accessToken":"","areaDomain":"","tokenFileName":"","tokenFileContent":""})",
+         " CloudP2PAccountInfo"},
     });
 }
 

@@ -23,7 +23,7 @@ INSTANTIATE_TEST_SUITE_P(DeviceAdministration, CatalogueMessage,
                          catalogue::EntryName);
 
 // Every message built without input writes its table: each key in its place, of its kind and with its
-// default, spelt as peers spell it.
+// default, spelt as peers spell it. Every request answers to its node name.
 TEST(DeviceAdministration, MessagesWriteTheirTablesWithTheirDefaults) {
     const std::string deviceBasicInfo =
         R"({"alias":"","addMode":0,"address":"","port":0,"deviceInfo":"","username":"","password":"",)"
@@ -33,16 +33,19 @@ TEST(DeviceAdministration, MessagesWriteTheirTablesWithTheirDefaults) {
          R"({"alias":"","addMode":0,"addressList":[],"port":0,"deviceInfo":"","username":"","password":"",)"
          R"("isOffline":false,"importGroup":false,"offlineCameras":0,"offlineAlarmInputs":0,)"
          R"("timeSynchronization":false,"shortSerialNo":"","verificationCode":"","enableDDNS":false,)"
-         R"("upnpMappingMode":0,"useTls":0,"remark":""})"},
+         R"("upnpMappingMode":0,"useTls":0,"remark":""})",
+         "deviceAddReq"},
         {CATALOGUE_ENTRY(DeviceResult), R"({"alias":"","guid":"","deviceCategory":-1,"code":""})"},
-        {CATALOGUE_ENTRY(DeviceList), R"({"guidList":[]})"},
+        {CATALOGUE_ENTRY(DeviceList), R"({"guidList":[]})", "deviceList"},
         {CATALOGUE_ENTRY(DeviceQueryCondition),
          R"({"queryType":0,"deviceCategoryFilterList":[],"deviceFieldFilterList":[],)"
-         R"("resourceFieldFilterList":[]})"},
-        {CATALOGUE_ENTRY(DeviceBasicInfo), deviceBasicInfo},
-        {CATALOGUE_ENTRY(DeviceExtInfo), R"({"streamKey":""})"},
+         R"("resourceFieldFilterList":[]})",
+         "deviceQueryCondition"},
+        {CATALOGUE_ENTRY(DeviceBasicInfo), deviceBasicInfo, "deviceBasicInfo"},
+        {CATALOGUE_ENTRY(DeviceExtInfo), R"({"streamKey":""})", "deviceExtInfo"},
         {CATALOGUE_ENTRY(DeviceModificationReq),
-         R"({"deviceBasicInfo":)" + deviceBasicInfo + R"(,"deviceExtInfo":{"streamKey":""}})"},
+         R"({"deviceBasicInfo":)" + deviceBasicInfo + R"(,"deviceExtInfo":{"streamKey":""}})",
+         "deviceModificationReq"},
         {CATALOGUE_ENTRY(DeviceResultListData), R"({"deviceResultList":[]})"},
     });
 }

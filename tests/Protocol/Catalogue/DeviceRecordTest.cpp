@@ -22,7 +22,7 @@ INSTANTIATE_TEST_SUITE_P(DeviceRecord, CatalogueMessage,
                          catalogue::EntryName);
 
 // Every message built without input writes its table: each key in its place, of its kind and with its
-// default, spelt as peers spell it.
+// default, spelt as peers spell it. Every request answers to its node name.
 TEST(DeviceRecord, MessagesWriteTheirTablesWithTheirDefaults) {
     const std::string deviceResponse =
         R"({"guid":"","alias":"","deviceCategory":0,"deviceType":0,"deviceClass":0,"addMode":0,"address":"",)"
@@ -41,7 +41,7 @@ TEST(DeviceRecord, MessagesWriteTheirTablesWithTheirDefaults) {
         {CATALOGUE_ENTRY(DeviceResponse), deviceResponse},
         {CATALOGUE_ENTRY(LoginFailParam), R"({"lock":false,"retryTimes":0,"lockTime":0})"},
         {CATALOGUE_ENTRY(DeviceUpgrade),
-         R"({"state":0,"progress":0,"code":"","version":"","newVersion":"","content":""})"},
+         R"({"state":0,"progress":0,"code":"","version":"","newVersion":"","content":""})", "deviceUpgrade"},
         {CATALOGUE_ENTRY(DeviceResponseListData), R"({"deviceResponseList":[]})"},
         {CATALOGUE_ENTRY(DeviceResponseData), R"({"deviceResponse":)" + deviceResponse + R"(})"},
     });

@@ -23,7 +23,7 @@ INSTANTIATE_TEST_SUITE_P(DeviceStatus, CatalogueMessage,
                          catalogue::EntryName);
 
 // Every message built without input writes its table: each key in its place, of its kind and with its
-// default, spelt as peers spell it.
+// default, spelt as peers spell it. Every request answers to its node name.
 TEST(DeviceStatus, MessagesWriteTheirTablesWithTheirDefaults) {
     const std::string videoDeviceStatus =
         R"({"alias":"","deviceGuid":"","hdIsNormal":false,"hdFreeSpace":0,"hdAllSpace":0,"isCVR":false,)"

@@ -24,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(ResourceRecords, CatalogueMessage,
                          catalogue::EntryName);
 
 // Every message built without input writes its table: each key in its place, of its kind and with its
-// default, spelt as peers spell it.
+// default, spelt as peers spell it. Every request answers to its node name.
 TEST(ResourceRecords, MessagesWriteTheirTablesWithTheirDefaults) {
     catalogue::ExpectDefaultBuilds({
         {CATALOGUE_ENTRY(Channel),

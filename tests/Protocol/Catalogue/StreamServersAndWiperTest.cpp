@@ -27,17 +27,17 @@ INSTANTIATE_TEST_SUITE_P(StreamServersAndWiper, CatalogueMessage,
                          catalogue::EntryName);
 
 // Every message built without input writes its table: each key in its place, of its kind and with its
-// default, spelt as peers spell it.
+// default, spelt as peers spell it. Every request answers to its node name.
 TEST(StreamServersAndWiper, MessagesWriteTheirTablesWithTheirDefaults) {
     catalogue::ExpectDefaultBuilds({
-        {CATALOGUE_ENTRY(ChannlGuid), R"({"guid":"","deviceGuid":""})"},
-        {CATALOGUE_ENTRY(WiperReq), R"({"channlGuidList":[],"enable":false})"},
+        {CATALOGUE_ENTRY(ChannlGuid), R"({"guid":"","deviceGuid":""})", "channlGuid"},
+        {CATALOGUE_ENTRY(WiperReq), R"({"channlGuidList":[],"enable":false})", "wiperReq"},
         {CATALOGUE_ENTRY(WiperControlResult), R"({"guid":"","deviceGuid":"","code":""})"},
-        {CATALOGUE_ENTRY(SmsAddInfo), R"({"alias":"","ipList":[],"port":0})"},
+        {CATALOGUE_ENTRY(SmsAddInfo), R"({"alias":"","ipList":[],"port":0})", "smsAddInfo"},
         {CATALOGUE_ENTRY(SmsResult), R"({"alias":"","guid":"","code":""})"},
         {CATALOGUE_ENTRY(SmsResponse), R"({"guid":"","alias":"","ip":"","port":0})"},
-        {CATALOGUE_ENTRY(SmsGuidList), R"({"guidList":[]})"},
-        {CATALOGUE_ENTRY(SmsModificationReq), R"({"alias":"","ip":"","port":0})"},
+        {CATALOGUE_ENTRY(SmsGuidList), R"({"guidList":[]})", "smsGuidList"},
+        {CATALOGUE_ENTRY(SmsModificationReq), R"({"alias":"","ip":"","port":0})", "smsModificationReq"},
         {CATALOGUE_ENTRY(WiperControlResultListData), R"({"wiperControlResultList":[]})"},
         {CATALOGUE_ENTRY(SmsResultListData), R"({"smsResultList":[]})"},
         {CATALOGUE_ENTRY(SmsResponseListData), R"({"smsResponseList":[]})"},
