@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+
 namespace {
 
 using namespace protocoltest;
@@ -19,6 +21,28 @@ INSTANTIATE_TEST_SUITE_P(AnalysisTasksAndApps, CatalogueMessage,
                                          CATALOGUE_ENTRY(IntercomStatusRsp),
                                          CATALOGUE_ENTRY(IntercomStatusRspData)),
                          catalogue::EntryName);
+
+// Every message built without input writes its table: each key in its place, of its kind and with its
+// default, spelt as peers spell it. Every request answers to its node name.
+TEST(AnalysisTasksAndApps, MessagesWriteTheirTablesWithTheirDefaults) {
+    const std::string taskInfo =
+        R"({"guid":"","name":"","ID":"","relatedServer":"","monitorPointIndex":"","channelNo":0,)"
+        R"("relateChannelNo":0,"ruleInfoList":[],"algorithmType":""})";
+    catalogue::ExpectDefaultBuilds({
+        {CATALOGUE_ENTRY(TaskRuleInfoData), R"({"ruleInfo":{"guid":"","id":"","name":"","eventType":""}})"},
+        {CATALOGUE_ENTRY(TaskInfoData), R"({"taskInfo":)" + taskInfo + R"(})"},
+        {CATALOGUE_ENTRY(IntercomStatusRspData), R"({"IntercomStatusRsp":{"armStatus":""}})"},
+        {CATALOGUE_ENTRY(AppListData), R"({"AppList":{"AppInfoList":[]}})"},
+        {CATALOGUE_ENTRY(TaskInfoReq), R"({"relatedServer":"","relateChannelNo":0})", "taskInfoRequery"},
+        {CATALOGUE_ENTRY(TaskInfo), taskInfo},
+        {CATALOGUE_ENTRY(TaskRuleInfo), R"({"guid":"","id":"","name":"","eventType":""})"},
+        {CATALOGUE_ENTRY(AppList), R"({"AppInfoList":[]})"},
+        {CATALOGUE_ENTRY(AppInfo), R"({"id":0,"name":"","softVersion":""})"},
+        {CATALOGUE_ENTRY(AppTask), R"({"appPath":"","GUIDlist":[]})", "appTask"},
+        {CATALOGUE_ENTRY(AppManage), R"({"id":0,"manualCmd":""})", "AppManage"},
+        {CATALOGUE_ENTRY(IntercomStatusRsp), R"({"armStatus":""})"},
+    });
+}
 
 TEST(AnalysisTaskMessages, WriteTheirKeysAsPeersSpellThem) {
     EXPECT_EQ(Build(protocol::TaskInfoReq()), R"({"relatedServer":"","relateChannelNo":0})");

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+
 namespace {
 
 using namespace protocoltest;
@@ -15,6 +17,20 @@ INSTANTIATE_TEST_SUITE_P(Arming, CatalogueMessage,
                                          CATALOGUE_ENTRY(DeviceGuardState),
                                          CATALOGUE_ENTRY(DeviceGuardStateListData)),
                          catalogue::EntryName);
+
+// Every message built without input writes its table: each key in its place, of its kind and with its
+// default, spelt as peers spell it. Every request answers to its node name.
+TEST(Arming, MessagesWriteTheirTablesWithTheirDefaults) {
+    catalogue::ExpectDefaultBuilds({
+        {CATALOGUE_ENTRY(Guard), R"({"deviceGuid":"","autoGuard":false})", "guard"},
+        {CATALOGUE_ENTRY(DeviceGuard), R"({"guardList":[]})", "deviceGuard"},
+        {CATALOGUE_ENTRY(GuardResult), R"({"deviceGuid":"","guard":false,"errorCode":""})"},
+        {CATALOGUE_ENTRY(DeviceGuardState),
+         R"({"guid":"","name":"","deviceCategory":0,"autoGuard":false,"guard":false,"code":""})"},
+        {CATALOGUE_ENTRY(GuardResultListData), R"({"guardResultList":[]})"},
+        {CATALOGUE_ENTRY(DeviceGuardStateListData), R"({"deviceGuardStateList":[]})"},
+    });
+}
 
 TEST(DeviceGuard, CarriesItsDevicesAsPlainObjects) {
     protocol::DeviceGuard request(

@@ -1,14 +1,20 @@
 #include "Protocol/JSONStruct/HTTP/Capabilities.h"
 
 #include "CatalogueHarness.h"
+#include "Protocol/AllocationLimit.h"
 
 #include <gmock/gmock.h>
+
+#include <string>
 
 namespace {
 
 using namespace protocoltest;
 using catalogue::CatalogueMessage;
+using protocoltest::FailingAllocation;
+using testing::AnyOf;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Pair;
 using testing::UnorderedElementsAre;
 
@@ -24,6 +30,54 @@ INSTANTIATE_TEST_SUITE_P(
         CATALOGUE_ENTRY(CapabilitiesQueryCondition), CATALOGUE_ENTRY(CloudP2PCapabilities),
         CATALOGUE_ENTRY(CloudP2PCapabilitiesData)),
     catalogue::EntryName);
+
+// Every message built without input writes its table: each key in its place, of its kind and with its
+// default, spelt as peers spell it. Every request answers to its node name.
+TEST(Capabilities, MessagesWriteTheirTablesWithTheirDefaults) {
+    const std::string softHardwareCapabilities =
+        R"({"supportClientProxyWeb":false,"webLocation":"","deviceId":"","supportClientProxyInsert":false,)"
+        R"("supportGetFigure":false,"videoInNum":0,"videoOutNum":0,"showClientRemote":true})";
+    const std::string panicAlarmCapabilities =
+        R"({"supportCallsWaiting":false,"supportRefuse":false,"supportElecLocker":false,)"
+        R"("supportSiren":false,"supportAudioIn":false,"supportAudioOut":false,"supportAlarmLamp":false})";
+    const std::string securityCPCapabilities =
+        R"({"sdkAlarmHostAbility":"","korvexCapabilities":"","korvexControlCapabilities":"",)"
+        R"("korvexStatusCapabilities":"","panicAlarmCapabilities":)" +
+        panicAlarmCapabilities + R"(})";
+    const std::string videoCapabilities =
+        R"({"clickToThermometry":false,"QorbelPlatform":false,"QorbelPictureTask":false,)"
+        R"("QorbelPictureUpload":false,"AnalysisFace":false})";
+    const std::string switchCapabilities =
+        R"({"supportBasicInfo":false,"supportWorkStatusBatch":false,"supportCrateSlotStatus":false,)"
+        R"("wirelessCardID":"","supportPOE":false,"supportPortStatistic":false,"isLayer3Switch":false,)"
+        R"("isDiscoveryMode":false,"bIsChassisDevice":false,"bIsSupportPanelStatus":false,)"
+        R"("deviceTypeName":"","switchPriority":-1,"supportRegion":false,"isSupportAPGroup":false})";
+    const std::string capabilities =
+        R"({"softHardwareCapabilities":)" + softHardwareCapabilities + R"(,"securityCPCapabilities":)" +
+        securityCPCapabilities + R"(,"videoCapabilities":)" + videoCapabilities +
+        R"(,"detectorCapabilities":{"supportSilence":false,"channelDetectorCapList":[]},)"
+        R"("SwitchCapabilities":)" +
+        switchCapabilities + R"(})";
+    const std::string cloudP2PCapabilities =
+        R"({"supportVideoLevel":0,"supportVoiceTalk":false,"supportPTZ":0,"videoLev":0,"shared":"",)"
+        R"("sptExtShort":""})";
+    catalogue::ExpectDefaultBuilds({
+        {CATALOGUE_ENTRY(CapabilitiesData), R"({"capabilities":)" + capabilities + R"(})"},
+        {CATALOGUE_ENTRY(CloudP2PCapabilitiesData),
+         R"({"cloudP2PCapabilities":)" + cloudP2PCapabilities + R"(})"},
+        {CATALOGUE_ENTRY(Capabilities), capabilities},
+        {CATALOGUE_ENTRY(SoftHardwareCapabilities), softHardwareCapabilities},
+        {CATALOGUE_ENTRY(SecurityCPCapabilities), securityCPCapabilities},
+        {CATALOGUE_ENTRY(PanicAlarmCapabilities), panicAlarmCapabilities},
+        {CATALOGUE_ENTRY(VideoCapabilities), videoCapabilities},
+        {CATALOGUE_ENTRY(DetectorCapability), R"({"supportSilence":false,"channelDetectorCapList":[]})"},
+        {CATALOGUE_ENTRY(ChannelDetectorCap), R"({"channelSupportSilence":false,"channelNo":-1})"},
+        {CATALOGUE_ENTRY(SwitchCapabilities), switchCapabilities},
+        {CATALOGUE_ENTRY(CapabilitiesQueryCondition), R"({"capabilitiesFieldFilterList":[]})",
+         "capabilitiesQueryCondition"},
+        {CATALOGUE_ENTRY(CloudP2PCapabilities), cloudP2PCapabilities},
+    });
+}
 
 TEST(SoftHardwareCapabilities, ReadsTheVideoInputCountUnderOneNameAndWritesItUnderAnother) {
     protocol::SoftHardwareCapabilities abilities(ParseText(R"({"iVideoInNum": 4})").get());
@@ -84,6 +138,30 @@ TEST(DetectorCapability, KeepsOneEntryPerChannelInChannelOrder) {
     EXPECT_EQ(detector.channelDetectorCapList.size(), 3U);
     detector.Parse(ParseText(R"({"supportSilence": false})").get());
     EXPECT_TRUE(detector.channelDetectorCapList.empty());
+}
+
+// Fails each allocation of a parse in turn: the channel table is then the one held before, empty, or the
+// whole new one, never the part read before memory ran out.
+TEST(DetectorCapability, GivesBackItsChannelTableWhenMemoryRunsOut) {
+    const Tree input = ParseText(R"({"supportSilence": true, "channelDetectorCapList": [
+        {"channelNo": 1}, {"channelNo": 2, "channelSupportSilence": true}, {"channelNo": 3}]})");
+    bool failed = true;
+    for (long n = 1; failed; ++n) {
+        protocol::DetectorCapability detector;
+        detector.channelDetectorCapList = {{7, true}};
+        {
+            const FailingAllocation failing(n);
+            detector.Parse(input.get());
+            failed = failing.Failed();
+        }
+        EXPECT_THAT(detector.channelDetectorCapList,
+                    AnyOf(IsEmpty(), ElementsAre(Pair(7, true)),
+                          ElementsAre(Pair(1, false), Pair(2, true), Pair(3, false))))
+            << "allocation " << n;
+        if (!failed) {
+            EXPECT_EQ(detector.channelDetectorCapList.size(), 3U);
+        }
+    }
 }
 
 TEST(CapabilityMessages, StandOnTheirOwnDefaults) {

@@ -294,6 +294,15 @@ void ForEachHostileVariant(const cJSON* shape, const std::function<void(const cJ
     }
 }
 
+void ExpectDefaultBuilds(std::initializer_list<DefaultBuild> builds) {
+    for (const DefaultBuild& build : builds) {
+        EXPECT_EQ(protocoltest::Print(build.entry.construct(nullptr).output.get()), build.json)
+            << build.entry.name;
+        EXPECT_STREQ(build.entry.nodeName != nullptr ? build.entry.nodeName() : nullptr, build.nodeName)
+            << build.entry.name;
+    }
+}
+
 TEST_P(CatalogueMessage, EveryKeyBringsBackItsOwnValue) {
     const Entry& entry = GetParam();
     const Tree shape = FullShape(entry);

@@ -17,15 +17,18 @@
 // and random trees, and its own shape with every key given every kind of value, then builds it; the sanitizer
 // build catches what leaks or crashes.
 
+#include "Protocol/JSONStruct/HTTP/IJSONStruct.h"
 #include "Protocol/MessageTestSupport.h"
 
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <unordered_set>
 #include <utility>
 
@@ -49,6 +52,8 @@ struct Entry {
     std::set<std::string> notReturned;
     // Keys of the message itself that a parse does not record as present.
     std::set<std::string> unrecorded;
+    // A request's node name; null for a response.
+    const char* (*nodeName)() = nullptr;
 
     Entry NotReturned(std::set<std::string> paths) const {
         Entry entry = *this;
@@ -77,6 +82,9 @@ template <class M> Entry MakeEntry(std::string name) {
         const M moved(std::move(copy));
         return protocoltest::Own(moved.Serialize());
     };
+    if constexpr (std::is_base_of_v<protocol::IInboundData, M>) {
+        entry.nodeName = [] { return M().GetNodeName(); };
+    }
     return entry;
 }
 
@@ -89,6 +97,16 @@ inline std::string EntryName(const testing::TestParamInfo<Entry>& info) {
 inline void PrintTo(const Entry& entry, std::ostream* out) {
     *out << entry.name;
 }
+
+// A message built without input, against the build its table gives: every key in its place and of its kind,
+// spelt as peers spell it, with its default; and a request's node name, which a response has none of.
+struct DefaultBuild {
+    Entry entry;
+    std::string json;
+    const char* nodeName = nullptr;
+};
+
+void ExpectDefaultBuilds(std::initializer_list<DefaultBuild> builds);
 
 // The message's default output grown until every list holds one element.
 Tree FullShape(const Entry& entry);

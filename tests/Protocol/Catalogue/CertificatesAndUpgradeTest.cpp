@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+
 namespace {
 
 using namespace protocoltest;
@@ -18,6 +20,24 @@ INSTANTIATE_TEST_SUITE_P(
                     CATALOGUE_ENTRY(DeviceUpgradeConfigData), CATALOGUE_ENTRY(RadarAttrData),
                     CATALOGUE_ENTRY(CertificationStandardData)),
     catalogue::EntryName);
+
+// Every message built without input writes its table: each key in its place, of its kind and with its
+// default, spelt as peers spell it. Every request answers to its node name.
+TEST(CertificatesAndUpgrade, MessagesWriteTheirTablesWithTheirDefaults) {
+    catalogue::ExpectDefaultBuilds({
+        {CATALOGUE_ENTRY(CertVerificationReq), R"({"deviceCert":false})", "certVerificationReq"},
+        {CATALOGUE_ENTRY(CertVerificationResult), R"({"deviceCert":false})"},
+        {CATALOGUE_ENTRY(DeviceUpgradeConfig), R"({"mode":0,"beginTime":"","endTime":""})",
+         "deviceUpgradeConfig"},
+        {CATALOGUE_ENTRY(RadarAttr), R"({"name":"","no":0,"online":false})"},
+        {CATALOGUE_ENTRY(CertificationStandard), R"({"standard":""})", "certificationStandard"},
+        {CATALOGUE_ENTRY(CertVerificationResultData), R"({"certVerificationResult":{"deviceCert":false}})"},
+        {CATALOGUE_ENTRY(DeviceUpgradeConfigData),
+         R"({"deviceUpgradeConfig":{"mode":0,"beginTime":"","endTime":""}})"},
+        {CATALOGUE_ENTRY(RadarAttrData), R"({"radarAttr":{"name":"","no":0,"online":false}})"},
+        {CATALOGUE_ENTRY(CertificationStandardData), R"({"certificationStandard":{"standard":""}})"},
+    });
+}
 
 TEST(DeviceUpgradeConfigData, RecordsItsKeyAndThePayloadItsOwn) {
     const protocol::DeviceUpgradeConfigData data(ParseText(R"({"deviceUpgradeConfig": {"mode": 2}})").get());

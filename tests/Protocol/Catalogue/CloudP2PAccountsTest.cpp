@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -18,6 +19,25 @@ INSTANTIATE_TEST_SUITE_P(CloudP2PAccounts, CatalogueMessage,
                                          CATALOGUE_ENTRY(CloudP2PConfigsData),
                                          CATALOGUE_ENTRY(CloudP2PAccountResultData)),
                          catalogue::EntryName);
+
+// Every message built without input writes its table: each key in its place, of its kind and with its
+// default, spelt as peers spell it. Every request answers to its node name.
+TEST(CloudP2PAccounts, MessagesWriteTheirTablesWithTheirDefaults) {
+    catalogue::ExpectDefaultBuilds({
+        {CATALOGUE_ENTRY(CloudP2PConfigsData),
+         R"({"cloudP2PConfigs":{"authAddr":"","openAddr":"","appKey":"","appSecret":"","pushSecret":"",)"
+         R"("loginVersion":""}})"},
+        {CATALOGUE_ENTRY(CloudP2PAccountResultData),
+         R"({"CloudP2PAccountResult":{"name":"","accessToken":"","areaDomain":"","online":false}})"},
+        {CATALOGUE_ENTRY(CloudP2PConfigs),
+         R"({"authAddr":"","openAddr":"","appKey":"","appSecret":"","pushSecret":"","loginVersion":""})"},
+        {CATALOGUE_ENTRY(CloudP2PAccountResult),
+         R"({"name":"","accessToken":"","areaDomain":"","online":false})"},
+        {CATALOGUE_ENTRY(CloudP2PAccountInfo),
+         R"({"accessToken":"","areaDomain":"","tokenFileName":"","tokenFileContent":""})",
+         " CloudP2PAccountInfo"},
+    });
+}
 
 TEST(CloudP2PAccountInfo, IsNamedWithALeadingSpace) {
     const char* name = protocol::CloudP2PAccountInfo().GetNodeName();

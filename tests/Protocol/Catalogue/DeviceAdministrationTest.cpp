@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstddef>
+#include <string>
+
 namespace {
 
 using namespace protocoltest;
@@ -19,8 +22,36 @@ INSTANTIATE_TEST_SUITE_P(DeviceAdministration, CatalogueMessage,
                                          CATALOGUE_ENTRY(DeviceModificationReq)),
                          catalogue::EntryName);
 
+// Every message built without input writes its table: each key in its place, of its kind and with its
+// default, spelt as peers spell it. Every request answers to its node name.
+TEST(DeviceAdministration, MessagesWriteTheirTablesWithTheirDefaults) {
+    const std::string deviceBasicInfo =
+        R"({"alias":"","addMode":0,"address":"","port":0,"deviceInfo":"","username":"","password":"",)"
+        R"("enableDDNS":false,"upnpMappingMode":0,"useTls":0,"remark":""})";
+    catalogue::ExpectDefaultBuilds({
+        {CATALOGUE_ENTRY(DeviceAddReq),
+         R"({"alias":"","addMode":0,"addressList":[],"port":0,"deviceInfo":"","username":"","password":"",)"
+         R"("isOffline":false,"importGroup":false,"offlineCameras":0,"offlineAlarmInputs":0,)"
+         R"("timeSynchronization":false,"shortSerialNo":"","verificationCode":"","enableDDNS":false,)"
+         R"("upnpMappingMode":0,"useTls":0,"remark":""})",
+         "deviceAddReq"},
+        {CATALOGUE_ENTRY(DeviceResult), R"({"alias":"","guid":"","deviceCategory":-1,"code":""})"},
+        {CATALOGUE_ENTRY(DeviceList), R"({"guidList":[]})", "deviceList"},
+        {CATALOGUE_ENTRY(DeviceQueryCondition),
+         R"({"queryType":0,"deviceCategoryFilterList":[],"deviceFieldFilterList":[],)"
+         R"("resourceFieldFilterList":[]})",
+         "deviceQueryCondition"},
+        {CATALOGUE_ENTRY(DeviceBasicInfo), deviceBasicInfo, "deviceBasicInfo"},
+        {CATALOGUE_ENTRY(DeviceExtInfo), R"({"streamKey":""})", "deviceExtInfo"},
+        {CATALOGUE_ENTRY(DeviceModificationReq),
+         R"({"deviceBasicInfo":)" + deviceBasicInfo + R"(,"deviceExtInfo":{"streamKey":""}})",
+         "deviceModificationReq"},
+        {CATALOGUE_ENTRY(DeviceResultListData), R"({"deviceResultList":[]})"},
+    });
+}
+
 // A device description that passes for its add mode, with some keys replaced or added.
-std::string Patched(const char* base, const char* patch) {
+std::string Patched(const char* base, const std::string& patch) {
     const Tree merged = ParseText(base);
     const Tree changes = ParseText(patch);
     for (cJSON* change = changes->child; change != nullptr; change = change->next) {
@@ -46,10 +77,19 @@ const char* const kBySerialNoWithDdns =
 TEST(DeviceAddReq, ChecksTheDeviceByItsAddMode) {
     struct Case {
         const char* base;
-        const char* patch;
+        std::string patch;
         bool valid;
         const char* error;
     };
+    const auto text = [](const char* key, std::size_t bytes) {
+        return std::string(R"({")") + key + R"(": ")" + std::string(bytes, 'a') + R"("})";
+    };
+    // What a mode leaves free: another mode's serial, code and mapping mode, and any number of addresses
+    // and offline resources.
+    const char* const otherModesKeys =
+        R"({"shortSerialNo": "not a serial at all", "verificationCode": "", "upnpMappingMode": 5})";
+    const char* const manyOffline =
+        R"({"addressList": ["a", "b", "c"], "isOffline": true, "offlineCameras": 99})";
     const Case cases[] = {
         // The add mode itself.
         {R"({"alias": "Gate", "addressList": ["a"], "port": 1, "username": "u", "password": "p"})", "{}",
@@ -79,6 +119,13 @@ TEST(DeviceAddReq, ChecksTheDeviceByItsAddMode) {
         {kByAddress, R"({"isOffline": true, "offlineCameras": 32, "offlineAlarmInputs": 32})", true, ""},
         {kByAddress, R"({"port": 0})", false, "port is lesser than 1."},
         {kByAddress, R"({"port": 65536})", false, "port is greater than 65535."},
+        {kByAddress, R"({"port": 65535})", true, ""},
+        {kByAddress, R"({"alias": "Gate/1"})", false, "alias contain invalid char [/:*?\xA1\xB0<>|]."},
+        {kByAddress, text("deviceInfo", 100), true, ""},
+        {kByAddress, otherModesKeys, true, ""},
+        {kByAddress, R"({"username": "", "addressList": []})", false, "username can't be empty!"},
+        {kByAddress, R"({"isOffline": true, "offlineCameras": 33, "port": 0})", false,
+         "offlineCameras is greater than 32."},
         {kByAddress, R"({"AddMode": 0})", true, ""},
         // By address server.
         {kByAddressServer, "{}", true, ""},
@@ -86,6 +133,12 @@ TEST(DeviceAddReq, ChecksTheDeviceByItsAddMode) {
         {kByAddressServer, R"({"addressList": ["a", "b"], "alias": ""})", false, "alias can't be empty!"},
         {kByAddressServer, R"({"port": 8000})", false, "port is not match."},
         {kByAddressServer, R"({"deviceInfo": ""})", false, "deviceInfo can't be empty!"},
+        {kByAddressServer, text("deviceInfo", 64), true, ""},
+        {kByAddressServer, text("deviceInfo", 65), false, "deviceInfo not match format!"},
+        {kByAddressServer, R"({"addressList": []})", false, "addressList can't be empty!"},
+        {kByAddressServer, R"({"username": ""})", false, "username can't be empty!"},
+        {kByAddressServer, R"({"password": ""})", false, "password can't be empty!"},
+        {kByAddressServer, otherModesKeys, true, ""},
         {kByAddressServer, R"({"isOffline": true, "offlineCameras": 33})", false,
          "offlineCameras is greater than 32."},
         // By registration.
@@ -93,6 +146,10 @@ TEST(DeviceAddReq, ChecksTheDeviceByItsAddMode) {
         {kByRegistration, R"({"isOffline": true, "offlineCameras": 100, "port": 0})", true, ""},
         {kByRegistration, R"({"alias": ""})", false, "alias can't be empty!"},
         {kByRegistration, R"({"deviceInfo": ""})", false, "deviceInfo can't be empty!"},
+        {kByRegistration, text("deviceInfo", 64), true, ""},
+        {kByRegistration, text("deviceInfo", 65), false, "deviceInfo not match format!"},
+        {kByRegistration, manyOffline, true, ""},
+        {kByRegistration, otherModesKeys, true, ""},
         // By serial number, without DDNS.
         {kBySerialNo, R"({"deviceInfo": "Any Thing", "port": 0, "alias": ""})", true, ""},
         {kBySerialNo, R"({"shortSerialNo": "AB12345678"})", false, "shortSerialNo not match format!"},
@@ -102,6 +159,12 @@ TEST(DeviceAddReq, ChecksTheDeviceByItsAddMode) {
          "verificationCode not match format!"},
         {kBySerialNo, R"({"verificationCode": ""})", false, "verificationCode can't be empty!"},
         {kBySerialNo, R"({"upnpMappingMode": 2})", false, "Unknown upnpMappingMode value."},
+        {kBySerialNo, R"({"upnpMappingMode": 1, "port": 0})", true, ""},
+        {kBySerialNo, manyOffline, true, ""},
+        // Six characters of two bytes each in the local code page: twelve bytes there, eighteen in UTF-8.
+        {kBySerialNo, R"({"shortSerialNo": "123456789", "verificationCode": "北门北门北门"})", true, ""},
+        {kBySerialNo, R"({"verificationCode": "北门北门北门北"})", false,
+         "verificationCode not match format!"},
         // By serial number, with DDNS.
         {kBySerialNoWithDdns, "{}", true, ""},
         {kBySerialNoWithDdns, R"({"username": ""})", false, "username can't be empty!"},
@@ -115,6 +178,16 @@ TEST(DeviceAddReq, ChecksTheDeviceByItsAddMode) {
         {kBySerialNoWithDdns, R"({"upnpMappingMode": 1, "port": 0})", false, "port is lesser than 1."},
         {kBySerialNoWithDdns, R"({"upnpMappingMode": 1, "port": 7000})", true, ""},
         {kBySerialNoWithDdns, R"({"upnpMappingMode": 0, "port": 0})", true, ""},
+        {kBySerialNoWithDdns, R"({"upnpMappingMode": 1, "port": 65536})", false,
+         "port is greater than 65535."},
+        {kBySerialNoWithDdns, R"({"password": ""})", false, "password can't be empty!"},
+        {kBySerialNoWithDdns, R"({"alias": ""})", true, ""},
+        {kBySerialNoWithDdns, manyOffline, true, ""},
+        {kBySerialNoWithDdns, text("deviceInfo", 32), true, ""},
+        {kBySerialNoWithDdns, text("deviceInfo", 33), false, "deviceInfo not match format!"},
+        {kBySerialNoWithDdns, R"({"shortSerialNo": "AB-12", "username": ""})", false,
+         "shortSerialNo not match format!"},
+        {kBySerialNoWithDdns, R"({"upnpMappingMode": 3})", false, "Unknown upnpMappingMode value."},
     };
     for (const Case& c : cases) {
         const std::string input = Patched(c.base, c.patch);

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+
 namespace {
 
 using namespace protocoltest;
@@ -18,6 +20,21 @@ INSTANTIATE_TEST_SUITE_P(QrCodesAndPresets, CatalogueMessage,
                                          CATALOGUE_ENTRY(PresetInfoListData),
                                          CATALOGUE_ENTRY(PresetResultListData)),
                          catalogue::EntryName);
+
+// Every message built without input writes its table: each key in its place, of its kind and with its
+// default, spelt as peers spell it. Every request answers to its node name.
+TEST(QrCodesAndPresets, MessagesWriteTheirTablesWithTheirDefaults) {
+    catalogue::ExpectDefaultBuilds({
+        {CATALOGUE_ENTRY(DeviceFailure), R"({"alias":"","guid":"","code":""})"},
+        {CATALOGUE_ENTRY(QrCodesRsp), R"({"imageData":"","deviceFailureList":[]})"},
+        {CATALOGUE_ENTRY(PresetInfo), R"({"guid":"","name":"","no":0,"cloudP2PNo":0})", "presetInfo"},
+        {CATALOGUE_ENTRY(PresetList), R"({"guidList":[]})", "presetList"},
+        {CATALOGUE_ENTRY(PresetResult), R"({"guid":"","code":""})"},
+        {CATALOGUE_ENTRY(QrCodesRspData), R"({"qrCodesRsp":{"imageData":"","deviceFailureList":[]}})"},
+        {CATALOGUE_ENTRY(PresetInfoListData), R"({"presetInfoList":[]})"},
+        {CATALOGUE_ENTRY(PresetResultListData), R"({"presetResultList":[]})"},
+    });
+}
 
 TEST(PresetInfoListData, TakesEveryChildAsOneElementAndWritesNoNodeName) {
     protocol::PresetInfoListData data(ParseText(R"({"presetInfoList": [{"guid": "a", "no": 3}, 5]})").get());

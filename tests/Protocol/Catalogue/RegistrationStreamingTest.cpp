@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <string>
 
 namespace {
 
@@ -25,6 +26,47 @@ INSTANTIATE_TEST_SUITE_P(
                     CATALOGUE_ENTRY(DevicePermissionDataReturn), CATALOGUE_ENTRY(HalvoSMSPortData),
                     CATALOGUE_ENTRY(HalvoRecFindResult)),
     catalogue::EntryName);
+
+// Every message built without input writes its table: each key in its place, of its kind and with its
+// default, spelt as peers spell it. Every request answers to its node name.
+TEST(RegistrationStreaming, MessagesWriteTheirTablesWithTheirDefaults) {
+    catalogue::ExpectDefaultBuilds({
+        {CATALOGUE_ENTRY(HalvoSMSPort),
+         R"({"strIP":"","videoPort":0,"videoPortVIC":0,"audioPort":0,"playbackPort":0})"},
+        {CATALOGUE_ENTRY(HalvoPreview),
+         R"({"channel":0,"linkMode":0,"streamType":0,"strIP":"","videoPort":0,"isDailPreview":false})",
+         "halvoPreview"},
+        {CATALOGUE_ENTRY(PushStream), R"({"streamSessionID":0,"streamType":0})", "pushStream"},
+        {CATALOGUE_ENTRY(HalvoVoice), R"({"channel":0,"strIP":"","audioPort":0})", "halvoVoice"},
+        {CATALOGUE_ENTRY(SessionIDData), R"({"sessionID":0,"deviceID":""})"},
+        {CATALOGUE_ENTRY(HalvoFindRecFileParam),
+         R"({"SearchType":0,"Channel":0,"RecordType":0,"StartTime":"","stopTime":"","StartIndex":0,)"
+         R"("MaxFileCountPer":0,"TimeType":0})",
+         "HalvoFindRecFileParam"},
+        {CATALOGUE_ENTRY(RecFileInfo),
+         R"({" FileName ":"","StartTime":"","stopTime":"","FileSize":0,"FileMainType":0,"FileSubType":0,)"
+         R"("FileIndex":0,"TimeDiffH":0,"TimeDiffM":0})"},
+        {CATALOGUE_ENTRY(StreamSever), R"({"StreamIP":"","StreamPlayBackPort":0})", "StreamSever"},
+        {CATALOGUE_ENTRY(PlayBackbyTime),
+         R"({"StartTime":"","StopTime":"","LocalOrUTC":0,"DuplicateSegment":0})", "PlayBackbyTime"},
+        {CATALOGUE_ENTRY(PlayBackbyName), R"({"FileName":"","SeekType":0,"FileOffset":0,"FileSpan":0})",
+         "PlayBackbyName"},
+        {CATALOGUE_ENTRY(HalvoPlayBackParam),
+         R"({"Channel":0,"PlayBackMode":0,"StreamPackage":0,"PlayBackbyName":{"FileName":"","SeekType":0,)"
+         R"("FileOffset":0,"FileSpan":0},"PlayBackbyTime":{"StartTime":"","StopTime":"","LocalOrUTC":0,)"
+         R"("DuplicateSegment":0},"StreamSever":{"StreamIP":"","StreamPlayBackPort":0}})",
+         "HalvoPlayBackParam"},
+        {CATALOGUE_ENTRY(HalvoPlayBackOperateParam), R"({"OperateMode":0,"SessionID":0})",
+         "HalvoPlayBackOperateParam"},
+        {CATALOGUE_ENTRY(DevicePermissionData), R"({"OperateType":-1,"OperateCode":-1,"DeviceSerial":""})",
+         "DevicePermissionData"},
+        {CATALOGUE_ENTRY(DevicePermissionDataReturn),
+         R"({"OperateType":-1,"OperateCode":-1,"DeviceSerial":""})"},
+        {CATALOGUE_ENTRY(HalvoSMSPortData),
+         R"({"halvoSMSPort":{"strIP":"","videoPort":0,"videoPortVIC":0,"audioPort":0,"playbackPort":0}})"},
+        {CATALOGUE_ENTRY(HalvoRecFindResult), R"({" RecFileInfoList":[]})"},
+    });
+}
 
 TEST(RegistrationStreaming, WritesThePeersIrregularKeys) {
     EXPECT_THAT(Keys(Own(protocol::HalvoPreview().Serialize()).get()),

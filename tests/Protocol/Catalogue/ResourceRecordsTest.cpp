@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+
 namespace {
 
 using namespace protocoltest;
@@ -20,6 +22,29 @@ INSTANTIATE_TEST_SUITE_P(ResourceRecords, CatalogueMessage,
                                          CATALOGUE_ENTRY(Zone), CATALOGUE_ENTRY(SwitchPort),
                                          CATALOGUE_ENTRY(PortListData), CATALOGUE_ENTRY(RelativeChannel)),
                          catalogue::EntryName);
+
+// Every message built without input writes its table: each key in its place, of its kind and with its
+// default, spelt as peers spell it. Every request answers to its node name.
+TEST(ResourceRecords, MessagesWriteTheirTablesWithTheirDefaults) {
+    catalogue::ExpectDefaultBuilds({
+        {CATALOGUE_ENTRY(Channel),
+         R"({"type":0,"guid":"","name":"","no":0,"enable":false,"online":false,"enablePicture":false})"},
+        {CATALOGUE_ENTRY(Task), R"({"guid":"","name":"","ID":"","monitorPointIndex":"","channelNo":0})"},
+        {CATALOGUE_ENTRY(AlarmInput), R"({"type":0,"guid":"","name":"","no":0,"online":false})"},
+        {CATALOGUE_ENTRY(AlarmOutput), R"({"guid":"","name":"","no":0,"online":false})"},
+        {CATALOGUE_ENTRY(Radar), R"({"guid":"","name":"","no":0,"online":false})"},
+        {CATALOGUE_ENTRY(LaneController), R"({"guid":"","name":"","no":0,"online":false})"},
+        {CATALOGUE_ENTRY(Partition), R"({"guid":"","name":"","no":0,"online":false})"},
+        {CATALOGUE_ENTRY(Door), R"({"guid":"","name":"","no":0,"online":false,"location":""})"},
+        {CATALOGUE_ENTRY(CardReader), R"({"guid":"","name":"","no":0,"online":false,"doorNo":0})"},
+        {CATALOGUE_ENTRY(Relay), R"({"guid":"","name":"","no":0,"type":0,"online":false,"distractNo":0})"},
+        {CATALOGUE_ENTRY(Zone),
+         R"({"guid":"","name":"","no":0,"online":false,"partitionNo":0,"detectorType":""})"},
+        {CATALOGUE_ENTRY(SwitchPort), R"({"guid":"","name":"","no":0,"type":0})"},
+        {CATALOGUE_ENTRY(PortListData), R"({"portList":[]})"},
+        {CATALOGUE_ENTRY(RelativeChannel), R"({"RelativeChannelStatus":[]})"},
+    });
+}
 
 TEST(ResourceRecords, WriteTheirKeysInTheOrderPeersExpect) {
     const std::vector<std::string> numbered = {"guid", "name", "no", "online"};

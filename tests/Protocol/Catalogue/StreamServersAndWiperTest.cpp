@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+
 namespace {
 
 using namespace protocoltest;
@@ -23,6 +25,25 @@ INSTANTIATE_TEST_SUITE_P(StreamServersAndWiper, CatalogueMessage,
                                          CATALOGUE_ENTRY(SmsResponseListData),
                                          CATALOGUE_ENTRY(SmsResponseData)),
                          catalogue::EntryName);
+
+// Every message built without input writes its table: each key in its place, of its kind and with its
+// default, spelt as peers spell it. Every request answers to its node name.
+TEST(StreamServersAndWiper, MessagesWriteTheirTablesWithTheirDefaults) {
+    catalogue::ExpectDefaultBuilds({
+        {CATALOGUE_ENTRY(ChannlGuid), R"({"guid":"","deviceGuid":""})", "channlGuid"},
+        {CATALOGUE_ENTRY(WiperReq), R"({"channlGuidList":[],"enable":false})", "wiperReq"},
+        {CATALOGUE_ENTRY(WiperControlResult), R"({"guid":"","deviceGuid":"","code":""})"},
+        {CATALOGUE_ENTRY(SmsAddInfo), R"({"alias":"","ipList":[],"port":0})", "smsAddInfo"},
+        {CATALOGUE_ENTRY(SmsResult), R"({"alias":"","guid":"","code":""})"},
+        {CATALOGUE_ENTRY(SmsResponse), R"({"guid":"","alias":"","ip":"","port":0})"},
+        {CATALOGUE_ENTRY(SmsGuidList), R"({"guidList":[]})", "smsGuidList"},
+        {CATALOGUE_ENTRY(SmsModificationReq), R"({"alias":"","ip":"","port":0})", "smsModificationReq"},
+        {CATALOGUE_ENTRY(WiperControlResultListData), R"({"wiperControlResultList":[]})"},
+        {CATALOGUE_ENTRY(SmsResultListData), R"({"smsResultList":[]})"},
+        {CATALOGUE_ENTRY(SmsResponseListData), R"({"smsResponseList":[]})"},
+        {CATALOGUE_ENTRY(SmsResponseData), R"({"smsResponse":{"guid":"","alias":"","ip":"","port":0}})"},
+    });
+}
 
 TEST(SmsModificationReq, JudgesOnlyTheFieldsItsInputHeld) {
     const std::string alias32(32, 'a');

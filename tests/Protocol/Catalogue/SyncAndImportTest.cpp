@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+
 namespace {
 
 using namespace protocoltest;
@@ -20,6 +22,33 @@ INSTANTIATE_TEST_SUITE_P(SyncAndImport, CatalogueMessage,
                                          CATALOGUE_ENTRY(DeviceExistedResultData),
                                          CATALOGUE_ENTRY(PurePwdVerityEnableDeviceRspData)),
                          catalogue::EntryName);
+
+// Every message built without input writes its table: each key in its place, of its kind and with its
+// default, spelt as peers spell it. Every request answers to its node name.
+TEST(SyncAndImport, MessagesWriteTheirTablesWithTheirDefaults) {
+    catalogue::ExpectDefaultBuilds({
+        {CATALOGUE_ENTRY(SyncDevice), R"({"guid":""})", "syncDevice"},
+        {CATALOGUE_ENTRY(SynchronousReq),
+         R"({"msgGuid":"","type":0,"startTime":"","endTime":"","syncDeviceList":[]})", "synchronousReq"},
+        {CATALOGUE_ENTRY(DeviceSync), R"({"state":0,"deviceGuid":"","error":0})"},
+        {CATALOGUE_ENTRY(SynchronousRet),
+         R"({"strMsgGuid":"","startTime":"","endTime":"","syncState":0,"deviceSyncList":[]})"},
+        {CATALOGUE_ENTRY(DeviceExisted), R"({"ipAddress":"","loginPort":0,"username":"","password":""})",
+         "deviceExisted"},
+        {CATALOGUE_ENTRY(DeviceExistedResult), R"({"guid":"","logined":false,"loginID":-1})"},
+        {CATALOGUE_ENTRY(ImportFiles), R"({"uploadFileGuid":"","password":"","deviceGuid":""})",
+         "importFiles"},
+        {CATALOGUE_ENTRY(PurePwdDevice), R"({"DeviceName":"","DeviceIP":""})"},
+        {CATALOGUE_ENTRY(PurePwdVerityEnableDeviceRsp), R"({"purePwdDeviceList":[]})"},
+        {CATALOGUE_ENTRY(SynchronousRetData),
+         R"({"synchronousRet":{"strMsgGuid":"","startTime":"","endTime":"","syncState":0,)"
+         R"("deviceSyncList":[]}})"},
+        {CATALOGUE_ENTRY(DeviceExistedResultData),
+         R"({"deviceExistedResult":{"guid":"","logined":false,"loginID":-1}})"},
+        {CATALOGUE_ENTRY(PurePwdVerityEnableDeviceRspData),
+         R"({"purePwdVerityEnableDeviceRsp":{"purePwdDeviceList":[]}})"},
+    });
+}
 
 TEST(Synchronisation, RequestAndResultNameTheMessageGuidUnderKeysOfTheirOwn) {
     const protocol::SynchronousRet result(ParseText(R"({"msgGuid": "m"})").get());

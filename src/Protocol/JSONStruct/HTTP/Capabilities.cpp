@@ -1,5 +1,8 @@
 #include "Protocol/JSONStruct/HTTP/Capabilities.h"
 
+#include <map>
+#include <new>
+
 namespace protocol {
 
 const FieldTable<SoftHardwareCapabilities>& SoftHardwareCapabilities::Fields() {
@@ -63,18 +66,25 @@ const FieldTable<ChannelDetectorCap>& ChannelDetectorCap::Fields() {
 
 namespace {
 
-// The channel table travels as a list of entries and is kept as a map by channel number.
+// The channel table travels as a list of entries and is kept as a map by channel number. Like a list, it
+// is given back when memory runs out on the way, so that whoever handles the failure has that memory again.
 void ReadChannelTable(DetectorCapability& detector, const cJSON* item) {
-    detector.channelDetectorCapList.clear();
+    std::map<int, bool>& table = detector.channelDetectorCapList;
+    table.clear();
     if (item == nullptr) {
         return;
     }
-    for (const cJSON* child = item->child; child != nullptr; child = child->next) {
-        ChannelDetectorCap entry;
-        if (cJSON_IsObject(child)) {
-            entry.Parse(child);
+    try {
+        for (const cJSON* child = item->child; child != nullptr; child = child->next) {
+            ChannelDetectorCap entry;
+            if (cJSON_IsObject(child)) {
+                entry.Parse(child);
+            }
+            table[entry.channelNo] = entry.channelSupportSilence;
         }
-        detector.channelDetectorCapList[entry.channelNo] = entry.channelSupportSilence;
+    } catch (const std::bad_alloc&) {
+        table.clear();
+        throw;
     }
 }
 
