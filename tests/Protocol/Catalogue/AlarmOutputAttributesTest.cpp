@@ -1,6 +1,7 @@
 #include "Protocol/JSONStruct/HTTP/AlarmOutputAttributes.h"
 
 #include "CatalogueHarness.h"
+#include "MessageTable.h"
 
 #include <gmock/gmock.h>
 
@@ -8,6 +9,7 @@ namespace {
 
 using namespace protocoltest;
 using catalogue::CatalogueMessage;
+using resourcetest::Wrapped;
 using testing::UnorderedElementsAre;
 
 INSTANTIATE_TEST_SUITE_P(AlarmOutputAttributes, CatalogueMessage,
@@ -16,6 +18,17 @@ INSTANTIATE_TEST_SUITE_P(AlarmOutputAttributes, CatalogueMessage,
                                          CATALOGUE_ENTRY(AlarmOutputAttrData),
                                          CATALOGUE_ENTRY(AlarmOutputStatusRspData)),
                          catalogue::EntryName);
+
+TEST(AlarmOutputAttributes, EveryMessageHasTheKeysOfItsTable) {
+    const std::string attributes = R"({"name":"","no":0,"online":false})";
+    const std::string status = R"({"status":""})";
+    resourcetest::ExpectTable({
+        RESPONSE_ROW(AlarmOutputAttr, attributes),
+        RESPONSE_ROW(AlarmOutputStatusRsp, status),
+        RESPONSE_ROW(AlarmOutputAttrData, Wrapped("alarmOutputAttr", attributes)),
+        RESPONSE_ROW(AlarmOutputStatusRspData, Wrapped("alarmOutputStatusRsp", status)),
+    });
+}
 
 TEST(AlarmOutputAttrData, WritesThePayloadEvenWhenTheKeyIsAbsent) {
     EXPECT_EQ(Build(protocol::AlarmOutputAttrData(ParseText("{}").get())),

@@ -1,6 +1,7 @@
 #include "Protocol/JSONStruct/HTTP/DeviceStatusResponse.h"
 
 #include "CatalogueHarness.h"
+#include "MessageTable.h"
 
 #include <gmock/gmock.h>
 
@@ -23,6 +24,40 @@ INSTANTIATE_TEST_SUITE_P(
                                      "gateHostNumberState", "gateAllState", "gateRayState",
                                      "gateDeviceState"})),
     catalogue::EntryName);
+
+TEST(DeviceStatusResponse, EveryMessageHasTheKeysOfItsTable) {
+    const std::string door = R"({"index":0,"doorStatus":0,"lockStauts":0,"magnetic":0})";
+    const std::string host = R"({"name":"","value":0})";
+    const std::string cardReader = R"({"index":0,"cardNum":0,"onlineStatus":0,"antiDismantleStatus":0,)"
+                                   R"("verifyMode":0,"netReaderOnlineStatus":0})";
+    const std::string alarmOutput = R"({"index":0,"AlarmOutStatus":0})";
+    const std::string alarmInput = R"({"index":0,"setUpStatus":0,"alarmIn":0})";
+    const std::string event = R"({"index":0,"caseIn":0})";
+    const std::string doorSafe = R"({"index":0,"online":0,"desmantel":0})";
+    const std::string defence = R"({"index":0,"ip":"","type":0})";
+    const std::string gate = R"({"name":"","value":""})";
+    const std::string status =
+        R"({"doorState":[)" + door + R"(],"hostState":[)" + host + R"(],"cardReaderState":[)" + cardReader +
+        R"(],"alarmOutputState":[)" + alarmOutput + R"(],"alarmInputState":[)" + alarmInput +
+        R"(],"eventState":[)" + event + R"(],"doorSafeState":[)" + doorSafe + R"(],"defenceState":[)" +
+        defence + R"(],"gateHostNumberState":[)" + gate + R"(],"gateAllState":[)" + gate +
+        R"(],"gateRayState":[)" + gate + R"(],"gateDeviceState":[)" + gate + R"(],"supportStatus":[""]})";
+    resourcetest::ExpectTable({
+        REQUEST_ROW(DeviceStatusResponse, "deviceStatusResponse", Default, status),
+        REQUEST_ROW(DoorS, "doorS", Default, door),
+        REQUEST_ROW(HostS, "hostS", Default, host),
+        REQUEST_ROW(CardReaderS, "cardReaderS", Default, cardReader),
+        REQUEST_ROW(AlarmOutputS, "alarmOutputS", Default, alarmOutput),
+        REQUEST_ROW(AlarmInputS, "alarmInputS", Default, alarmInput),
+        REQUEST_ROW(EventS, "eventS", Default, event),
+        REQUEST_ROW(DoorSafeS, "doorSafeS", Default, doorSafe),
+        REQUEST_ROW(DefenceS, "defenceS", Default, defence),
+        REQUEST_ROW(GateHostNumberS, "gateHostNumberS", Default, gate),
+        REQUEST_ROW(GateAllS, "gateAllS", Default, gate),
+        REQUEST_ROW(GateRayS, "gateRayS", Default, gate),
+        REQUEST_ROW(GateDeviceS, "gateDeviceS", Default, gate),
+    });
+}
 
 TEST(DeviceStatusResponse, RecordsOnlyTheSupportedStatusesAsPresent) {
     protocol::DeviceStatusResponse status(

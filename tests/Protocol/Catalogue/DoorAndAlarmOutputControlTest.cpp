@@ -1,6 +1,7 @@
 #include "Protocol/JSONStruct/HTTP/DoorAndAlarmOutputControl.h"
 
 #include "CatalogueHarness.h"
+#include "MessageTable.h"
 #include "RequestCheck.h"
 
 #include <gmock/gmock.h>
@@ -10,6 +11,7 @@ namespace {
 using namespace protocoltest;
 using catalogue::CatalogueMessage;
 using resourcetest::ExpectChecks;
+using resourcetest::Wrapped;
 
 INSTANTIATE_TEST_SUITE_P(DoorAndAlarmOutputControl, CatalogueMessage,
                          testing::Values(CATALOGUE_ENTRY(AlarmOutputControl),
@@ -19,6 +21,24 @@ INSTANTIATE_TEST_SUITE_P(DoorAndAlarmOutputControl, CatalogueMessage,
                                          CATALOGUE_ENTRY(DoorStatusRsp), CATALOGUE_ENTRY(DoorControlRspData),
                                          CATALOGUE_ENTRY(DoorStatusRspData)),
                          catalogue::EntryName);
+
+TEST(DoorAndAlarmOutputControl, EveryMessageHasTheKeysOfItsTable) {
+    const std::string results = R"({"doorControlResultList":[{"guid":"","code":""}]})";
+    const std::string statuses = R"({"doorStatusList":[{"guid":"","status":""}]})";
+    resourcetest::ExpectTable({
+        REQUEST_ROW(AlarmOutputControl, "alarmOutputControl", Own, R"({"enable":false,"alarmOutPort":0})"),
+        REQUEST_ROW(AcsManualCaptureParam, "acsManualCaptureParam", Default,
+                    R"({"pictureSize":0,"pictureQuality":0})"),
+        REQUEST_ROW(DoorControl, "doorControl", Own, R"({"cmd":"","guidList":[""]})"),
+        RESPONSE_ROW(DoorControlResult, R"({"guid":"","code":""})"),
+        RESPONSE_ROW(DoorControlRsp, results),
+        REQUEST_ROW(DoorStatusReq, "doorStatusReq", Own, R"({"guidList":[""]})"),
+        RESPONSE_ROW(DoorStatus, R"({"guid":"","status":""})"),
+        RESPONSE_ROW(DoorStatusRsp, statuses),
+        RESPONSE_ROW(DoorControlRspData, Wrapped("doorControlRsp", results)),
+        RESPONSE_ROW(DoorStatusRspData, Wrapped("doorStatusRsp", statuses)),
+    });
+}
 
 TEST(DoorControl, ChecksCommandThenDoorsInOrder) {
     ExpectChecks<protocol::DoorControl>({

@@ -1,6 +1,7 @@
 #include "Protocol/JSONStruct/HTTP/IntercomAndAccessControl.h"
 
 #include "CatalogueHarness.h"
+#include "MessageTable.h"
 #include "RequestCheck.h"
 
 #include <gmock/gmock.h>
@@ -17,6 +18,17 @@ INSTANTIATE_TEST_SUITE_P(IntercomAndAccessControl, CatalogueMessage,
                                          CATALOGUE_ENTRY(DoorModification),
                                          CATALOGUE_ENTRY(CardReaderModification)),
                          catalogue::EntryName);
+
+TEST(IntercomAndAccessControl, EveryMessageHasTheKeysOfItsTable) {
+    const std::string room = R"({"period":0,"buildingNo":0,"unitNo":0,"floorNo":0,"roomNo":0})";
+    resourcetest::ExpectTable({
+        REQUEST_ROW(RoomNo, "roomNo", Default, room),
+        REQUEST_ROW(IntercomControl, "intercomControl", Default,
+                    R"({"controlMode":0,"cmdType":0,"sessionID":"","roomNo":)" + room + "}"),
+        REQUEST_ROW(DoorModification, "doorModification", Own, R"({"name":"","location":""})"),
+        REQUEST_ROW(CardReaderModification, "cardReaderModification", Own, R"({"name":""})"),
+    });
+}
 
 TEST(DoorModification, JudgesTheNameOnlyWhenItWasGiven) {
     const std::string name32(32, 'n');

@@ -1,6 +1,7 @@
 #include "Protocol/JSONStruct/HTTP/PartitionsAndZones.h"
 
 #include "CatalogueHarness.h"
+#include "MessageTable.h"
 #include "RequestCheck.h"
 
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@ using namespace protocoltest;
 using catalogue::CatalogueMessage;
 using resourcetest::ExpectChecks;
 using resourcetest::kEarlierError;
+using resourcetest::Wrapped;
 
 INSTANTIATE_TEST_SUITE_P(
     PartitionsAndZones, CatalogueMessage,
@@ -25,6 +27,45 @@ INSTANTIATE_TEST_SUITE_P(
                     CATALOGUE_ENTRY(PartitionStatusRsp), CATALOGUE_ENTRY(PartitionStatusRspData),
                     CATALOGUE_ENTRY(ZoneStatusRsp), CATALOGUE_ENTRY(ZoneStatusRspData)),
     catalogue::EntryName);
+
+TEST(PartitionsAndZones, EveryMessageHasTheKeysOfItsTable) {
+    const std::string partition = R"({"guid":"","name":"","no":0,"online":false})";
+    const std::string zone = R"({"guid":"","name":"","no":0,"online":false,"partitionNo":0})";
+    // The zones of a partition are the device's zone records, which also name their detector.
+    const std::string zones =
+        R"({"zoneList":[{"guid":"","name":"","no":0,"online":false,"partitionNo":0,"detectorType":""}]})";
+    const std::string command = R"({"cmd":"","guidList":[""]})";
+    const std::string result = R"({"guid":"","code":""})";
+    const std::string partitionStatus =
+        R"({"arming":"","alarm":"","partitionsGuardStatus":"","partitionsEnableStatus":""})";
+    const std::string zoneStatus = R"({"status":"","alarm":"","detectorPower":""})";
+    const std::string partitionResults = R"({"partitionControlResultList":[)" + result + "]}";
+    const std::string zoneResults = R"({"zoneControlResultList":[)" + result + "]}";
+    const std::string partitionStatuses = R"({"partitionStatusList":[)" + partitionStatus + "]}";
+    const std::string zoneStatuses = R"({"zoneStatusList":[)" + zoneStatus + "]}";
+    resourcetest::ExpectTable({
+        RESPONSE_ROW(PartitionInfo, partition),
+        RESPONSE_ROW(ZoneInfo, zone),
+        RESPONSE_ROW(PartitionZoneInfo, zones),
+        REQUEST_ROW(PartitionControl, "partitionControl", Own, command),
+        REQUEST_ROW(ZoneControl, "zoneControl", Default, command),
+        RESPONSE_ROW(PartitionControlResult, result),
+        RESPONSE_ROW(ZoneControlResult, result),
+        RESPONSE_ROW(PartitionStatus, partitionStatus),
+        RESPONSE_ROW(ZoneStatus, zoneStatus),
+        RESPONSE_ROW(PartitionInfoData, Wrapped("partitionInfo", partition)),
+        RESPONSE_ROW(ZoneInfoData, Wrapped("zoneInfo", zone)),
+        RESPONSE_ROW(PartitionZoneInfoData, Wrapped("partitionZoneInfo", zones)),
+        RESPONSE_ROW(PartitionControlRsp, partitionResults),
+        RESPONSE_ROW(PartitionControlRspData, Wrapped("partitionControlRsp", partitionResults)),
+        RESPONSE_ROW(ZoneControlRsp, zoneResults),
+        RESPONSE_ROW(ZoneControlRspData, Wrapped("zoneControlRsp", zoneResults)),
+        RESPONSE_ROW(PartitionStatusRsp, partitionStatuses),
+        RESPONSE_ROW(PartitionStatusRspData, Wrapped("partitionStatusRsp", partitionStatuses)),
+        RESPONSE_ROW(ZoneStatusRsp, zoneStatuses),
+        RESPONSE_ROW(ZoneStatusRspData, Wrapped("zoneStatusRsp", zoneStatuses)),
+    });
+}
 
 TEST(PartitionControl, ChecksCommandThenPartitionsInOrder) {
     ExpectChecks<protocol::PartitionControl>({

@@ -1,6 +1,7 @@
 #include "Protocol/JSONStruct/HTTP/Relays.h"
 
 #include "CatalogueHarness.h"
+#include "MessageTable.h"
 #include "RequestCheck.h"
 
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@ using namespace protocoltest;
 using catalogue::CatalogueMessage;
 using resourcetest::ExpectChecks;
 using resourcetest::kEarlierError;
+using resourcetest::Wrapped;
 using testing::ElementsAre;
 
 INSTANTIATE_TEST_SUITE_P(Relays, CatalogueMessage,
@@ -21,6 +23,21 @@ INSTANTIATE_TEST_SUITE_P(Relays, CatalogueMessage,
                                          CATALOGUE_ENTRY(RelayStatusRsp),
                                          CATALOGUE_ENTRY(RelayStatusRspData)),
                          catalogue::EntryName);
+
+TEST(Relays, EveryMessageHasTheKeysOfItsTable) {
+    const std::string results = R"({"relayControlResultList":[{"no":0,"code":""}]})";
+    const std::string statuses = R"({"relayStatusList":[{"no":0,"name":"","status":"","linkageStatus":""}]})";
+    resourcetest::ExpectTable({
+        REQUEST_ROW(RelayControl, "relayControl", Own, R"({"cmd":"","noList":[0]})"),
+        RESPONSE_ROW(RelayControlResult, R"({"no":0,"code":""})"),
+        REQUEST_ROW(RelayStatusReq, "relayStatusReq", Default, R"({"noList":[0]})"),
+        RESPONSE_ROW(RelayStatus, R"({"no":0,"name":"","status":"","linkageStatus":""})"),
+        RESPONSE_ROW(RelayControlRsp, results),
+        RESPONSE_ROW(RelayControlRspData, Wrapped("relayControlRsp", results)),
+        RESPONSE_ROW(RelayStatusRsp, statuses),
+        RESPONSE_ROW(RelayStatusRspData, Wrapped("relayStatusRsp", statuses)),
+    });
+}
 
 TEST(RelayControl, ChecksCommandThenRelayNumbersInOrder) {
     ExpectChecks<protocol::RelayControl>({

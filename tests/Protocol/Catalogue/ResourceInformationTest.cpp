@@ -1,6 +1,7 @@
 #include "Protocol/JSONStruct/HTTP/ResourceInformation.h"
 
 #include "CatalogueHarness.h"
+#include "MessageTable.h"
 
 #include <gmock/gmock.h>
 
@@ -8,6 +9,7 @@ namespace {
 
 using namespace protocoltest;
 using catalogue::CatalogueMessage;
+using resourcetest::Wrapped;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
@@ -19,6 +21,26 @@ INSTANTIATE_TEST_SUITE_P(ResourceInformation, CatalogueMessage,
                                          CATALOGUE_ENTRY(LaneControllerInfoData),
                                          CATALOGUE_ENTRY(RelayInfoData)),
                          catalogue::EntryName);
+
+TEST(ResourceInformation, EveryMessageHasTheKeysOfItsTable) {
+    const std::string alarmInput = R"({"type":0,"name":"","no":0,"online":false})";
+    const std::string door = R"({"guid":"","name":"","no":0,"online":false,"location":""})";
+    const std::string cardReader = R"({"guid":"","name":"","no":0,"online":false,"doorNo":0})";
+    const std::string laneController = R"({"guid":"","name":"","no":0,"online":false})";
+    const std::string relay = R"({"guid":"","name":"","no":0,"type":0,"online":false,"distractNo":0})";
+    resourcetest::ExpectTable({
+        RESPONSE_ROW(AlarmInputInfo, alarmInput),
+        RESPONSE_ROW(DoorInfo, door),
+        RESPONSE_ROW(CardReaderInfo, cardReader),
+        RESPONSE_ROW(LaneControllerInfo, laneController),
+        RESPONSE_ROW(RelayInfo, relay),
+        RESPONSE_ROW(AlarmInputInfoData, Wrapped("alarmInputInfo", alarmInput)),
+        RESPONSE_ROW(DoorInfoData, Wrapped("doorInfo", door)),
+        RESPONSE_ROW(CardReaderInfoData, Wrapped("cardReaderInfo", cardReader)),
+        RESPONSE_ROW(LaneControllerInfoData, Wrapped("laneControllerInfo", laneController)),
+        RESPONSE_ROW(RelayInfoData, Wrapped("relayInfo", relay)),
+    });
+}
 
 TEST(AlarmInputInfo, HasNoGuid) {
     const protocol::AlarmInputInfo info(ParseText(R"({"guid": "g", "type": 2, "No": 4})").get());
