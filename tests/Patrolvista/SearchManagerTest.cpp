@@ -3,12 +3,14 @@
 #include "EngineFixture.h"
 #include "Gauntry/EventSearchAsync.h"
 #include "Glassmoor/ErrorTexts.h"
+#include "Glassmoor/NoticeWindow.h"
 #include "Linkwright/CommError.h"
 #include "Quilvane/WaitWatcher.h"
 #include "Site/SimulatedDevice.h"
 #include "Site/Site.h"
 #include "support/RequestLines.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QSignalSpy>
 #include <QTest>
@@ -28,6 +30,18 @@ using Patrolvue::CSearchManager;
 using Patrolvue::tagSearchResultInfo;
 
 constexpr int kPageSize = 20;
+
+// The notices on screen.
+QList<Glassmoor::CNoticeWindow*> NoticeWindows() {
+    QList<Glassmoor::CNoticeWindow*> notices;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* notice = qobject_cast<Glassmoor::CNoticeWindow*>(widget);
+        if (notice != nullptr && notice->isVisible()) {
+            notices << notice;
+        }
+    }
+    return notices;
+}
 using testsupport::kResultLine;
 
 class SearchManagerTest : public EngineTest {
@@ -458,6 +472,43 @@ TEST_F(SearchManagerTest, ACancelOrADeviceFailureAfterAPictureFailureWins) {
         ASSERT_TRUE(m_coordinator->searchWithWaitDialog());
         ExpectFirstPage({1, 2});
     }
+}
+
+// Two workers fail for their pictures, one after the other: the notice tells of the one that reported
+// last.
+TEST_F(SearchManagerTest, TheNoticeOfPictureFailuresTellsOfTheLastOneReported) {
+    InstallSite({1, 1, 0, 0}, 0);
+    AddConditions({1, 2});
+    ASSERT_TRUE(m_coordinator->searchAndLoadWithWaitDialog());
+    CSearchManager* coordinator = m_coordinator;
+    auto downloads = std::make_shared<std::atomic<int>>(0);
+    // The first picture does not download. The second waits until the coordinator has taken in that
+    // failure, and then does not decode.
+    m_device->SetHook([=](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (request.kind != linkwright::RequestKind::Download) {
+            return std::nullopt;
+        }
+        if (++*downloads == 1) {
+            return CommFailure(linkwright::CommError::kNoSuchPicture);
+        }
+        bool seen = false;
+        while (!seen) {
+            QMetaObject::invokeMethod(
+                coordinator, [&] { seen = coordinator->isPictureFailure(); }, Qt::BlockingQueuedConnection);
+        }
+        return DeviceReply{true, "no picture", {}};
+    });
+    qDeleteAll(NoticeWindows());
+    m_coordinator->setPage(0, kPageSize, Patrolvue::SearchKindAll, true);
+    EXPECT_FALSE(m_coordinator->searchWithWaitDialog());
+    m_device->SetHook({});
+    EXPECT_EQ(*downloads, 2);
+    QStringList notices;
+    for (const Glassmoor::CNoticeWindow* notice : NoticeWindows()) {
+        notices << notice->Text();
+    }
+    qDeleteAll(NoticeWindows());
+    EXPECT_EQ(notices.join(QLatin1Char('\n')).toStdString(), "LoadingPicturesFailed");
 }
 
 TEST_F(SearchManagerTest, ADeviceFailureEndsTheSearchAtOnceWithItsError) {
