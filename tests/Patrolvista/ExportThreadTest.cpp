@@ -8,6 +8,7 @@
 #include "Site/SimulatedDevice.h"
 #include "Site/Site.h"
 #include "Zorvik/Zorvik.h"
+#include "support/HomeFixture.h"
 #include "support/LogCapture.h"
 #include "support/RequestLines.h"
 
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <map>
 #include <mutex>
 #include <string>
 
@@ -80,15 +83,24 @@ protected:
 
     // Checks the workbook with an independent reader; `urls` marks the rows whose picture cell is the URL.
     void ExpectWorkbook(const QString& path, int rows, const std::vector<bool>& urls = {}) {
-        QJsonArray expected;
+        std::vector<QString> pictures;
         for (int i = 0; i < rows; ++i) {
-            const tagSearchResultInfo& record = m_records[i];
-            const std::string& subType = record.strSubType.empty() ? record.strSubType2 : record.strSubType;
             const bool url = static_cast<std::size_t>(i) < urls.size() && urls[static_cast<std::size_t>(i)];
+            pictures.push_back(url ? QString::fromStdString(m_records[i].strPictureUrl)
+                                   : QStringLiteral("<file>"));
+        }
+        ExpectPictures(path, pictures);
+    }
+    // The same with each row's picture cell as check_workbook.py reads it: a URL, "" for no cell,
+    // "path:" and the file's path, or "<file>" for some picture inside "PIC".
+    void ExpectPictures(const QString& path, const std::vector<QString>& pictures) {
+        QJsonArray expected;
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            const tagSearchResultInfo& record = m_records[static_cast<int>(i)];
+            const std::string& subType = record.strSubType.empty() ? record.strSubType2 : record.strSubType;
             expected.append(QJsonArray{
                 QString::fromStdString(record.strTime), QString::fromStdString(record.strCameraName),
-                Patrolvue::getEventDisplayText(record.iSearchKind, subType),
-                url ? QString::fromStdString(record.strPictureUrl) : QStringLiteral("<file>")});
+                Patrolvue::getEventDisplayText(record.iSearchKind, subType), pictures[i]});
         }
         QFile file(m_folder.filePath("expected.json"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -174,6 +186,162 @@ TEST_F(ExportTest, APictureThatCannotBeHadOrSavedKeepsItsUrlAndNoneLandsOutsideP
     EXPECT_EQ(std::count(debug.begin(), debug.end(), "Failed to load image"), 2) << log.All();
     const std::vector<std::string> info = log.LinesAt(log4cxx::Level::getInfo());
     EXPECT_EQ(std::count(info.begin(), info.end(), "Failed to load image"), 0);
+}
+
+// Each state that an export can end in, and what it leaves on the disk.
+TEST_F(ExportTest, EachOutcomeEndsInItsState) {
+    using Patrolvue::ExportState::ExportCancelled;
+    using Patrolvue::ExportState::ExportNoDiskSpace;
+    using Patrolvue::ExportState::ExportNoWriteRight;
+    using Patrolvue::ExportState::ExportOpenFailed;
+    using Patrolvue::ExportState::ExportSucceeded;
+    const auto plain = [](const QString& folder) { return folder + "/ExportInfo.xlsx"; };
+    struct Row {
+        const char* name;
+        // Prepares the row's own folder and gives the workbook's path in it.
+        std::function<QString(const QString& folder)> target;
+        bool nothingFound; // the coordinator holds no record
+        bool stopAtOnce;   // the operator cancels at the first download
+        float state;
+        std::vector<QString> pictures; // the workbook's rows as ExpectPictures reads them
+        bool workbook;
+    };
+    const std::vector<QString> all(7, QStringLiteral("<file>"));
+    const Row rows[] = {
+        {"every record written", plain, false, false, ExportSucceeded, all, true},
+        {"a path without a folder",
+         [](const QString&) { return QStringLiteral("ExportInfo.xlsx"); },
+         false,
+         false,
+         0,
+         {},
+         false},
+        {"no record to export", plain, true, false, 0, {}, true},
+        {"the workbook does not open",
+         [](const QString& folder) {
+             QDir(folder).mkdir("taken.xlsx");
+             return folder + "/taken.xlsx";
+         },
+         false,
+         false,
+         ExportOpenFailed,
+         {},
+         false},
+        {"a cancel", plain, false, true, ExportCancelled, {"<file>"}, true},
+        {"the picture folder cannot be made",
+         [&](const QString& folder) {
+             QFile stand(folder + "/PIC");
+             EXPECT_TRUE(stand.open(QIODevice::WriteOnly));
+             return plain(folder);
+         },
+         false,
+         false,
+         ExportNoWriteRight,
+         {},
+         false},
+        {"the picture folder takes no folder",
+         [&](const QString& folder) {
+             QDir(folder).mkdir("PIC");
+             QFile stand(folder + "/PIC/acctesttmp");
+             EXPECT_TRUE(stand.open(QIODevice::WriteOnly));
+             return plain(folder);
+         },
+         false,
+         false,
+         ExportNoWriteRight,
+         {},
+         false},
+    };
+    int run = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString folder = m_folder.filePath(QStringLiteral("outcome%1").arg(run++));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString path = row.target(folder);
+        if (row.nothingFound) {
+            m_coordinator->setPage(CExportThread::kMaxRecords, CExportThread::kMaxRecords,
+                                   Patrolvue::SearchKindAll, false);
+            ASSERT_TRUE(m_coordinator->searchWithWaitDialog());
+        }
+        EXPECT_EQ(Export(path, nullptr, row.stopAtOnce), row.state);
+        m_device->SetHook({});
+        if (row.nothingFound) {
+            m_coordinator->setPage(0, CExportThread::kMaxRecords, Patrolvue::SearchKindAll, false);
+            ASSERT_TRUE(m_coordinator->searchWithWaitDialog());
+        }
+        EXPECT_EQ(QFileInfo(path).isFile(), row.workbook);
+        if (row.workbook) {
+            ExpectPictures(path, row.pictures);
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists("PIC")) << "a path without a folder made a picture folder here";
+
+    // Less than 10 MiB free when the first picture is to be saved: the row keeps its first four cells.
+    const QString small = m_folder.filePath(QStringLiteral("small"));
+    const hometest::ScopedVolume volume(small, 1024, false);
+    if (!volume.IsMounted()) {
+        GTEST_SKIP() << "this machine does not let a test mount a small volume";
+    }
+    EXPECT_EQ(Export(small + "/ExportInfo.xlsx"), ExportNoDiskSpace);
+    ExpectPictures(small + "/ExportInfo.xlsx", {""});
+    EXPECT_TRUE(QDir(small + "/PIC").entryList(QDir::Files).isEmpty());
+}
+
+// A picture's file takes its name from its address, from the first "name=" on, without the characters
+// that a file name may not hold; a name that is taken gets a counter, so that no picture is overwritten.
+TEST_F(ExportTest, PicturesAreNamedAfterTheirAddressAndNeverOverwritten) {
+    const std::string marked = "http://dev/pic?id=1&name=a\\b/c:d*e?f\"g<h>i|j&name=k";
+    const std::string unmarked = "http://dev/pictures/42";
+    const QString markedName = QStringLiteral("name=abcdefghij&name=k");
+    const QString unmarkedName = QStringLiteral("httpdevpictures42");
+    auto inner = site::CSite::Instance().Device(kDeviceId);
+    // The records in kind order: marked, marked | marked, unmarked, none | unmarked | marked.
+    m_device->SetHook([=](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (!request.line.starts_with(testsupport::kResultLine)) {
+            return std::nullopt;
+        }
+        DeviceReply reply = inner->Handle(request);
+        Gauntry::EventSearchAsyncResult result(reply.body);
+        const std::map<std::string, std::vector<std::string>> urls = {
+            {"leavePosition", {marked, marked}},
+            {"cityManagement", {marked, unmarked, ""}},
+            {"takingElevatorDetection", {unmarked}},
+            {"fireEscapeDetection", {marked}},
+        };
+        for (std::size_t i = 0; i < result.matchList.size(); ++i) {
+            result.matchList[i].pictureURL = urls.at(result.matchList[i].eventType).at(i);
+        }
+        reply.body = result.CreateJsonParser();
+        return reply;
+    });
+    m_coordinator->setPage(0, CExportThread::kMaxRecords, Patrolvue::SearchKindAll, false);
+    ASSERT_TRUE(m_coordinator->searchWithWaitDialog());
+    m_coordinator->getResults(m_records, Patrolvue::SearchKindAll, CExportThread::kMaxRecords);
+    ASSERT_EQ(m_records.size(), 7);
+    QFile picture(m_events.front().config.picture);
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    const std::string jpeg = picture.readAll().toStdString();
+    m_device->SetHook([=](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (request.kind == linkwright::RequestKind::Download &&
+            (request.line == marked || request.line == unmarked)) {
+            return DeviceReply{true, jpeg, {}};
+        }
+        return std::nullopt;
+    });
+    const QString folder = m_folder.filePath(QStringLiteral("PIC/"));
+    const auto file = [&](const QString& name, const QString& counter) {
+        return "path:" + folder + name + counter + ".jpg";
+    };
+    EXPECT_EQ(Export(m_folder.filePath("first.xlsx")), Patrolvue::ExportState::ExportSucceeded);
+    ExpectPictures(m_folder.filePath("first.xlsx"),
+                   {file(markedName, ""), file(markedName, "-0"), file(markedName, "-1"),
+                    file(unmarkedName, ""), "", file(unmarkedName, "-0"), file(markedName, "-2")});
+    // The same events again, into the same folder.
+    EXPECT_EQ(Export(m_folder.filePath("second.xlsx")), Patrolvue::ExportState::ExportSucceeded);
+    ExpectPictures(m_folder.filePath("second.xlsx"),
+                   {file(markedName, "-3"), file(markedName, "-4"), file(markedName, "-5"),
+                    file(unmarkedName, "-1"), "", file(unmarkedName, "-2"), file(markedName, "-6")});
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 12);
 }
 
 // Fails, then cancels, the first, the second, ... download of an export until it gets through untouched.
