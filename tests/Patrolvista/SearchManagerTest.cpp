@@ -123,6 +123,63 @@ INSTANTIATE_TEST_SUITE_P(
                       PagingCase{{20, 20, 20, 20}, {2, 4}}, PagingCase{{1, 41, 0, 19}, {1, 3, 4}},
                       PagingCase{{0, 0, 0, 0}, {1, 2, 3, 4}}, PagingCase{{4, 4, 4, 4}, {3}}));
 
+// The kinds that select the workers of a page and of its records: 0 every worker, 1 to 4 that kind's,
+// 5 kinds 1 to 4 as one sequence, anything else none.
+TEST_F(SearchManagerTest, EachSelectorPagesAndGivesTheRecordsOfItsWorkers) {
+    InstallSite({3, 0, 5, 6}, 0);
+    AddConditions({1, 2, 3, 4});
+    ASSERT_TRUE(m_coordinator->searchAndLoadWithWaitDialog());
+    // The first `count` events of each kind from `start`, in kind order.
+    const auto firstOf = [this](const std::vector<int>& kinds, int start, int count) {
+        std::vector<SiteEvent> events;
+        for (const int kind : kinds) {
+            const std::vector<SiteEvent> all = Expected({kind});
+            for (int i = start; i < std::min(start + count, static_cast<int>(all.size())); ++i) {
+                events.push_back(all[static_cast<std::size_t>(i)]);
+            }
+        }
+        return events;
+    };
+    const auto expectRecords = [this](int kind, int limit, const std::vector<SiteEvent>& expected) {
+        SCOPED_TRACE(testing::Message() << "records of kind " << kind << ", limit " << limit);
+        QList<tagSearchResultInfo> records;
+        records.append(tagSearchResultInfo{}); // the list is emptied first
+        m_coordinator->getResults(records, kind, limit);
+        ASSERT_EQ(records.size(), static_cast<int>(expected.size()));
+        for (int i = 0; i < records.size(); ++i) {
+            ExpectRecordIs(records[i], expected[static_cast<std::size_t>(i)], false);
+        }
+    };
+    const auto load = [this](int start, int count, int kind) {
+        m_coordinator->setPage(start, count, kind, false);
+        ASSERT_TRUE(m_coordinator->searchWithWaitDialog());
+    };
+
+    // Every worker gets the same page, and kind 0 gives all their records without a limit.
+    load(1, 4, Patrolvue::SearchKindUnknown);
+    expectRecords(0, 1, firstOf({1, 2, 3, 4}, 1, 4));
+    for (const int kind : {1, 2, 3, 4}) {
+        expectRecords(kind, 1, firstOf({kind}, 1, 4));
+    }
+    // Kind 5 stops at its limit.
+    std::vector<SiteEvent> sequence = firstOf({1, 2, 3, 4}, 1, 4);
+    sequence.resize(5);
+    expectRecords(5, 5, sequence);
+    for (const int other : {6, -1}) {
+        expectRecords(other, 20, {});
+    }
+    // One kind's worker alone gets a page; the others run their own page again.
+    load(0, 2, Patrolvue::SearchKindLift);
+    expectRecords(3, 20, firstOf({3}, 0, 2));
+    expectRecords(4, 20, firstOf({4}, 1, 4));
+    // Any other kind gives no worker a page.
+    for (const int other : {6, -1}) {
+        load(3, 3, other);
+        expectRecords(3, 20, firstOf({3}, 0, 2));
+        expectRecords(1, 20, firstOf({1}, 1, 4));
+    }
+}
+
 enum class Interruption { Failure, Cancel };
 
 class EveryRequest : public SearchManagerTest, public ::testing::WithParamInterface<Interruption> {};
