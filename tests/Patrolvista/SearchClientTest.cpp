@@ -442,6 +442,20 @@ TEST_F(SearchClient, CapabilityListsTheDevicesKinds) {
     ASSERT_TRUE(Patrolvue::getEventSearchCapability(capability, kDeviceId));
     EXPECT_EQ(capability.eventTypes, site::kAllEventTypes);
     EXPECT_FALSE(Patrolvue::getEventSearchCapability(capability, "no such device"));
+
+    // An answer that cannot be read is a failure, not a device that can search nothing.
+    m_device->SetHook([](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (request.line.starts_with(testsupport::kCapabilityLine)) {
+            return DeviceReply{true, "{oops", {}};
+        }
+        return std::nullopt;
+    });
+    EXPECT_FALSE(Patrolvue::getEventSearchCapability(capability, kDeviceId));
+    EXPECT_TRUE(capability.eventTypes.empty());
+    EXPECT_EQ(Corlith::Error::GetLastError(),
+              (Corlith::Error::ErrorCode{Glassmoor::ErrorModule::kCommunication,
+                                         linkwright::CommError::kBadReply}));
+    m_device->SetHook({});
 }
 
 } // namespace
