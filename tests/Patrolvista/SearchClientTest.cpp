@@ -11,6 +11,7 @@
 #include <log4cxx/level.h>
 
 #include <QThread>
+#include <QUrl>
 
 #include <limits>
 #include <optional>
@@ -83,6 +84,69 @@ TEST_F(SearchClient, ConvertsChannelsBothWaysAndReadsPagesWithTheirStatus) {
     EXPECT_TRUE(m_recorded->empty());
     ASSERT_TRUE(client.getSearchTaskResult(1000, 20)); // "NO MATCH"
     EXPECT_TRUE(client.getResults().empty());
+}
+
+// Each request of a search as it reaches the device: its kind, line, body and time-out.
+TEST_F(SearchClient, EachRequestGoesOutWithItsLineBodyAndTimeOut) {
+    InstallSite({0, 4, 0, 0}, 0);
+    Record();
+    Gauntry::EventSearchAsyncCapability capability{std::string()};
+    ASSERT_TRUE(Patrolvue::getEventSearchCapability(capability, kDeviceId));
+    Patrolvue::CEventSearchAsyncByKorvex client;
+    ASSERT_TRUE(client.createEventAsyncTask(kDeviceId, DeviceCondition({1})));
+    Patrolvue::tagProgressInfo progress;
+    ASSERT_TRUE(client.getTaskProgress(progress));
+    ASSERT_EQ(progress.iProgress, 100);
+    ASSERT_TRUE(client.getSearchTaskResult(0, 20));
+    ASSERT_FALSE(client.getResults().empty());
+    const std::size_t items = client.getResults().size();
+    ASSERT_TRUE(client.createEventAsyncTask(kDeviceId, DeviceCondition()));
+    const std::vector<DeviceRequest> sent = *m_recorded;
+    m_device->SetHook({});
+
+    ASSERT_EQ(sent.size(), 7 + items);
+    const auto expectApi = [](const DeviceRequest& request, const std::string& line, int timeOut) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(request.kind, RequestKind::Api);
+        EXPECT_EQ(request.line, line);
+        EXPECT_EQ(request.timeoutMs, timeOut);
+    };
+    const auto expectChannel = [](const DeviceRequest& request, int channel, const std::string& body) {
+        EXPECT_EQ(request.kind, RequestKind::Sdk);
+        EXPECT_EQ(request.line, "QOLT_SDKChannelToKorvex");
+        EXPECT_EQ(request.resourceNo, channel);
+        EXPECT_EQ(request.body, body);
+    };
+    std::size_t at = 0;
+    expectApi(sent[at], "GET /Korvex/Tvor/Management/EventSearchAsync/capabilities?format=json\r\n", 15000);
+    EXPECT_TRUE(sent[at++].body.empty());
+    expectChannel(sent[at++], 1, "");
+    expectApi(sent[at], "POST /Korvex/Tvor/Management/EventSearchAsync?format=json\r\n", 30000);
+    const Gauntry::EventSearchAsyncCondition condition(sent[at++].body);
+    EXPECT_EQ(condition.channels, std::vector<int>{1 + site::CSimulatedDevice::kChannelOffset});
+    EXPECT_EQ(condition.eventType, "cityManagement");
+    const std::string progressLine = sent[at].line;
+    EXPECT_TRUE(progressLine.starts_with("GET /Korvex/Tvor/Management/EventSearchAsync/progress/"));
+    EXPECT_TRUE(progressLine.ends_with("?format=json\r\n"));
+    expectApi(sent[at], progressLine, 30000);
+    EXPECT_TRUE(sent[at++].body.empty());
+    expectApi(sent[at], "POST /Korvex/Tvor/Management/EventSearchAsync/result?format=json\r\n", 30000);
+    const Gauntry::EventSearchAsyncResultCondition page(sent[at++].body);
+    EXPECT_EQ(page.searchResultPosition, 0);
+    EXPECT_EQ(page.maxResults, 20);
+    const std::string taskId = page.taskID;
+    EXPECT_EQ(progressLine, "GET /Korvex/Tvor/Management/EventSearchAsync/progress/" +
+                                QUrl::toPercentEncoding(QString::fromStdString(taskId)).toStdString() +
+                                "?format=json\r\n");
+    // Each item's channel goes back to the client's numbering.
+    for (std::size_t item = 0; item < items; ++item) {
+        expectChannel(sent[at++], 1 + site::CSimulatedDevice::kChannelOffset,
+                      Corlith::Encrypt::Base64Encode("false"));
+    }
+    // The next search deletes the task first.
+    expectApi(sent[at], "PUT /Korvex/Tvor/Management/EventSearchAsync/delete?format=json\r\n", 30000);
+    EXPECT_EQ(Gauntry::DeleteAsyncTaskCondition(sent[at++].body).taskID, taskId);
+    expectApi(sent[at++], "POST /Korvex/Tvor/Management/EventSearchAsync?format=json\r\n", 30000);
 }
 
 TEST_F(SearchClient, PercentEncodesTheTaskIdAndDeletesTheOldTaskOnItsDevice) {
