@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -112,6 +113,31 @@ protected:
         EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
     }
 
+    // Loads the records again, each page of results changed on its way from the device.
+    void ReloadChanged(const std::function<void(Gauntry::EventSearchAsyncResult&)>& change) {
+        auto inner = site::CSite::Instance().Device(kDeviceId);
+        m_device->SetHook([inner, change](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+            if (!request.line.starts_with(testsupport::kResultLine)) {
+                return std::nullopt;
+            }
+            DeviceReply reply = inner->Handle(request);
+            Gauntry::EventSearchAsyncResult result(reply.body);
+            change(result);
+            reply.body = result.CreateJsonParser();
+            return reply;
+        });
+        m_coordinator->setPage(0, CExportThread::kMaxRecords, Patrolvue::SearchKindAll, false);
+        ASSERT_TRUE(m_coordinator->searchWithWaitDialog());
+        m_device->SetHook({});
+        m_coordinator->getResults(m_records, Patrolvue::SearchKindAll, CExportThread::kMaxRecords);
+    }
+    // The bytes of a picture that the device serves.
+    std::string Jpeg() const {
+        QFile picture(m_events.front().config.picture);
+        EXPECT_TRUE(picture.open(QIODevice::ReadOnly));
+        return picture.readAll().toStdString();
+    }
+
     std::unique_ptr<QObject> m_owner;
     CSearchManager* m_coordinator = nullptr;
     QList<tagSearchResultInfo> m_records;
@@ -133,15 +159,9 @@ TEST_F(ExportTest, APictureThatCannotBeHadOrSavedKeepsItsUrlAndNoneLandsOutsideP
     const std::string escape = "http://x/../../escape?name=../../../evil";
     const std::string tooLong = "http://x/p?name=" + std::string(300, 'a');
     auto urls = std::make_shared<std::vector<std::string>>();
-    auto inner = site::CSite::Instance().Device(kDeviceId);
-    m_device->SetHook([=](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
-        if (!request.line.starts_with(testsupport::kResultLine)) {
-            return std::nullopt;
-        }
-        DeviceReply reply = inner->Handle(request);
-        Gauntry::EventSearchAsyncResult result(reply.body);
+    ReloadChanged([=](Gauntry::EventSearchAsyncResult& result) {
         if (result.matchList.size() < 2) {
-            return reply;
+            return;
         }
         if (result.matchList[0].eventType == "leavePosition") {
             result.matchList[0].pictureURL = escape;
@@ -150,16 +170,9 @@ TEST_F(ExportTest, APictureThatCannotBeHadOrSavedKeepsItsUrlAndNoneLandsOutsideP
             *urls = std::vector<std::string>{result.matchList[0].pictureURL, result.matchList[1].pictureURL};
             result.matchList[2].subType = "bad\xff\xfe";
         }
-        reply.body = result.CreateJsonParser();
-        return reply;
     });
-    m_coordinator->setPage(0, CExportThread::kMaxRecords, Patrolvue::SearchKindAll, false);
-    ASSERT_TRUE(m_coordinator->searchWithWaitDialog());
-    m_coordinator->getResults(m_records, Patrolvue::SearchKindAll, CExportThread::kMaxRecords);
     ASSERT_EQ(urls->size(), 2u);
-    QFile picture(m_events.front().config.picture);
-    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
-    const std::string jpeg = picture.readAll().toStdString();
+    const std::string jpeg = Jpeg();
     m_device->SetHook([=](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
         if (request.line == escape || request.line == tooLong) {
             return DeviceReply{true, jpeg, {}};
@@ -196,6 +209,12 @@ TEST_F(ExportTest, EachOutcomeEndsInItsState) {
     using Patrolvue::ExportState::ExportOpenFailed;
     using Patrolvue::ExportState::ExportSucceeded;
     const auto plain = [](const QString& folder) { return folder + "/ExportInfo.xlsx"; };
+    // A file stands where the worker would make a folder.
+    const auto standing = [&plain](const QString& folder, const char* file) {
+        QFile stand(folder + file);
+        EXPECT_TRUE(stand.open(QIODevice::WriteOnly));
+        return plain(folder);
+    };
     struct Row {
         const char* name;
         // Prepares the row's own folder and gives the workbook's path in it.
@@ -229,11 +248,7 @@ TEST_F(ExportTest, EachOutcomeEndsInItsState) {
          false},
         {"a cancel", plain, false, true, ExportCancelled, {"<file>"}, true},
         {"the picture folder cannot be made",
-         [&](const QString& folder) {
-             QFile stand(folder + "/PIC");
-             EXPECT_TRUE(stand.open(QIODevice::WriteOnly));
-             return plain(folder);
-         },
+         [&](const QString& folder) { return standing(folder, "/PIC"); },
          false,
          false,
          ExportNoWriteRight,
@@ -242,9 +257,7 @@ TEST_F(ExportTest, EachOutcomeEndsInItsState) {
         {"the picture folder takes no folder",
          [&](const QString& folder) {
              QDir(folder).mkdir("PIC");
-             QFile stand(folder + "/PIC/acctesttmp");
-             EXPECT_TRUE(stand.open(QIODevice::WriteOnly));
-             return plain(folder);
+             return standing(folder, "/PIC/acctesttmp");
          },
          false,
          false,
@@ -294,14 +307,8 @@ TEST_F(ExportTest, PicturesAreNamedAfterTheirAddressAndNeverOverwritten) {
     const std::string unmarked = "http://dev/pictures/42";
     const QString markedName = QStringLiteral("name=abcdefghij&name=k");
     const QString unmarkedName = QStringLiteral("httpdevpictures42");
-    auto inner = site::CSite::Instance().Device(kDeviceId);
     // The records in kind order: marked, marked | marked, unmarked, none | unmarked | marked.
-    m_device->SetHook([=](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
-        if (!request.line.starts_with(testsupport::kResultLine)) {
-            return std::nullopt;
-        }
-        DeviceReply reply = inner->Handle(request);
-        Gauntry::EventSearchAsyncResult result(reply.body);
+    ReloadChanged([=](Gauntry::EventSearchAsyncResult& result) {
         const std::map<std::string, std::vector<std::string>> urls = {
             {"leavePosition", {marked, marked}},
             {"cityManagement", {marked, unmarked, ""}},
@@ -311,16 +318,9 @@ TEST_F(ExportTest, PicturesAreNamedAfterTheirAddressAndNeverOverwritten) {
         for (std::size_t i = 0; i < result.matchList.size(); ++i) {
             result.matchList[i].pictureURL = urls.at(result.matchList[i].eventType).at(i);
         }
-        reply.body = result.CreateJsonParser();
-        return reply;
     });
-    m_coordinator->setPage(0, CExportThread::kMaxRecords, Patrolvue::SearchKindAll, false);
-    ASSERT_TRUE(m_coordinator->searchWithWaitDialog());
-    m_coordinator->getResults(m_records, Patrolvue::SearchKindAll, CExportThread::kMaxRecords);
     ASSERT_EQ(m_records.size(), 7);
-    QFile picture(m_events.front().config.picture);
-    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
-    const std::string jpeg = picture.readAll().toStdString();
+    const std::string jpeg = Jpeg();
     m_device->SetHook([=](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
         if (request.kind == linkwright::RequestKind::Download &&
             (request.line == marked || request.line == unmarked)) {

@@ -9,8 +9,8 @@
 #include "Site/SimulatedDevice.h"
 #include "Site/Site.h"
 #include "support/RequestLines.h"
+#include "support/UiFixture.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QSignalSpy>
 #include <QTest>
@@ -30,18 +30,6 @@ using Patrolvue::CSearchManager;
 using Patrolvue::tagSearchResultInfo;
 
 constexpr int kPageSize = 20;
-
-// The notices on screen.
-QList<Glassmoor::CNoticeWindow*> NoticeWindows() {
-    QList<Glassmoor::CNoticeWindow*> notices;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* notice = qobject_cast<Glassmoor::CNoticeWindow*>(widget);
-        if (notice != nullptr && notice->isVisible()) {
-            notices << notice;
-        }
-    }
-    return notices;
-}
 using testsupport::kResultLine;
 
 class SearchManagerTest : public EngineTest {
@@ -555,16 +543,16 @@ TEST_F(SearchManagerTest, TheNoticeOfPictureFailuresTellsOfTheLastOneReported) {
         }
         return DeviceReply{true, "no picture", {}};
     });
-    qDeleteAll(NoticeWindows());
+    qDeleteAll(uitest::NoticeWindows());
     m_coordinator->setPage(0, kPageSize, Patrolvue::SearchKindAll, true);
     EXPECT_FALSE(m_coordinator->searchWithWaitDialog());
     m_device->SetHook({});
     EXPECT_EQ(*downloads, 2);
     QStringList notices;
-    for (const Glassmoor::CNoticeWindow* notice : NoticeWindows()) {
+    for (const Glassmoor::CNoticeWindow* notice : uitest::NoticeWindows()) {
         notices << notice->Text();
     }
-    qDeleteAll(NoticeWindows());
+    qDeleteAll(uitest::NoticeWindows());
     EXPECT_EQ(notices.join(QLatin1Char('\n')).toStdString(), "LoadingPicturesFailed");
 }
 
