@@ -1,6 +1,12 @@
 #include "Patrolvista/logical/SearchLogical/SearchDefine.h"
 
+#include "support/HomeFixture.h"
+
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <utility>
 
 namespace {
 
@@ -111,6 +117,21 @@ TEST(SearchDefine, EverySubTypeShowsItsDisplayKey) {
 
 TEST(SearchDefine, FreeSpaceOfAMissingVolumePasses) {
     EXPECT_TRUE(checkDiskFreeSpace("/no/such/volume/at/all/file.xlsx"));
+}
+
+// 10 MiB free is enough; a page less is not.
+TEST(SearchDefine, FreeSpaceOfTenMebibytesIsEnough) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const auto& [kilobytes, enough] : {std::pair{10 * 1024, true}, std::pair{10 * 1024 - 4, false}}) {
+        SCOPED_TRACE(kilobytes);
+        const QString path = folder.filePath(QString::number(kilobytes));
+        const hometest::ScopedVolume volume(path, kilobytes, false);
+        if (!volume.IsMounted()) {
+            GTEST_SKIP() << "this machine does not let a test mount a small volume";
+        }
+        EXPECT_EQ(checkDiskFreeSpace(path + "/ExportInfo.xlsx"), enough);
+    }
 }
 
 TEST(SearchDefine, CopiedRecordKeepsItsPicture) {
