@@ -1,14 +1,20 @@
 #include "Patrolvista/logical/SearchLogical/SearchThread.h"
 
 #include "EngineFixture.h"
+#include "Gauntry/EventSearchAsync.h"
 #include "Glassmoor/ErrorTexts.h"
 #include "Linkwright/CommError.h"
+#include "Zorvik/Zorvik.h"
 #include "support/LogCapture.h"
 #include "support/RequestLines.h"
 
 #include <log4cxx/level.h>
 
 #include <QSignalSpy>
+
+#include <mutex>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -208,6 +214,63 @@ TEST_F(SearchThreadTest, ACancelDuringTheFirstWaitCreatesNoTask) {
     bool downloadOk = false;
     bool loadOk = false;
     EXPECT_FALSE(worker.getErrorInfo(module, code, downloadOk, loadOk));
+}
+
+std::mutex g_waitsMutex;
+std::vector<unsigned int> g_waits;
+
+// Records the worker's fixed waits instead of sleeping them.
+void recordWait(unsigned int milliseconds) {
+    const std::lock_guard lock(g_waitsMutex);
+    g_waits.push_back(milliseconds);
+}
+
+// The search phase waits before it creates the task, between its polls and once more at 100 %, and
+// reports each poll's progress and count before its end.
+TEST_F(SearchThreadTest, TheSearchPhaseWaitsPollsAndReportsInItsOrder) {
+    InstallSite({4, 0, 0, 0}, 0);
+    for (const std::vector<int>& steps : {std::vector<int>{100}, std::vector<int>{30, 60, 100}}) {
+        SCOPED_TRACE(steps.size());
+        auto polls = std::make_shared<std::atomic<std::size_t>>(0);
+        m_device->SetHook([steps, polls](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+            if (!request.line.starts_with(testsupport::kProgressLine)) {
+                return std::nullopt;
+            }
+            Gauntry::EventSearchAsyncProgress progress;
+            progress.progress = steps.at((*polls)++);
+            progress.matchCount = progress.progress / 10;
+            return DeviceReply{true, progress.CreateJsonParser(), {}};
+        });
+        Patrolvue::CSearchThread worker;
+        worker.setSearchCondition(Condition(Patrolvue::SearchKindPosition));
+        std::vector<std::string> reports;
+        QObject::connect(&worker, &Patrolvue::CSearchThread::signalProgressChange, &worker,
+                         [&reports](int kind, int progress, int count) {
+                             reports.push_back(std::to_string(kind) + " " + std::to_string(progress) + " " +
+                                               std::to_string(count));
+                         });
+        QObject::connect(&worker, &Patrolvue::CSearchThread::signalSearchFinished, &worker,
+                         [&reports](int kind) { reports.push_back("end " + std::to_string(kind)); });
+        {
+            const std::lock_guard lock(g_waitsMutex);
+            g_waits.clear();
+        }
+        const zorvik::SleepHandler previous = zorvik::SetSleepHandler(&recordWait);
+        RunOnce(worker);
+        zorvik::SetSleepHandler(previous);
+        m_device->SetHook({});
+        std::vector<unsigned int> waits{2000};
+        std::vector<std::string> expected;
+        for (const int step : steps) {
+            waits.push_back(500);
+            expected.push_back("1 " + std::to_string(step) + " " + std::to_string(step / 10));
+        }
+        waits.push_back(1000);
+        expected.emplace_back("end 1");
+        const std::lock_guard lock(g_waitsMutex);
+        EXPECT_EQ(g_waits, waits);
+        EXPECT_EQ(reports, expected);
+    }
 }
 
 } // namespace
