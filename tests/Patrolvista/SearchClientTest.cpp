@@ -161,6 +161,24 @@ TEST_F(SearchClient, PercentEncodesTheTaskIdAndDeletesTheOldTaskOnItsDevice) {
     EXPECT_FALSE(client.getSearchTaskResult(0, 20));
 }
 
+// A search on another device still deletes the old task, on the device that holds it.
+TEST_F(SearchClient, TheOldTaskIsDeletedOnItsOwnDevice) {
+    InstallSite({0, 3, 0, 0}, 0, [](site::SiteData& data) {
+        site::DeviceSpec other;
+        other.id = "dev 2";
+        other.name = "Second analyser";
+        data.devices.push_back(other);
+    });
+    auto first = site::CSite::Instance().Device(kDeviceId);
+    auto second = site::CSite::Instance().Device("dev 2");
+    Patrolvue::CEventSearchAsyncByKorvex client;
+    ASSERT_TRUE(client.createEventAsyncTask(kDeviceId, DeviceCondition()));
+    ASSERT_EQ(first->TaskCount(), 1u);
+    ASSERT_TRUE(client.createEventAsyncTask("dev 2", DeviceCondition()));
+    EXPECT_EQ(first->TaskCount(), 0u);
+    EXPECT_EQ(second->TaskCount(), 1u);
+}
+
 TEST_F(SearchClient, RepliesThatDoNotParseAreFailures) {
     InstallSite({0, 3, 0, 0}, 0);
     struct Case {
