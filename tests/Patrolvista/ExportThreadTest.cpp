@@ -7,7 +7,6 @@
 #include "Patrolvista/logical/SearchLogical/SearchManager.h"
 #include "Site/SimulatedDevice.h"
 #include "Site/Site.h"
-#include "Zorvik/Zorvik.h"
 #include "support/HomeFixture.h"
 #include "support/LogCapture.h"
 #include "support/RequestLines.h"
@@ -26,7 +25,6 @@
 #include <clocale>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <string>
 
 namespace {
@@ -392,15 +390,6 @@ TEST_F(ExportTest, EveryDownloadFailedOrCancelledGivesATrueOutcome) {
     EXPECT_EQ(Export(m_folder.filePath("after.xlsx")), Patrolvue::ExportState::ExportSucceeded);
 }
 
-std::mutex g_waitsMutex;
-std::vector<unsigned int> g_waits;
-
-// Records the worker's fixed waits instead of sleeping them.
-void recordWait(unsigned int milliseconds) {
-    const std::lock_guard lock(g_waitsMutex);
-    g_waits.push_back(milliseconds);
-}
-
 // A device that serves too many downloads answers "busy"; the worker asks again after a wait, up to
 // five times, but only when the first answer was that one.
 TEST_F(ExportTest, ABusyDeviceIsAskedAgainForThePicture) {
@@ -464,23 +453,20 @@ TEST_F(ExportTest, ABusyDeviceIsAskedAgainForThePicture) {
             }
             return CommFailure(test.answers[attempt]);
         });
+        std::vector<unsigned int> waits;
+        bool finished = false;
         {
-            const std::lock_guard lock(g_waitsMutex);
-            g_waits.clear();
+            const CRecordedWaits recorded;
+            QSignalSpy done(&worker, &QThread::finished);
+            worker.start();
+            finished = done.wait(30000);
+            waits = recorded.Waits();
         }
-        const zorvik::SleepHandler previous = zorvik::SetSleepHandler(&recordWait);
-        QSignalSpy done(&worker, &QThread::finished);
-        worker.start();
-        const bool finished = done.wait(30000);
-        zorvik::SetSleepHandler(previous);
         m_device->SetHook({});
         ASSERT_TRUE(finished);
         EXPECT_EQ(*downloads, test.downloads);
-        {
-            const std::lock_guard lock(g_waitsMutex);
-            EXPECT_EQ(g_waits, std::vector<unsigned int>(
-                                   static_cast<std::size_t>(std::max(test.downloads - 1, 0)), 12000u));
-        }
+        EXPECT_EQ(waits, std::vector<unsigned int>(static_cast<std::size_t>(std::max(test.downloads - 1, 0)),
+                                                   12000u));
         EXPECT_EQ(worker.getExportState(), test.state);
         if (test.state == Patrolvue::ExportState::ExportSucceeded) {
             ExpectWorkbook(path, static_cast<int>(m_records.size()), {!test.pictureSaved});

@@ -4,7 +4,6 @@
 #include "Gauntry/EventSearchAsync.h"
 #include "Glassmoor/ErrorTexts.h"
 #include "Linkwright/CommError.h"
-#include "Zorvik/Zorvik.h"
 #include "support/LogCapture.h"
 #include "support/RequestLines.h"
 
@@ -12,7 +11,6 @@
 
 #include <QSignalSpy>
 
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -216,15 +214,6 @@ TEST_F(SearchThreadTest, ACancelDuringTheFirstWaitCreatesNoTask) {
     EXPECT_FALSE(worker.getErrorInfo(module, code, downloadOk, loadOk));
 }
 
-std::mutex g_waitsMutex;
-std::vector<unsigned int> g_waits;
-
-// Records the worker's fixed waits instead of sleeping them.
-void recordWait(unsigned int milliseconds) {
-    const std::lock_guard lock(g_waitsMutex);
-    g_waits.push_back(milliseconds);
-}
-
 // The search phase waits before it creates the task, between its polls and once more at 100 %, and
 // reports each poll's progress and count before its end.
 TEST_F(SearchThreadTest, TheSearchPhaseWaitsPollsAndReportsInItsOrder) {
@@ -251,13 +240,12 @@ TEST_F(SearchThreadTest, TheSearchPhaseWaitsPollsAndReportsInItsOrder) {
                          });
         QObject::connect(&worker, &Patrolvue::CSearchThread::signalSearchFinished, &worker,
                          [&reports](int kind) { reports.push_back("end " + std::to_string(kind)); });
+        std::vector<unsigned int> recordedWaits;
         {
-            const std::lock_guard lock(g_waitsMutex);
-            g_waits.clear();
+            const CRecordedWaits recorded;
+            RunOnce(worker);
+            recordedWaits = recorded.Waits();
         }
-        const zorvik::SleepHandler previous = zorvik::SetSleepHandler(&recordWait);
-        RunOnce(worker);
-        zorvik::SetSleepHandler(previous);
         m_device->SetHook({});
         std::vector<unsigned int> waits{2000};
         std::vector<std::string> expected;
@@ -267,8 +255,7 @@ TEST_F(SearchThreadTest, TheSearchPhaseWaitsPollsAndReportsInItsOrder) {
         }
         waits.push_back(1000);
         expected.emplace_back("end 1");
-        const std::lock_guard lock(g_waitsMutex);
-        EXPECT_EQ(g_waits, waits);
+        EXPECT_EQ(recordedWaits, waits);
         EXPECT_EQ(reports, expected);
     }
 }
