@@ -3,8 +3,15 @@
 #include "Patrolvista/logical/DeviceModel.h"
 #include "Site/Site.h"
 #include "Tessarine/DeviceManagerDelegate.h"
+#include "support/TestCamera.h"
 
 #include <gtest/gtest.h>
+
+#include <QIcon>
+#include <QImage>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -156,6 +163,99 @@ TEST_F(CameraModels, DeviceListShowsItsSecondTextInColumnOne) {
     EXPECT_EQ(model.headerData(0, Qt::Horizontal, Glassmoor::ModelRole::kHeaderCheckable).toBool(), true);
     site::CSite::Instance().Clear();
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+// The header of each model, role by role; a role that the model does not set is invalid.
+TEST_F(CameraModels, EachModelsHeaderCarriesItsRoles) {
+    struct Row {
+        const char* name;
+        std::function<std::unique_ptr<QAbstractItemModel>()> make;
+        QVariant text; // invalid: the client's own
+        QVariant checkState;
+        QVariant limit;
+        QVariant checkable;
+    };
+    const Row rows[] = {
+        {"camera tree",
+         [] { return std::make_unique<Patrolvue::CCameraModel>(nullptr, false); },
+         "All",
+         {},
+         {},
+         {}},
+        {"check-box tree with a limit",
+         [] { return std::make_unique<Patrolvue::CCheckCameraModel>(nullptr, 256); }, "SelectAll", 0, 256u,
+         true},
+        {"check-box tree without a limit",
+         [] { return std::make_unique<Patrolvue::CCheckCameraModel>(nullptr, 0); },
+         "SelectAll",
+         0,
+         {},
+         true},
+        {"device list",
+         [] {
+             return std::make_unique<Patrolvue::CDeviceModel>(
+                 Glassmoor::VideoDeviceNodeParam{}, std::make_shared<tessarine::CDeviceManagerDelegate>(),
+                 nullptr);
+         },
+         {},
+         0,
+         {},
+         true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::unique_ptr<QAbstractItemModel> model = row.make();
+        const auto header = [&model](int role) { return model->headerData(0, Qt::Horizontal, role); };
+        if (row.text.isValid()) {
+            EXPECT_EQ(header(Qt::EditRole), row.text);
+        }
+        EXPECT_EQ(header(Qt::TextAlignmentRole).toInt(), 129);
+        EXPECT_EQ(header(Qt::CheckStateRole), row.checkState);
+        EXPECT_EQ(header(Glassmoor::ModelRole::kCheckLimit), row.limit);
+        EXPECT_EQ(header(Glassmoor::ModelRole::kHeaderCheckable), row.checkable);
+    }
+}
+
+// A camera is shown available only when both of its flags are set, and then playing or not.
+TEST_F(CameraModels, ACamerasIconFollowsItsAvailabilityAndWhetherItPlays) {
+    const auto picture = [](const QIcon& icon) { return icon.pixmap(32, 32).toImage(); };
+    const QString folder = QStringLiteral(":/publicIcon/Images/public/PublicIcon/");
+    const QImage playing = picture(QIcon(folder + "CameraPlaying.svg"));
+    const QImage available = picture(QIcon(folder + "Camera.svg"));
+    const QImage offline = picture(QIcon(folder + "CameraOffline.svg"));
+    ASSERT_FALSE(playing.isNull());
+    ASSERT_NE(playing, available);
+    ASSERT_NE(available, offline);
+    ASSERT_NE(playing, offline);
+    struct Row {
+        bool online;
+        bool enabled;
+        bool playing;
+        const QImage* icon;
+    };
+    const Row rows[] = {
+        {true, true, true, &playing},    {true, true, false, &available}, {false, true, true, &offline},
+        {false, true, false, &offline},  {true, false, true, &offline},   {true, false, false, &offline},
+        {false, false, false, &offline},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "online " << row.online << ", enabled " << row.enabled
+                                        << ", playing " << row.playing);
+        testsupport::TestCamera camera;
+        camera.camera.bOnline = row.online;
+        camera.camera.bEnable = row.enabled;
+        EXPECT_EQ(picture(Patrolvue::CCameraModel::getCameraIcon(camera, row.playing)), *row.icon);
+    }
+
+    // A camera row of the tree takes the icon of its camera; an area row and an invalid index none.
+    Patrolvue::CCameraModel model(nullptr, false);
+    const QModelIndex north = model.index(0, 0);
+    model.updateCameraIcon(model.index(0, 0, north), true);
+    model.updateCameraIcon(north, true);
+    model.updateCameraIcon(QModelIndex(), true);
+    EXPECT_EQ(picture(model.index(0, 0, north).data(Qt::DecorationRole).value<QIcon>()), playing);
+    EXPECT_FALSE(model.index(1, 0, north).data(Qt::DecorationRole).isValid());
+    EXPECT_FALSE(north.data(Qt::DecorationRole).isValid());
 }
 
 } // namespace

@@ -22,7 +22,31 @@ constexpr int kScaleDivisor = 100;
 void scaledSleep(unsigned int milliseconds) {
     std::this_thread::sleep_for(std::chrono::microseconds(milliseconds * 1000 / kScaleDivisor));
 }
+std::mutex g_waitsMutex;
+std::vector<unsigned int> g_waits;
+
+void recordWait(unsigned int milliseconds) {
+    const std::lock_guard lock(g_waitsMutex);
+    g_waits.push_back(milliseconds);
+}
 } // namespace
+
+CRecordedWaits::CRecordedWaits() {
+    {
+        const std::lock_guard lock(g_waitsMutex);
+        g_waits.clear();
+    }
+    zorvik::SetSleepHandler(&recordWait);
+}
+
+CRecordedWaits::~CRecordedWaits() {
+    zorvik::SetSleepHandler(&scaledSleep);
+}
+
+std::vector<unsigned int> CRecordedWaits::Waits() const {
+    const std::lock_guard lock(g_waitsMutex);
+    return g_waits;
+}
 
 linkwright::DeviceReply CScriptedDevice::Handle(const linkwright::DeviceRequest& request) {
     const int number = ++m_count;

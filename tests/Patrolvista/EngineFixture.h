@@ -52,6 +52,17 @@ private:
 // linkwright::CommError::kBusy for a device that serves too many downloads at once.
 linkwright::DeviceReply CommFailure(int code);
 
+// While it lives, the fixed waits of the code under test are recorded instead of slept.
+class CRecordedWaits {
+public:
+    CRecordedWaits();
+    ~CRecordedWaits();
+    CRecordedWaits(const CRecordedWaits&) = delete;
+    CRecordedWaits& operator=(const CRecordedWaits&) = delete;
+    // The waits so far, in milliseconds, in the order they began.
+    std::vector<unsigned int> Waits() const;
+};
+
 struct SiteEvent {
     site::EventSpec config;
     QSize pictureSize; // each picture has its own size, so that a record shows whose picture it holds

@@ -7,7 +7,7 @@
 #include "Patrolvista/logical/SearchLogical/SearchManager.h"
 #include "Site/SimulatedDevice.h"
 #include "Site/Site.h"
-#include "Zorvik/Zorvik.h"
+#include "support/HomeFixture.h"
 #include "support/LogCapture.h"
 #include "support/RequestLines.h"
 
@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -22,7 +23,8 @@
 
 #include <algorithm>
 #include <clocale>
-#include <mutex>
+#include <functional>
+#include <map>
 #include <string>
 
 namespace {
@@ -80,15 +82,24 @@ protected:
 
     // Checks the workbook with an independent reader; `urls` marks the rows whose picture cell is the URL.
     void ExpectWorkbook(const QString& path, int rows, const std::vector<bool>& urls = {}) {
-        QJsonArray expected;
+        std::vector<QString> pictures;
         for (int i = 0; i < rows; ++i) {
-            const tagSearchResultInfo& record = m_records[i];
-            const std::string& subType = record.strSubType.empty() ? record.strSubType2 : record.strSubType;
             const bool url = static_cast<std::size_t>(i) < urls.size() && urls[static_cast<std::size_t>(i)];
+            pictures.push_back(url ? QString::fromStdString(m_records[i].strPictureUrl)
+                                   : QStringLiteral("<file>"));
+        }
+        ExpectPictures(path, pictures);
+    }
+    // The same with each row's picture cell as check_workbook.py reads it: a URL, "" for no cell,
+    // "path:" and the file's path, or "<file>" for some picture inside "PIC".
+    void ExpectPictures(const QString& path, const std::vector<QString>& pictures) {
+        QJsonArray expected;
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            const tagSearchResultInfo& record = m_records[static_cast<int>(i)];
+            const std::string& subType = record.strSubType.empty() ? record.strSubType2 : record.strSubType;
             expected.append(QJsonArray{
                 QString::fromStdString(record.strTime), QString::fromStdString(record.strCameraName),
-                Patrolvue::getEventDisplayText(record.iSearchKind, subType),
-                url ? QString::fromStdString(record.strPictureUrl) : QStringLiteral("<file>")});
+                Patrolvue::getEventDisplayText(record.iSearchKind, subType), pictures[i]});
         }
         QFile file(m_folder.filePath("expected.json"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -98,6 +109,31 @@ protected:
         reader.start("/usr/bin/python3", {QStringLiteral(PATROLVUE_WORKBOOK_CHECK), path, file.fileName()});
         ASSERT_TRUE(reader.waitForFinished(60000));
         EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    }
+
+    // Loads the records again, each page of results changed on its way from the device.
+    void ReloadChanged(const std::function<void(Gauntry::EventSearchAsyncResult&)>& change) {
+        auto inner = site::CSite::Instance().Device(kDeviceId);
+        m_device->SetHook([inner, change](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+            if (!request.line.starts_with(testsupport::kResultLine)) {
+                return std::nullopt;
+            }
+            DeviceReply reply = inner->Handle(request);
+            Gauntry::EventSearchAsyncResult result(reply.body);
+            change(result);
+            reply.body = result.CreateJsonParser();
+            return reply;
+        });
+        m_coordinator->setPage(0, CExportThread::kMaxRecords, Patrolvue::SearchKindAll, false);
+        ASSERT_TRUE(m_coordinator->searchWithWaitDialog());
+        m_device->SetHook({});
+        m_coordinator->getResults(m_records, Patrolvue::SearchKindAll, CExportThread::kMaxRecords);
+    }
+    // The bytes of a picture that the device serves.
+    std::string Jpeg() const {
+        QFile picture(m_events.front().config.picture);
+        EXPECT_TRUE(picture.open(QIODevice::ReadOnly));
+        return picture.readAll().toStdString();
     }
 
     std::unique_ptr<QObject> m_owner;
@@ -121,15 +157,9 @@ TEST_F(ExportTest, APictureThatCannotBeHadOrSavedKeepsItsUrlAndNoneLandsOutsideP
     const std::string escape = "http://x/../../escape?name=../../../evil";
     const std::string tooLong = "http://x/p?name=" + std::string(300, 'a');
     auto urls = std::make_shared<std::vector<std::string>>();
-    auto inner = site::CSite::Instance().Device(kDeviceId);
-    m_device->SetHook([=](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
-        if (!request.line.starts_with(testsupport::kResultLine)) {
-            return std::nullopt;
-        }
-        DeviceReply reply = inner->Handle(request);
-        Gauntry::EventSearchAsyncResult result(reply.body);
+    ReloadChanged([=](Gauntry::EventSearchAsyncResult& result) {
         if (result.matchList.size() < 2) {
-            return reply;
+            return;
         }
         if (result.matchList[0].eventType == "leavePosition") {
             result.matchList[0].pictureURL = escape;
@@ -138,16 +168,9 @@ TEST_F(ExportTest, APictureThatCannotBeHadOrSavedKeepsItsUrlAndNoneLandsOutsideP
             *urls = std::vector<std::string>{result.matchList[0].pictureURL, result.matchList[1].pictureURL};
             result.matchList[2].subType = "bad\xff\xfe";
         }
-        reply.body = result.CreateJsonParser();
-        return reply;
     });
-    m_coordinator->setPage(0, CExportThread::kMaxRecords, Patrolvue::SearchKindAll, false);
-    ASSERT_TRUE(m_coordinator->searchWithWaitDialog());
-    m_coordinator->getResults(m_records, Patrolvue::SearchKindAll, CExportThread::kMaxRecords);
     ASSERT_EQ(urls->size(), 2u);
-    QFile picture(m_events.front().config.picture);
-    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
-    const std::string jpeg = picture.readAll().toStdString();
+    const std::string jpeg = Jpeg();
     m_device->SetHook([=](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
         if (request.line == escape || request.line == tooLong) {
             return DeviceReply{true, jpeg, {}};
@@ -174,6 +197,149 @@ TEST_F(ExportTest, APictureThatCannotBeHadOrSavedKeepsItsUrlAndNoneLandsOutsideP
     EXPECT_EQ(std::count(debug.begin(), debug.end(), "Failed to load image"), 2) << log.All();
     const std::vector<std::string> info = log.LinesAt(log4cxx::Level::getInfo());
     EXPECT_EQ(std::count(info.begin(), info.end(), "Failed to load image"), 0);
+}
+
+// Each state that an export can end in, and what it leaves on the disk.
+TEST_F(ExportTest, EachOutcomeEndsInItsState) {
+    using Patrolvue::ExportState::ExportCancelled;
+    using Patrolvue::ExportState::ExportNoDiskSpace;
+    using Patrolvue::ExportState::ExportNoWriteRight;
+    using Patrolvue::ExportState::ExportOpenFailed;
+    using Patrolvue::ExportState::ExportSucceeded;
+    const auto plain = [](const QString& folder) { return folder + "/ExportInfo.xlsx"; };
+    // A file stands where the worker would make a folder.
+    const auto standing = [&plain](const QString& folder, const char* file) {
+        QFile stand(folder + file);
+        EXPECT_TRUE(stand.open(QIODevice::WriteOnly));
+        return plain(folder);
+    };
+    struct Row {
+        const char* name;
+        // Prepares the row's own folder and gives the workbook's path in it.
+        std::function<QString(const QString& folder)> target;
+        bool nothingFound; // the coordinator holds no record
+        bool stopAtOnce;   // the operator cancels at the first download
+        float state;
+        std::vector<QString> pictures; // the workbook's rows as ExpectPictures reads them
+        bool workbook;
+    };
+    const std::vector<QString> all(7, QStringLiteral("<file>"));
+    const Row rows[] = {
+        {"every record written", plain, false, false, ExportSucceeded, all, true},
+        {"a path without a folder",
+         [](const QString&) { return QStringLiteral("ExportInfo.xlsx"); },
+         false,
+         false,
+         0,
+         {},
+         false},
+        {"no record to export", plain, true, false, 0, {}, true},
+        {"the workbook does not open",
+         [](const QString& folder) {
+             QDir(folder).mkdir("taken.xlsx");
+             return folder + "/taken.xlsx";
+         },
+         false,
+         false,
+         ExportOpenFailed,
+         {},
+         false},
+        {"a cancel", plain, false, true, ExportCancelled, {"<file>"}, true},
+        {"the picture folder cannot be made",
+         [&](const QString& folder) { return standing(folder, "/PIC"); },
+         false,
+         false,
+         ExportNoWriteRight,
+         {},
+         false},
+        {"the picture folder takes no folder",
+         [&](const QString& folder) {
+             QDir(folder).mkdir("PIC");
+             return standing(folder, "/PIC/acctesttmp");
+         },
+         false,
+         false,
+         ExportNoWriteRight,
+         {},
+         false},
+    };
+    int run = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString folder = m_folder.filePath(QStringLiteral("outcome%1").arg(run++));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString path = row.target(folder);
+        if (row.nothingFound) {
+            m_coordinator->setPage(CExportThread::kMaxRecords, CExportThread::kMaxRecords,
+                                   Patrolvue::SearchKindAll, false);
+            ASSERT_TRUE(m_coordinator->searchWithWaitDialog());
+        }
+        EXPECT_EQ(Export(path, nullptr, row.stopAtOnce), row.state);
+        m_device->SetHook({});
+        if (row.nothingFound) {
+            m_coordinator->setPage(0, CExportThread::kMaxRecords, Patrolvue::SearchKindAll, false);
+            ASSERT_TRUE(m_coordinator->searchWithWaitDialog());
+        }
+        EXPECT_EQ(QFileInfo(path).isFile(), row.workbook);
+        if (row.workbook) {
+            ExpectPictures(path, row.pictures);
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists("PIC")) << "a path without a folder made a picture folder here";
+
+    // Less than 10 MiB free when the first picture is to be saved: the row keeps its first four cells.
+    const QString small = m_folder.filePath(QStringLiteral("small"));
+    const hometest::ScopedVolume volume(small, 1024, false);
+    if (!volume.IsMounted()) {
+        GTEST_SKIP() << "this machine does not let a test mount a small volume";
+    }
+    EXPECT_EQ(Export(small + "/ExportInfo.xlsx"), ExportNoDiskSpace);
+    ExpectPictures(small + "/ExportInfo.xlsx", {""});
+    EXPECT_TRUE(QDir(small + "/PIC").entryList(QDir::Files).isEmpty());
+}
+
+// A picture's file takes its name from its address, from the first "name=" on, without the characters
+// that a file name may not hold; a name that is taken gets a counter, so that no picture is overwritten.
+TEST_F(ExportTest, PicturesAreNamedAfterTheirAddressAndNeverOverwritten) {
+    const std::string marked = "http://dev/pic?id=1&name=a\\b/c:d*e?f\"g<h>i|j&name=k";
+    const std::string unmarked = "http://dev/pictures/42";
+    const QString markedName = QStringLiteral("name=abcdefghij&name=k");
+    const QString unmarkedName = QStringLiteral("httpdevpictures42");
+    // The records in kind order: marked, marked | marked, unmarked, none | unmarked | marked.
+    ReloadChanged([=](Gauntry::EventSearchAsyncResult& result) {
+        const std::map<std::string, std::vector<std::string>> urls = {
+            {"leavePosition", {marked, marked}},
+            {"cityManagement", {marked, unmarked, ""}},
+            {"takingElevatorDetection", {unmarked}},
+            {"fireEscapeDetection", {marked}},
+        };
+        for (std::size_t i = 0; i < result.matchList.size(); ++i) {
+            result.matchList[i].pictureURL = urls.at(result.matchList[i].eventType).at(i);
+        }
+    });
+    ASSERT_EQ(m_records.size(), 7);
+    const std::string jpeg = Jpeg();
+    m_device->SetHook([=](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (request.kind == linkwright::RequestKind::Download &&
+            (request.line == marked || request.line == unmarked)) {
+            return DeviceReply{true, jpeg, {}};
+        }
+        return std::nullopt;
+    });
+    const QString folder = m_folder.filePath(QStringLiteral("PIC/"));
+    const auto file = [&](const QString& name, const QString& counter) {
+        return "path:" + folder + name + counter + ".jpg";
+    };
+    EXPECT_EQ(Export(m_folder.filePath("first.xlsx")), Patrolvue::ExportState::ExportSucceeded);
+    ExpectPictures(m_folder.filePath("first.xlsx"),
+                   {file(markedName, ""), file(markedName, "-0"), file(markedName, "-1"),
+                    file(unmarkedName, ""), "", file(unmarkedName, "-0"), file(markedName, "-2")});
+    // The same events again, into the same folder.
+    EXPECT_EQ(Export(m_folder.filePath("second.xlsx")), Patrolvue::ExportState::ExportSucceeded);
+    ExpectPictures(m_folder.filePath("second.xlsx"),
+                   {file(markedName, "-3"), file(markedName, "-4"), file(markedName, "-5"),
+                    file(unmarkedName, "-1"), "", file(unmarkedName, "-2"), file(markedName, "-6")});
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 12);
 }
 
 // Fails, then cancels, the first, the second, ... download of an export until it gets through untouched.
@@ -222,15 +388,6 @@ TEST_F(ExportTest, EveryDownloadFailedOrCancelledGivesATrueOutcome) {
         }
     }
     EXPECT_EQ(Export(m_folder.filePath("after.xlsx")), Patrolvue::ExportState::ExportSucceeded);
-}
-
-std::mutex g_waitsMutex;
-std::vector<unsigned int> g_waits;
-
-// Records the worker's fixed waits instead of sleeping them.
-void recordWait(unsigned int milliseconds) {
-    const std::lock_guard lock(g_waitsMutex);
-    g_waits.push_back(milliseconds);
 }
 
 // A device that serves too many downloads answers "busy"; the worker asks again after a wait, up to
@@ -296,23 +453,20 @@ TEST_F(ExportTest, ABusyDeviceIsAskedAgainForThePicture) {
             }
             return CommFailure(test.answers[attempt]);
         });
+        std::vector<unsigned int> waits;
+        bool finished = false;
         {
-            const std::lock_guard lock(g_waitsMutex);
-            g_waits.clear();
+            const CRecordedWaits recorded;
+            QSignalSpy done(&worker, &QThread::finished);
+            worker.start();
+            finished = done.wait(30000);
+            waits = recorded.Waits();
         }
-        const zorvik::SleepHandler previous = zorvik::SetSleepHandler(&recordWait);
-        QSignalSpy done(&worker, &QThread::finished);
-        worker.start();
-        const bool finished = done.wait(30000);
-        zorvik::SetSleepHandler(previous);
         m_device->SetHook({});
         ASSERT_TRUE(finished);
         EXPECT_EQ(*downloads, test.downloads);
-        {
-            const std::lock_guard lock(g_waitsMutex);
-            EXPECT_EQ(g_waits, std::vector<unsigned int>(
-                                   static_cast<std::size_t>(std::max(test.downloads - 1, 0)), 12000u));
-        }
+        EXPECT_EQ(waits, std::vector<unsigned int>(static_cast<std::size_t>(std::max(test.downloads - 1, 0)),
+                                                   12000u));
         EXPECT_EQ(worker.getExportState(), test.state);
         if (test.state == Patrolvue::ExportState::ExportSucceeded) {
             ExpectWorkbook(path, static_cast<int>(m_records.size()), {!test.pictureSaved});

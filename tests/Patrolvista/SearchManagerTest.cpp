@@ -3,11 +3,13 @@
 #include "EngineFixture.h"
 #include "Gauntry/EventSearchAsync.h"
 #include "Glassmoor/ErrorTexts.h"
+#include "Glassmoor/NoticeWindow.h"
 #include "Linkwright/CommError.h"
 #include "Quilvane/WaitWatcher.h"
 #include "Site/SimulatedDevice.h"
 #include "Site/Site.h"
 #include "support/RequestLines.h"
+#include "support/UiFixture.h"
 
 #include <QDialog>
 #include <QSignalSpy>
@@ -108,6 +110,63 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PagingCase{{3, 0, 30, 7}, {1, 2, 3, 4}}, PagingCase{{25, 5, 0, 1}, {1, 2}},
                       PagingCase{{20, 20, 20, 20}, {2, 4}}, PagingCase{{1, 41, 0, 19}, {1, 3, 4}},
                       PagingCase{{0, 0, 0, 0}, {1, 2, 3, 4}}, PagingCase{{4, 4, 4, 4}, {3}}));
+
+// The kinds that select the workers of a page and of its records: 0 every worker, 1 to 4 that kind's,
+// 5 kinds 1 to 4 as one sequence, anything else none.
+TEST_F(SearchManagerTest, EachSelectorPagesAndGivesTheRecordsOfItsWorkers) {
+    InstallSite({3, 0, 5, 6}, 0);
+    AddConditions({1, 2, 3, 4});
+    ASSERT_TRUE(m_coordinator->searchAndLoadWithWaitDialog());
+    // The first `count` events of each kind from `start`, in kind order.
+    const auto firstOf = [this](const std::vector<int>& kinds, int start, int count) {
+        std::vector<SiteEvent> events;
+        for (const int kind : kinds) {
+            const std::vector<SiteEvent> all = Expected({kind});
+            for (int i = start; i < std::min(start + count, static_cast<int>(all.size())); ++i) {
+                events.push_back(all[static_cast<std::size_t>(i)]);
+            }
+        }
+        return events;
+    };
+    const auto expectRecords = [this](int kind, int limit, const std::vector<SiteEvent>& expected) {
+        SCOPED_TRACE(testing::Message() << "records of kind " << kind << ", limit " << limit);
+        QList<tagSearchResultInfo> records;
+        records.append(tagSearchResultInfo{}); // the list is emptied first
+        m_coordinator->getResults(records, kind, limit);
+        ASSERT_EQ(records.size(), static_cast<int>(expected.size()));
+        for (int i = 0; i < records.size(); ++i) {
+            ExpectRecordIs(records[i], expected[static_cast<std::size_t>(i)], false);
+        }
+    };
+    const auto load = [this](int start, int count, int kind) {
+        m_coordinator->setPage(start, count, kind, false);
+        ASSERT_TRUE(m_coordinator->searchWithWaitDialog());
+    };
+
+    // Every worker gets the same page, and kind 0 gives all their records without a limit.
+    load(1, 4, Patrolvue::SearchKindUnknown);
+    expectRecords(0, 1, firstOf({1, 2, 3, 4}, 1, 4));
+    for (const int kind : {1, 2, 3, 4}) {
+        expectRecords(kind, 1, firstOf({kind}, 1, 4));
+    }
+    // Kind 5 stops at its limit.
+    std::vector<SiteEvent> sequence = firstOf({1, 2, 3, 4}, 1, 4);
+    sequence.resize(5);
+    expectRecords(5, 5, sequence);
+    for (const int other : {6, -1}) {
+        expectRecords(other, 20, {});
+    }
+    // One kind's worker alone gets a page; the others run their own page again.
+    load(0, 2, Patrolvue::SearchKindLift);
+    expectRecords(3, 20, firstOf({3}, 0, 2));
+    expectRecords(4, 20, firstOf({4}, 1, 4));
+    // Any other kind gives no worker a page.
+    for (const int other : {6, -1}) {
+        load(3, 3, other);
+        expectRecords(3, 20, firstOf({3}, 0, 2));
+        expectRecords(1, 20, firstOf({1}, 1, 4));
+    }
+}
 
 enum class Interruption { Failure, Cancel };
 
@@ -458,6 +517,43 @@ TEST_F(SearchManagerTest, ACancelOrADeviceFailureAfterAPictureFailureWins) {
         ASSERT_TRUE(m_coordinator->searchWithWaitDialog());
         ExpectFirstPage({1, 2});
     }
+}
+
+// Two workers fail for their pictures, one after the other: the notice tells of the one that reported
+// last.
+TEST_F(SearchManagerTest, TheNoticeOfPictureFailuresTellsOfTheLastOneReported) {
+    InstallSite({1, 1, 0, 0}, 0);
+    AddConditions({1, 2});
+    ASSERT_TRUE(m_coordinator->searchAndLoadWithWaitDialog());
+    CSearchManager* coordinator = m_coordinator;
+    auto downloads = std::make_shared<std::atomic<int>>(0);
+    // The first picture does not download. The second waits until the coordinator has taken in that
+    // failure, and then does not decode.
+    m_device->SetHook([=](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (request.kind != linkwright::RequestKind::Download) {
+            return std::nullopt;
+        }
+        if (++*downloads == 1) {
+            return CommFailure(linkwright::CommError::kNoSuchPicture);
+        }
+        bool seen = false;
+        while (!seen) {
+            QMetaObject::invokeMethod(
+                coordinator, [&] { seen = coordinator->isPictureFailure(); }, Qt::BlockingQueuedConnection);
+        }
+        return DeviceReply{true, "no picture", {}};
+    });
+    qDeleteAll(uitest::NoticeWindows());
+    m_coordinator->setPage(0, kPageSize, Patrolvue::SearchKindAll, true);
+    EXPECT_FALSE(m_coordinator->searchWithWaitDialog());
+    m_device->SetHook({});
+    EXPECT_EQ(*downloads, 2);
+    QStringList notices;
+    for (const Glassmoor::CNoticeWindow* notice : uitest::NoticeWindows()) {
+        notices << notice->Text();
+    }
+    qDeleteAll(uitest::NoticeWindows());
+    EXPECT_EQ(notices.join(QLatin1Char('\n')).toStdString(), "LoadingPicturesFailed");
 }
 
 TEST_F(SearchManagerTest, ADeviceFailureEndsTheSearchAtOnceWithItsError) {

@@ -1,10 +1,18 @@
 #include "Patrolvista/logical/SearchLogical/SearchThread.h"
 
 #include "EngineFixture.h"
+#include "Gauntry/EventSearchAsync.h"
 #include "Glassmoor/ErrorTexts.h"
 #include "Linkwright/CommError.h"
+#include "support/LogCapture.h"
+#include "support/RequestLines.h"
+
+#include <log4cxx/level.h>
 
 #include <QSignalSpy>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -12,7 +20,17 @@ using namespace enginetest;
 using linkwright::DeviceReply;
 using linkwright::DeviceRequest;
 
-class SearchThreadTest : public EngineTest {};
+class SearchThreadTest : public EngineTest {
+protected:
+    // Starts the worker and waits for the end of its run, which is its one report of the end.
+    static void RunOnce(Patrolvue::CSearchThread& worker) {
+        QSignalSpy finished(&worker, &Patrolvue::CSearchThread::signalSearchFinished);
+        worker.start();
+        ASSERT_TRUE(worker.wait(20000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(finished.count(), 1);
+    }
+};
 
 TEST_F(SearchThreadTest, ACancelThatMeetsAProgressRequestIsNoError) {
     InstallSite({2, 0, 0, 0}, 100000);
@@ -48,6 +66,198 @@ TEST_F(SearchThreadTest, AnUnarmedWorkerDoesNothingEvenWithAPage) {
     QCoreApplication::processEvents();
     EXPECT_EQ(finished.count(), 0);
     EXPECT_EQ(m_device->Count(), 0);
+}
+
+// Each way a run can end: the error and picture flags it leaves, the records it keeps and the lines it
+// logs.
+TEST_F(SearchThreadTest, EachEndOfARunLeavesItsFlagsRecordsAndLogLines) {
+    InstallSite({4, 0, 0, 0}, 0);
+    enum class Phase { Search, Result };
+    struct Row {
+        const char* name;
+        Phase phase;
+        std::function<std::optional<DeviceReply>(int download, const DeviceRequest&)> fail;
+        bool withPictures;
+        bool error;
+        bool downloadOk;
+        bool loadOk;
+        int records;
+        int downloads;
+        // Info lines about the second record's picture, its address following each "%s".
+        std::vector<std::string> lines;
+    };
+    const auto failLine = [](const char* prefix) {
+        return [prefix](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+            if (request.line.starts_with(prefix)) {
+                return CommFailure(linkwright::CommError::kDeviceOffline);
+            }
+            return std::nullopt;
+        };
+    };
+    const auto secondPicture = [](DeviceReply reply) {
+        return [reply](int download, const DeviceRequest&) -> std::optional<DeviceReply> {
+            if (download == 2) {
+                return reply;
+            }
+            return std::nullopt;
+        };
+    };
+    const Row rows[] = {
+        {"the task is not created",
+         Phase::Search,
+         failLine(testsupport::kCreateLine),
+         true,
+         true,
+         true,
+         true,
+         0,
+         0,
+         {}},
+        {"a progress request fails",
+         Phase::Search,
+         failLine(testsupport::kProgressLine),
+         true,
+         true,
+         true,
+         true,
+         0,
+         0,
+         {}},
+        {"the page is not fetched",
+         Phase::Result,
+         failLine(testsupport::kResultLine),
+         true,
+         true,
+         true,
+         true,
+         0,
+         0,
+         {}},
+        {"the second picture does not download",
+         Phase::Result,
+         secondPicture(CommFailure(linkwright::CommError::kNoSuchPicture)),
+         true,
+         true,
+         false,
+         false,
+         4,
+         4,
+         {"CDeviceDownloadsComm request failed,ErrorURL:%s", "CDeviceDownloadsComm ErrorURL:%s",
+          "CDeviceDownloadsComm ErrorURL:%s, pximapImage.isNull"}},
+        {"the second picture does not decode",
+         Phase::Result,
+         secondPicture(DeviceReply{true, "no picture", {}}),
+         true,
+         true,
+         true,
+         false,
+         4,
+         4,
+         {"CDeviceDownloadsComm ErrorURL:%s", "CDeviceDownloadsComm ErrorURL:%s, pximapImage.isNull"}},
+        {"a page without pictures", Phase::Result, {}, false, false, true, true, 4, 0, {}},
+        {"a clean page", Phase::Result, {}, true, false, true, true, 4, 4, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Patrolvue::CSearchThread worker;
+        worker.setSearchCondition(Condition(Patrolvue::SearchKindPosition));
+        if (row.phase == Phase::Result) {
+            RunOnce(worker);
+            worker.setPage(0, 20, row.withPictures);
+        }
+        auto downloads = std::make_shared<std::atomic<int>>(0);
+        m_device->SetHook([&row, downloads](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+            const int download = request.kind == linkwright::RequestKind::Download ? ++*downloads : 0;
+            return row.fail ? row.fail(download, request) : std::nullopt;
+        });
+        const testsupport::LogCapture log;
+        RunOnce(worker);
+        m_device->SetHook({});
+        int module = 0;
+        int code = 0;
+        bool downloadOk = !row.downloadOk;
+        bool loadOk = !row.loadOk;
+        EXPECT_EQ(worker.getErrorInfo(module, code, downloadOk, loadOk), row.error);
+        EXPECT_EQ(downloadOk, row.downloadOk);
+        EXPECT_EQ(loadOk, row.loadOk);
+        EXPECT_EQ(*downloads, row.downloads);
+        QList<Patrolvue::tagSearchResultInfo> records;
+        worker.getResults(records);
+        ASSERT_EQ(records.size(), row.records);
+        const std::vector<SiteEvent> expected = Expected({Patrolvue::SearchKindPosition});
+        for (int i = 0; i < records.size(); ++i) {
+            // Every item becomes a record; only the failed picture is missing.
+            const bool failed = i == 1 && !(row.downloadOk && row.loadOk);
+            ExpectRecordIs(records[i], expected[static_cast<std::size_t>(i)], row.withPictures && !failed);
+        }
+        std::vector<std::string> lines;
+        for (std::string line : row.lines) {
+            line.replace(line.find("%s"), 2, records[1].strPictureUrl);
+            lines.push_back(line);
+        }
+        EXPECT_EQ(log.LinesAt(log4cxx::Level::getInfo()), lines);
+    }
+}
+
+// A cancel before the task is created: no task, and the run still reports its end, without an error.
+TEST_F(SearchThreadTest, ACancelDuringTheFirstWaitCreatesNoTask) {
+    InstallSite({2, 0, 0, 0}, 0);
+    Patrolvue::CSearchThread worker;
+    worker.setSearchCondition(Condition(Patrolvue::SearchKindPosition));
+    worker.cancel();
+    RunOnce(worker);
+    EXPECT_EQ(m_device->Count(), 0);
+    int module = 0;
+    int code = 0;
+    bool downloadOk = false;
+    bool loadOk = false;
+    EXPECT_FALSE(worker.getErrorInfo(module, code, downloadOk, loadOk));
+}
+
+// The search phase waits before it creates the task, between its polls and once more at 100 %, and
+// reports each poll's progress and count before its end.
+TEST_F(SearchThreadTest, TheSearchPhaseWaitsPollsAndReportsInItsOrder) {
+    InstallSite({4, 0, 0, 0}, 0);
+    for (const std::vector<int>& steps : {std::vector<int>{100}, std::vector<int>{30, 60, 100}}) {
+        SCOPED_TRACE(steps.size());
+        auto polls = std::make_shared<std::atomic<std::size_t>>(0);
+        m_device->SetHook([steps, polls](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+            if (!request.line.starts_with(testsupport::kProgressLine)) {
+                return std::nullopt;
+            }
+            Gauntry::EventSearchAsyncProgress progress;
+            progress.progress = steps.at((*polls)++);
+            progress.matchCount = progress.progress / 10;
+            return DeviceReply{true, progress.CreateJsonParser(), {}};
+        });
+        Patrolvue::CSearchThread worker;
+        worker.setSearchCondition(Condition(Patrolvue::SearchKindPosition));
+        std::vector<std::string> reports;
+        QObject::connect(&worker, &Patrolvue::CSearchThread::signalProgressChange, &worker,
+                         [&reports](int kind, int progress, int count) {
+                             reports.push_back(std::to_string(kind) + " " + std::to_string(progress) + " " +
+                                               std::to_string(count));
+                         });
+        QObject::connect(&worker, &Patrolvue::CSearchThread::signalSearchFinished, &worker,
+                         [&reports](int kind) { reports.push_back("end " + std::to_string(kind)); });
+        std::vector<unsigned int> recordedWaits;
+        {
+            const CRecordedWaits recorded;
+            RunOnce(worker);
+            recordedWaits = recorded.Waits();
+        }
+        m_device->SetHook({});
+        std::vector<unsigned int> waits{2000};
+        std::vector<std::string> expected;
+        for (const int step : steps) {
+            waits.push_back(500);
+            expected.push_back("1 " + std::to_string(step) + " " + std::to_string(step / 10));
+        }
+        waits.push_back(1000);
+        expected.emplace_back("end 1");
+        EXPECT_EQ(recordedWaits, waits);
+        EXPECT_EQ(reports, expected);
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 """Reads an exported workbook as an independent reader would and checks its cells.
 
 usage: check_workbook.py WORKBOOK EXPECTED_ROWS
-EXPECTED_ROWS is a JSON file: a list of [time, camera, eventType, url] per record.
+EXPECTED_ROWS is a JSON file: a list of [time, camera, eventType, picture] per record. The picture is
+the URL that the cell holds, "" for no cell, "path:P" for the JPEG file at exactly P, or anything else
+for some JPEG file inside "PIC".
 """
 import json
 import os
@@ -26,6 +28,10 @@ def main():
         picture = row[4] if len(row) > 4 else None
         if url == "":
             assert picture is None, row
+        elif url.startswith("path:"):
+            assert picture == url[len("path:"):], (picture, url)
+            with open(picture, "rb") as f:
+                assert f.read(2) == b"\xff\xd8", picture
         elif picture != url:
             real = os.path.realpath(picture)
             assert os.path.dirname(real) == pic, (picture, pic)

@@ -286,7 +286,14 @@ bool getEventSearchCapability(Gauntry::EventSearchAsyncCapability& capability, c
     if (!linkwright::CDataStatisticsComm::korvexRequest(deviceId, reply, request)) {
         return false;
     }
-    capability.Parse(reply.korvexPassThroughRsp.outBuffer);
+    // An answer that cannot be read says nothing of what the device can search, as a create or progress
+    // answer that cannot be read says nothing of its task.
+    if (!capability.Parse(reply.korvexPassThroughRsp.outBuffer)) {
+        capability = Gauntry::EventSearchAsyncCapability{std::string()};
+        Corlith::Error::SetLastError(
+            {Glassmoor::ErrorModule::kCommunication, linkwright::CommError::kBadReply});
+        return false;
+    }
     return true;
 }
 

@@ -288,10 +288,9 @@ void CSearchManager::onSingleSearchFinished(int /*iThreadID*/) {
             emit signalSearchFinished();
             return;
         }
-        if (m_run.outcome == RunOutcome::Succeeded) {
-            m_run.outcome = RunOutcome::PicturesFailed;
-            m_run.failedWorker = worker;
-        }
+        // Only a failure of pictures gets here while the run goes on; the notice tells of the last one.
+        m_run.outcome = RunOutcome::PicturesFailed;
+        m_run.failedWorker = worker;
     }
     if (++m_run.finishedCount < m_iThreadCount) {
         return;
