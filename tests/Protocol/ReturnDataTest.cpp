@@ -172,6 +172,83 @@ TEST(EnvelopeLogs, MaskWhateverFollowsASecretKeyHoweverBrokenTheText) {
     EXPECT_THAT(capture.All(), HasSubstr("Invalid return code. code: ['password'***]."));
 }
 
+// A RapidJSON payload that keeps the "outBuffer" text of the object it is handed.
+class RJOutBuffer final : public protocol::IRJSONStruct {
+public:
+    void FromRJValue(const rapidjson::Value& value) override {
+        const auto member = value.FindMember("outBuffer");
+        if (member != value.MemberEnd() && member->value.IsString()) {
+            outBuffer = member->value.GetString();
+        }
+    }
+    rapidjson::Value ToRJValue(rapidjson::Document::AllocatorType& allocator) const override {
+        rapidjson::Value object(rapidjson::kObjectType);
+        object.AddMember("outBuffer", rapidjson::Value(outBuffer.c_str(), allocator), allocator);
+        return object;
+    }
+
+    std::string outBuffer;
+};
+
+// Both envelopes read a text that parses the same way, step by step: each key that is there sets its
+// member (a code or msg that is not a string reads as empty, a code as {0, 0} with its line), a payload
+// reads only an object, and what is absent keeps its value. Only the cJSON envelope folds letter case.
+TEST(Envelopes, ReadEachKeyThatIsThereAndKeepWhatIsNot) {
+    struct Case {
+        const char* text;
+        ErrorCode code;
+        const char* msg;
+        const char* outBuffer;
+        bool logs;
+        bool foldedNames; // the RapidJSON envelope reads none of its keys
+    };
+    const ErrorCode before{1, 2};
+    const Case cases[] = {
+        {R"({"code":"68-4","msg":"m","data":{"outBuffer":"x"}})", {68, 4}, "m", "x", false, false},
+        {"{}", before, "old", "old", false, false},
+        {R"({"msg":"m"})", before, "m", "old", false, false},
+        {R"({"code":7,"msg":false,"data":"x"})", {0, 0}, "", "old", true, false},
+        {R"({"code":"68","data":[{"outBuffer":"x"}]})", {0, 0}, "old", "old", true, false},
+        {R"([{"code":"68-4","msg":"m"}])", before, "old", "old", false, false},
+        {R"({"Code":"68-4","MSG":"m","Data":{"outBuffer":"x"}})", {68, 4}, "m", "x", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        testsupport::LogCapture capture;
+        auto payload = std::make_shared<protocol::KorvexPassThroughRsp>();
+        payload->outBuffer = "old";
+        protocol::ReturnData envelope(payload);
+        envelope.code = before;
+        envelope.msg = "old";
+        EXPECT_TRUE(envelope.Parse(c.text));
+        EXPECT_EQ(envelope.code, c.code);
+        EXPECT_EQ(envelope.msg, c.msg);
+        EXPECT_EQ(payload->outBuffer, c.outBuffer);
+
+        auto rjPayload = std::make_shared<RJOutBuffer>();
+        rjPayload->outBuffer = "old";
+        protocol::RJReturnData rjEnvelope(rjPayload);
+        rjEnvelope.code = before;
+        rjEnvelope.msg = "old";
+        EXPECT_TRUE(rjEnvelope.parse(c.text));
+        EXPECT_EQ(rjEnvelope.code, c.foldedNames ? before : c.code);
+        EXPECT_EQ(rjEnvelope.msg, c.foldedNames ? "old" : c.msg);
+        EXPECT_EQ(rjPayload->outBuffer, c.foldedNames ? "old" : c.outBuffer);
+
+        const std::size_t lines = c.logs ? 2U : 0U;
+        EXPECT_EQ(capture.LinesAt(log4cxx::Level::getError()).size(), lines);
+        EXPECT_EQ(capture.Lines().size(), lines);
+    }
+
+    // Without a payload the data is passed over; with one the RapidJSON envelope writes it last.
+    EXPECT_TRUE(protocol::ReturnData().Parse(R"({"data":{"outBuffer":"x"}})"));
+    EXPECT_TRUE(protocol::RJReturnData().parse(R"({"data":{"outBuffer":"x"}})"));
+    auto rjPayload = std::make_shared<RJOutBuffer>();
+    protocol::RJReturnData rjEnvelope(rjPayload);
+    ASSERT_TRUE(rjEnvelope.parse(R"({"code":"68-4","msg":"m","data":{"outBuffer":"x"}})"));
+    EXPECT_EQ(rjEnvelope.toString(), R"({"code":"68-4","msg":"m","data":{"outBuffer":"x"}})");
+}
+
 TEST(RJReturnData, MatchesNamesExactlyAndReadsOnlyObjects) {
     protocol::RJReturnData envelope;
     ASSERT_TRUE(envelope.parse(R"({"CODE": "68-4", "code": "64-7", "msg": "m"})"));
