@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -124,6 +126,48 @@ TEST(ChannelExtraCheck, JudgesOnlyParsedCodes) {
         ParseText(R"({"fishEyeType": 3, "skyglintEyeInfo": {"type": 1}})").get());
     EXPECT_TRUE(good.Check(error));
     EXPECT_EQ(std::string(good.GetNodeName()), "channelExtra");
+}
+
+// Every fish-eye code and eye type, present or absent, against the codes each allows: fish-eye types 1 to 3
+// and eye types 0 and 1. The fish-eye type is judged first; an absent key is never judged.
+TEST(ChannelExtraCheck, JudgesEveryCodeAgainstItsAllowedSet) {
+    const std::set<int> fishEyeTypes = {1, 2, 3};
+    const std::set<int> eyeTypes = {0, 1};
+    const std::optional<int> values[] = {std::nullopt, -1, 0, 1, 2, 3, 4};
+    for (const std::optional<int>& fishEye : values) {
+        for (const std::optional<int>& eye : values) {
+            std::string text = "{";
+            if (fishEye) {
+                text += R"("fishEyeType": )" + std::to_string(*fishEye) + ",";
+            }
+            text += R"("skyglintEyeInfo": {)";
+            if (eye) {
+                text += R"("type": )" + std::to_string(*eye);
+            }
+            text += "}}";
+            SCOPED_TRACE(text);
+            const protocol::ChannelExtra extra(ParseText(text).get());
+            std::string expected;
+            if (fishEye && fishEyeTypes.count(*fishEye) == 0) {
+                expected = "Unknown fishEyeType value.";
+            } else if (eye && eyeTypes.count(*eye) == 0) {
+                expected = "Unknown type value.";
+            }
+            std::string error = "earlier";
+            EXPECT_EQ(extra.Check(error), expected.empty());
+            EXPECT_EQ(error, expected);
+
+            error = "earlier";
+            EXPECT_EQ(extra.skyglintEyeInfo.Check(error), !eye || eyeTypes.count(*eye) != 0);
+        }
+    }
+
+    // A parsed key is judged by what its member holds when the check runs.
+    protocol::ChannelExtra changed(ParseText(R"({"fishEyeType": 1, "skyglintEyeInfo": {"type": 0}})").get());
+    changed.skyglintEyeInfo.type = 5;
+    std::string error;
+    EXPECT_FALSE(changed.Check(error));
+    EXPECT_EQ(error, "Unknown type value.");
 }
 
 // Each validator with a value it passes and one it fails for each message it can write. Every call starts

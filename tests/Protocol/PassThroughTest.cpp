@@ -104,10 +104,12 @@ struct MessageRow {
     // Constructs the message from the input, then gives its output and the keys its parse recorded.
     std::pair<std::string, std::set<std::string>> (*read)(const cJSON* input);
     std::string (*nodeNameOf)();
+    // A default request's Check; null for the other messages.
+    bool (*check)(std::string& error);
 };
 
 template <class M> MessageRow Row(const char* name, const char* nodeName, const char* defaults) {
-    MessageRow row{name, nodeName, defaults, nullptr, nullptr};
+    MessageRow row{name, nodeName, defaults, nullptr, nullptr, nullptr};
     row.read = [](const cJSON* input) {
         const M message(input);
         return std::make_pair(Build(message),
@@ -120,6 +122,9 @@ template <class M> MessageRow Row(const char* name, const char* nodeName, const 
             return std::string();
         }
     };
+    if constexpr (std::is_base_of_v<protocol::IInboundData, M>) {
+        row.check = [](std::string& error) { return M().Check(error); };
+    }
     return row;
 }
 
@@ -199,13 +204,22 @@ Tree Rebuild(const cJSON* object, const std::function<cJSON*(const cJSON* value)
     return copy;
 }
 
+// The requests pass their check when nothing was parsed; those with the common check leave the error as it
+// was, and the two channel requests, which judge their codes, clear it first.
 TEST(PassThroughFamilies, EveryMessageHasItsKeysDefaultsAndWriteOrder) {
+    const std::set<std::string> ownCheck = {"SkyglintEyeInfo", "ChannelExtra"};
     for (const MessageRow& row : MessageRows()) {
         SCOPED_TRACE(row.name);
         const auto [output, recorded] = row.read(nullptr);
         EXPECT_EQ(output, row.defaults);
         EXPECT_TRUE(recorded.empty());
         EXPECT_EQ(row.nodeNameOf(), row.nodeName != nullptr ? row.nodeName : "");
+        ASSERT_EQ(row.check != nullptr, row.nodeName != nullptr);
+        if (row.check != nullptr) {
+            std::string error = "earlier";
+            EXPECT_TRUE(row.check(error));
+            EXPECT_EQ(error, ownCheck.count(row.name) != 0 ? "" : "earlier");
+        }
     }
 }
 
