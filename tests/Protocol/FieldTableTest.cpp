@@ -163,6 +163,47 @@ TEST(MessageParse, TakesTheChildrenOfAListItemAsElements) {
     EXPECT_TRUE(fromObject.texts.empty());
 }
 
+// Each child of a list is read as a member of the list's kind reads a value; an item without children (any
+// scalar) gives an empty list, and the key still counts as present.
+TEST(MessageParse, ReadsEachChildOfAListAsItsKindReadsAValue) {
+    struct Child {
+        const char* value;
+        int number;
+        const char* text;
+    };
+    const Child children[] = {
+        {"3.9", 3, ""},   {"-3.9", -3, ""}, {"1e20", INT_MAX, ""}, {"-1e20", INT_MIN, ""}, {"true", 1, ""},
+        {"false", 0, ""}, {"null", 0, ""},  {"\"7\"", 0, "7"},     {"[1]", 0, ""},         {"{}", 0, ""},
+    };
+    std::string array = "[";
+    std::vector<int> numbers;
+    std::vector<std::string> texts;
+    for (const Child& child : children) {
+        array += std::string(array.size() > 1 ? "," : "") + child.value;
+        numbers.push_back(child.number);
+        texts.emplace_back(child.text);
+    }
+    array += "]";
+    const Inner inner(ParseText(R"({"numbers": )" + array + "}").get());
+    EXPECT_EQ(inner.numbers, numbers);
+    const Sample sample(ParseText(R"({"texts": )" + array + R"(, "inners": )" + array + "}").get());
+    EXPECT_EQ(sample.texts, texts);
+    ASSERT_EQ(sample.inners.size(), std::size(children));
+    EXPECT_EQ(sample.inners.back().existFields.size(), 0U); // {} is an object with nothing in it
+
+    for (const char* scalar : {"5", "\"text\"", "true", "null"}) {
+        const std::string v = scalar;
+        const Sample listed(ParseText(R"({"numbers": )" + v + R"(, "texts": )" + v + R"(, "inners": )" + v +
+                                      R"(, "inner": {"numbers": )" + v + "}}")
+                                .get());
+        EXPECT_TRUE(listed.texts.empty()) << v;
+        EXPECT_TRUE(listed.inners.empty()) << v;
+        EXPECT_TRUE(listed.inner.numbers.empty()) << v;
+        EXPECT_THAT(listed.existFields, UnorderedElementsAre("texts", "inners", "inner")) << v;
+        EXPECT_THAT(listed.inner.existFields, UnorderedElementsAre("numbers")) << v;
+    }
+}
+
 TEST(MessageParse, KeepsTheDeparturesOfATable) {
     Sample sample(
         ParseText(R"({"remark": "note", "iVideoInNum": 4, "videoInNum": 9, "states": [1, true]})").get());
