@@ -193,9 +193,12 @@ TEST(MessageParse, ReadsEachChildOfAListAsItsKindReadsAValue) {
 
     for (const char* scalar : {"5", "\"text\"", "true", "null"}) {
         const std::string v = scalar;
-        const Sample listed(ParseText(R"({"numbers": )" + v + R"(, "texts": )" + v + R"(, "inners": )" + v +
-                                      R"(, "inner": {"numbers": )" + v + "}}")
-                                .get());
+        std::string text = "{";
+        for (const char* key : {"numbers", "texts", "inners"}) {
+            text.append("\"").append(key).append("\": ").append(v).append(", ");
+        }
+        text.append(R"("inner": {"numbers": )").append(v).append("}}");
+        const Sample listed(ParseText(text).get());
         EXPECT_TRUE(listed.texts.empty()) << v;
         EXPECT_TRUE(listed.inners.empty()) << v;
         EXPECT_TRUE(listed.inner.numbers.empty()) << v;
