@@ -5,7 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -257,6 +260,80 @@ TEST(MessageSerialize, AnOuterIgnoreListNeverReachesIntoANestedMessage) {
     const Tree tree = Own(sample.Serialize());
     EXPECT_EQ(Print(cJSON_GetObjectItem(tree.get(), "inner")), R"({"func":"","numbers":[]})");
     EXPECT_EQ(Print(cJSON_GetObjectItem(tree.get(), "inners")), R"([{"func":"","numbers":[]}])");
+}
+
+// cJSON's allocations with the n-th one failing, for as long as an instance lives.
+class FailingCJSONAllocation {
+public:
+    explicit FailingCJSONAllocation(long n) {
+        s_countdown = n;
+        s_failed = false;
+        cJSON_Hooks hooks{&Allocate, &std::free};
+        cJSON_InitHooks(&hooks);
+    }
+    ~FailingCJSONAllocation() { cJSON_InitHooks(nullptr); }
+    FailingCJSONAllocation(const FailingCJSONAllocation&) = delete;
+    FailingCJSONAllocation& operator=(const FailingCJSONAllocation&) = delete;
+
+    static bool Failed() { return s_failed; }
+
+private:
+    static void* Allocate(std::size_t size) {
+        if (--s_countdown == 0) {
+            s_failed = true;
+            return nullptr;
+        }
+        return std::malloc(size); // NOLINT(cppcoreguidelines-no-malloc): cJSON frees with free
+    }
+
+    static inline long s_countdown = 0;
+    static inline bool s_failed = false;
+};
+
+// A build that runs out of memory gives null only for the object itself, never adds a null item, and stops
+// where a list's array cannot be made: some failure leaves exactly the keys written before each list.
+TEST(MessageSerialize, StopsAtAListWhoseArrayCannotBeMade) {
+    Sample sample;
+    sample.inners.resize(1);
+    sample.texts = {"t"};
+    sample.states = {1};
+    const std::vector<std::string> order = {"count",  "func",  "flag",       "real",  "inner",
+                                            "inners", "texts", "videoInNum", "states"};
+    std::set<std::vector<std::string>> outcomes;
+    for (long n = 1;; ++n) {
+        Tree tree = Own(nullptr);
+        bool failed = false;
+        {
+            const FailingCJSONAllocation failing(n);
+            tree = Own(sample.Serialize());
+            failed = FailingCJSONAllocation::Failed();
+        }
+        if (!failed) {
+            EXPECT_EQ(Keys(tree.get()), order);
+            break;
+        }
+        if (n == 1) {
+            EXPECT_EQ(tree, nullptr);
+            continue;
+        }
+        ASSERT_NE(tree, nullptr) << "allocation " << n;
+        std::vector<std::string> keys;
+        for (const cJSON* child = tree->child; child != nullptr; child = child->next) {
+            ASSERT_NE(child->string, nullptr) << "allocation " << n;
+            keys.emplace_back(child->string);
+        }
+        // What was written stands in the write order.
+        auto at = order.begin();
+        for (const std::string& key : keys) {
+            at = std::find(at, order.end(), key);
+            ASSERT_NE(at, order.end()) << key << ", allocation " << n;
+        }
+        outcomes.insert(keys);
+    }
+    for (const char* list : {"inners", "texts", "states"}) {
+        const std::vector<std::string> before(order.begin(), std::find(order.begin(), order.end(), list));
+        EXPECT_EQ(outcomes.count(before), 1U) << list;
+    }
 }
 
 TEST(IgnoreFeatures, IsIgnoredComparesBytesAndNeverIgnoresTheEmptyKey) {
