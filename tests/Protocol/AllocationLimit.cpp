@@ -1,5 +1,7 @@
 #include "AllocationLimit.h"
 
+#include <cjson/cJSON.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <limits>
@@ -25,6 +27,17 @@ bool refuse(std::size_t size) {
     }
     const std::size_t limit = limitBytes.load();
     return limit != kNoLimit && liveBytes.load() + size > limit;
+}
+
+std::atomic<long> cJSONUntilFailure{0};
+std::atomic<bool> cJSONFailed{false};
+
+void* allocateForCJSON(std::size_t size) {
+    if (cJSONUntilFailure.load() > 0 && cJSONUntilFailure.fetch_sub(1) == 1) {
+        cJSONFailed = true;
+        return nullptr;
+    }
+    return std::malloc(size); // NOLINT(cppcoreguidelines-no-malloc): cJSON frees with free
 }
 
 } // namespace
@@ -76,6 +89,22 @@ FailingAllocation::~FailingAllocation() {
 
 bool FailingAllocation::Failed() const {
     return failed;
+}
+
+FailingCJSONAllocation::FailingCJSONAllocation(long n) {
+    cJSONFailed = false;
+    cJSONUntilFailure = n;
+    cJSON_Hooks hooks{&allocateForCJSON, &std::free};
+    cJSON_InitHooks(&hooks);
+}
+
+FailingCJSONAllocation::~FailingCJSONAllocation() {
+    cJSON_InitHooks(nullptr);
+    cJSONUntilFailure = 0;
+}
+
+bool FailingCJSONAllocation::Failed() const {
+    return cJSONFailed;
 }
 
 } // namespace protocoltest

@@ -28,4 +28,15 @@ public:
     bool Failed() const;
 };
 
+// The same for cJSON's own allocations, which go through malloc.
+class FailingCJSONAllocation {
+public:
+    explicit FailingCJSONAllocation(long n);
+    ~FailingCJSONAllocation();
+    FailingCJSONAllocation(const FailingCJSONAllocation&) = delete;
+    FailingCJSONAllocation& operator=(const FailingCJSONAllocation&) = delete;
+
+    bool Failed() const;
+};
+
 } // namespace protocoltest

@@ -1,5 +1,6 @@
 #include "Protocol/JSONStruct/HTTP/FieldTable.h"
 
+#include "AllocationLimit.h"
 #include "MessageTestSupport.h"
 #include "Protocol/JSONStruct/HTTP/PassThrough.h"
 
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <set>
 
 namespace {
@@ -262,34 +262,6 @@ TEST(MessageSerialize, AnOuterIgnoreListNeverReachesIntoANestedMessage) {
     EXPECT_EQ(Print(cJSON_GetObjectItem(tree.get(), "inners")), R"([{"func":"","numbers":[]}])");
 }
 
-// cJSON's allocations with the n-th one failing, for as long as an instance lives.
-class FailingCJSONAllocation {
-public:
-    explicit FailingCJSONAllocation(long n) {
-        s_countdown = n;
-        s_failed = false;
-        cJSON_Hooks hooks{&Allocate, &std::free};
-        cJSON_InitHooks(&hooks);
-    }
-    ~FailingCJSONAllocation() { cJSON_InitHooks(nullptr); }
-    FailingCJSONAllocation(const FailingCJSONAllocation&) = delete;
-    FailingCJSONAllocation& operator=(const FailingCJSONAllocation&) = delete;
-
-    static bool Failed() { return s_failed; }
-
-private:
-    static void* Allocate(std::size_t size) {
-        if (--s_countdown == 0) {
-            s_failed = true;
-            return nullptr;
-        }
-        return std::malloc(size); // NOLINT(cppcoreguidelines-no-malloc): cJSON frees with free
-    }
-
-    static inline long s_countdown = 0;
-    static inline bool s_failed = false;
-};
-
 // A build that runs out of memory gives null only for the object itself, never adds a null item, and stops
 // where a list's array cannot be made: some failure leaves exactly the keys written before each list.
 TEST(MessageSerialize, StopsAtAListWhoseArrayCannotBeMade) {
@@ -306,7 +278,7 @@ TEST(MessageSerialize, StopsAtAListWhoseArrayCannotBeMade) {
         {
             const FailingCJSONAllocation failing(n);
             tree = Own(sample.Serialize());
-            failed = FailingCJSONAllocation::Failed();
+            failed = failing.Failed();
         }
         if (!failed) {
             EXPECT_EQ(Keys(tree.get()), order);

@@ -80,6 +80,46 @@ TEST(ReturnData, PrintsCodeMsgAndPayloadIndented) {
     EXPECT_EQ(Print(printed.get()), R"({"code":"68-2","msg":"","data":{"outBufferBase64":"MTI="}})");
 }
 
+// Failing each of cJSON's allocations in turn: the text is "" when the object or the printing fails, and
+// otherwise an object that holds what could be added, in its order.
+TEST(ReturnData, PrintsNothingOrAWellFormedObjectWhenMemoryRunsOut) {
+    auto payload = std::make_shared<protocol::SdkPassThroughResponse>();
+    payload->outBufferBase64 = "MTI=";
+    protocol::ReturnData envelope(payload);
+    envelope.code = {68, 2};
+    envelope.msg = "m";
+    const std::string whole = R"({"code":"68-2","msg":"m","data":{"outBufferBase64":"MTI="}})";
+    bool empty = false;
+    for (long n = 1;; ++n) {
+        std::string printed;
+        bool failed = false;
+        {
+            const FailingCJSONAllocation failing(n);
+            printed = envelope.ToString();
+            failed = failing.Failed();
+        }
+        if (!failed) {
+            EXPECT_EQ(Print(ParseText(printed).get()), whole);
+            break;
+        }
+        if (n == 1 || printed.empty()) {
+            EXPECT_EQ(printed, "") << "allocation " << n;
+            empty = true;
+            continue;
+        }
+        const Tree tree = ParseText(printed);
+        ASSERT_TRUE(cJSON_IsObject(tree.get())) << "allocation " << n;
+        const std::vector<std::string> keys = Keys(tree.get());
+        const std::vector<std::string> order = {"code", "msg", "data"};
+        auto at = order.begin();
+        for (const std::string& key : keys) {
+            at = std::find(at, order.end(), key);
+            ASSERT_NE(at, order.end()) << key << ", allocation " << n;
+        }
+    }
+    EXPECT_TRUE(empty);
+}
+
 TEST(EnvelopeLogs, MaskSecretValuesAlsoWhenTheTextBreaksOffInsideOne) {
     struct Case {
         std::string text;
