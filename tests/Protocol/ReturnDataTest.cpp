@@ -9,6 +9,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <climits>
 #include <functional>
 #include <random>
 #include <thread>
@@ -43,6 +44,18 @@ TEST(ErrorCodeText, ConvertsPairsAndTolerantlyReadsTexts) {
     EXPECT_EQ(protocol::ErrorCode2Str({0, 0}), "0-0");
     EXPECT_EQ(protocol::ErrorCode2Str({68, 1}), "68-1");
     EXPECT_EQ(protocol::ErrorCode2Str({-1, 5}), "-1-5");
+
+    // The steps on their own: the parts are emptied first, and a number is read as a stream reads it.
+    std::vector<std::string> parts = {"stale"};
+    protocol::SplitCode(parts, "--68--1-");
+    EXPECT_EQ(parts, (std::vector<std::string>{"68", "1"}));
+    protocol::SplitCode(parts, "");
+    EXPECT_TRUE(parts.empty());
+    for (const auto& [text, value] : std::vector<std::pair<std::string, int>>{
+             {" 7x", 7}, {"+12", 12}, {"x7", 0}, {"", 0}, {"2147483648", 0}, {"-2147483648", INT_MIN}}) {
+        EXPECT_EQ(protocol::StringToInt(text), value) << text;
+    }
+    EXPECT_EQ(protocol::IntToString(-5), "-5");
 }
 
 TEST(ReturnData, ReadsTheEnvelopeAndItsPayload) {
