@@ -78,33 +78,29 @@ AllocationLimit::~AllocationLimit() {
     limitBytes = kNoLimit;
 }
 
-FailingAllocation::FailingAllocation(long n) {
+FailingAllocation::FailingAllocation(long n, Through through) : m_through(through) {
+    if (m_through == Through::CJSON) {
+        cJSONFailed = false;
+        cJSONUntilFailure = n;
+        cJSON_Hooks hooks{&allocateForCJSON, &std::free};
+        cJSON_InitHooks(&hooks);
+        return;
+    }
     failed = false;
     untilFailure = n;
 }
 
 FailingAllocation::~FailingAllocation() {
+    if (m_through == Through::CJSON) {
+        cJSON_InitHooks(nullptr);
+        cJSONUntilFailure = 0;
+        return;
+    }
     untilFailure = 0;
 }
 
 bool FailingAllocation::Failed() const {
-    return failed;
-}
-
-FailingCJSONAllocation::FailingCJSONAllocation(long n) {
-    cJSONFailed = false;
-    cJSONUntilFailure = n;
-    cJSON_Hooks hooks{&allocateForCJSON, &std::free};
-    cJSON_InitHooks(&hooks);
-}
-
-FailingCJSONAllocation::~FailingCJSONAllocation() {
-    cJSON_InitHooks(nullptr);
-    cJSONUntilFailure = 0;
-}
-
-bool FailingCJSONAllocation::Failed() const {
-    return cJSONFailed;
+    return m_through == Through::CJSON ? cJSONFailed.load() : failed.load();
 }
 
 } // namespace protocoltest

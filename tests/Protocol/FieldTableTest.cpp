@@ -276,7 +276,7 @@ TEST(MessageSerialize, StopsAtAListWhoseArrayCannotBeMade) {
         Tree tree = Own(nullptr);
         bool failed = false;
         {
-            const FailingCJSONAllocation failing(n);
+            const FailingAllocation failing(n, FailingAllocation::Through::CJSON);
             tree = Own(sample.Serialize());
             failed = failing.Failed();
         }

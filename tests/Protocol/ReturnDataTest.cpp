@@ -107,7 +107,7 @@ TEST(ReturnData, PrintsNothingOrAWellFormedObjectWhenMemoryRunsOut) {
         std::string printed;
         bool failed = false;
         {
-            const FailingCJSONAllocation failing(n);
+            const FailingAllocation failing(n, FailingAllocation::Through::CJSON);
             printed = envelope.ToString();
             failed = failing.Failed();
         }
