@@ -1,5 +1,7 @@
 #include "AllocationLimit.h"
 
+#include <cjson/cJSON.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <limits>
@@ -25,6 +27,17 @@ bool refuse(std::size_t size) {
     }
     const std::size_t limit = limitBytes.load();
     return limit != kNoLimit && liveBytes.load() + size > limit;
+}
+
+std::atomic<long> cJSONUntilFailure{0};
+std::atomic<bool> cJSONFailed{false};
+
+void* allocateForCJSON(std::size_t size) {
+    if (cJSONUntilFailure.load() > 0 && cJSONUntilFailure.fetch_sub(1) == 1) {
+        cJSONFailed = true;
+        return nullptr;
+    }
+    return std::malloc(size); // NOLINT(cppcoreguidelines-no-malloc): cJSON frees with free
 }
 
 } // namespace
@@ -65,17 +78,29 @@ AllocationLimit::~AllocationLimit() {
     limitBytes = kNoLimit;
 }
 
-FailingAllocation::FailingAllocation(long n) {
+FailingAllocation::FailingAllocation(long n, Through through) : m_through(through) {
+    if (m_through == Through::CJSON) {
+        cJSONFailed = false;
+        cJSONUntilFailure = n;
+        cJSON_Hooks hooks{&allocateForCJSON, &std::free};
+        cJSON_InitHooks(&hooks);
+        return;
+    }
     failed = false;
     untilFailure = n;
 }
 
 FailingAllocation::~FailingAllocation() {
+    if (m_through == Through::CJSON) {
+        cJSON_InitHooks(nullptr);
+        cJSONUntilFailure = 0;
+        return;
+    }
     untilFailure = 0;
 }
 
 bool FailingAllocation::Failed() const {
-    return failed;
+    return m_through == Through::CJSON ? cJSONFailed.load() : failed.load();
 }
 
 } // namespace protocoltest

@@ -19,13 +19,20 @@ public:
 
 class FailingAllocation {
 public:
+    // Where the refused allocation is counted: this program's operator new, or cJSON's own allocations,
+    // which go through malloc.
+    enum class Through { OperatorNew, CJSON };
+
     // Refuses the n-th allocation from now (counted from 1), and only that one.
-    explicit FailingAllocation(long n);
+    explicit FailingAllocation(long n, Through through = Through::OperatorNew);
     ~FailingAllocation();
     FailingAllocation(const FailingAllocation&) = delete;
     FailingAllocation& operator=(const FailingAllocation&) = delete;
 
     bool Failed() const;
+
+private:
+    Through m_through;
 };
 
 } // namespace protocoltest

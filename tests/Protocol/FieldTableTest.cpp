@@ -1,11 +1,14 @@
 #include "Protocol/JSONStruct/HTTP/FieldTable.h"
 
+#include "AllocationLimit.h"
 #include "MessageTestSupport.h"
 #include "Protocol/JSONStruct/HTTP/PassThrough.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <climits>
+#include <set>
 
 namespace {
 
@@ -163,6 +166,50 @@ TEST(MessageParse, TakesTheChildrenOfAListItemAsElements) {
     EXPECT_TRUE(fromObject.texts.empty());
 }
 
+// Each child of a list is read as a member of the list's kind reads a value; an item without children (any
+// scalar) gives an empty list, and the key still counts as present.
+TEST(MessageParse, ReadsEachChildOfAListAsItsKindReadsAValue) {
+    struct Child {
+        const char* value;
+        int number;
+        const char* text;
+    };
+    const Child children[] = {
+        {"3.9", 3, ""},   {"-3.9", -3, ""}, {"1e20", INT_MAX, ""}, {"-1e20", INT_MIN, ""}, {"true", 1, ""},
+        {"false", 0, ""}, {"null", 0, ""},  {"\"7\"", 0, "7"},     {"[1]", 0, ""},         {"{}", 0, ""},
+    };
+    std::string array = "[";
+    std::vector<int> numbers;
+    std::vector<std::string> texts;
+    for (const Child& child : children) {
+        array += std::string(array.size() > 1 ? "," : "") + child.value;
+        numbers.push_back(child.number);
+        texts.emplace_back(child.text);
+    }
+    array += "]";
+    const Inner inner(ParseText(R"({"numbers": )" + array + "}").get());
+    EXPECT_EQ(inner.numbers, numbers);
+    const Sample sample(ParseText(R"({"texts": )" + array + R"(, "inners": )" + array + "}").get());
+    EXPECT_EQ(sample.texts, texts);
+    ASSERT_EQ(sample.inners.size(), std::size(children));
+    EXPECT_EQ(sample.inners.back().existFields.size(), 0U); // {} is an object with nothing in it
+
+    for (const char* scalar : {"5", "\"text\"", "true", "null"}) {
+        const std::string v = scalar;
+        std::string text = "{";
+        for (const char* key : {"numbers", "texts", "inners"}) {
+            text.append("\"").append(key).append("\": ").append(v).append(", ");
+        }
+        text.append(R"("inner": {"numbers": )").append(v).append("}}");
+        const Sample listed(ParseText(text).get());
+        EXPECT_TRUE(listed.texts.empty()) << v;
+        EXPECT_TRUE(listed.inners.empty()) << v;
+        EXPECT_TRUE(listed.inner.numbers.empty()) << v;
+        EXPECT_THAT(listed.existFields, UnorderedElementsAre("texts", "inners", "inner")) << v;
+        EXPECT_THAT(listed.inner.existFields, UnorderedElementsAre("numbers")) << v;
+    }
+}
+
 TEST(MessageParse, KeepsTheDeparturesOfATable) {
     Sample sample(
         ParseText(R"({"remark": "note", "iVideoInNum": 4, "videoInNum": 9, "states": [1, true]})").get());
@@ -213,6 +260,52 @@ TEST(MessageSerialize, AnOuterIgnoreListNeverReachesIntoANestedMessage) {
     const Tree tree = Own(sample.Serialize());
     EXPECT_EQ(Print(cJSON_GetObjectItem(tree.get(), "inner")), R"({"func":"","numbers":[]})");
     EXPECT_EQ(Print(cJSON_GetObjectItem(tree.get(), "inners")), R"([{"func":"","numbers":[]}])");
+}
+
+// A build that runs out of memory gives null only for the object itself, never adds a null item, and stops
+// where a list's array cannot be made: some failure leaves exactly the keys written before each list.
+TEST(MessageSerialize, StopsAtAListWhoseArrayCannotBeMade) {
+    Sample sample;
+    sample.inners.resize(1);
+    sample.texts = {"t"};
+    sample.states = {1};
+    const std::vector<std::string> order = {"count",  "func",  "flag",       "real",  "inner",
+                                            "inners", "texts", "videoInNum", "states"};
+    std::set<std::vector<std::string>> outcomes;
+    for (long n = 1;; ++n) {
+        Tree tree = Own(nullptr);
+        bool failed = false;
+        {
+            const FailingAllocation failing(n, FailingAllocation::Through::CJSON);
+            tree = Own(sample.Serialize());
+            failed = failing.Failed();
+        }
+        if (!failed) {
+            EXPECT_EQ(Keys(tree.get()), order);
+            break;
+        }
+        if (n == 1) {
+            EXPECT_EQ(tree, nullptr);
+            continue;
+        }
+        ASSERT_NE(tree, nullptr) << "allocation " << n;
+        std::vector<std::string> keys;
+        for (const cJSON* child = tree->child; child != nullptr; child = child->next) {
+            ASSERT_NE(child->string, nullptr) << "allocation " << n;
+            keys.emplace_back(child->string);
+        }
+        // What was written stands in the write order.
+        auto at = order.begin();
+        for (const std::string& key : keys) {
+            at = std::find(at, order.end(), key);
+            ASSERT_NE(at, order.end()) << key << ", allocation " << n;
+        }
+        outcomes.insert(keys);
+    }
+    for (const char* list : {"inners", "texts", "states"}) {
+        const std::vector<std::string> before(order.begin(), std::find(order.begin(), order.end(), list));
+        EXPECT_EQ(outcomes.count(before), 1U) << list;
+    }
 }
 
 TEST(IgnoreFeatures, IsIgnoredComparesBytesAndNeverIgnoresTheEmptyKey) {

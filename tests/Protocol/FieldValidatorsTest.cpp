@@ -6,6 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <optional>
+#include <set>
+
 namespace {
 
 using namespace protocoltest;
@@ -122,6 +126,165 @@ TEST(ChannelExtraCheck, JudgesOnlyParsedCodes) {
         ParseText(R"({"fishEyeType": 3, "skyglintEyeInfo": {"type": 1}})").get());
     EXPECT_TRUE(good.Check(error));
     EXPECT_EQ(std::string(good.GetNodeName()), "channelExtra");
+}
+
+// Every fish-eye code and eye type, present or absent, against the codes each allows: fish-eye types 1 to 3
+// and eye types 0 and 1. The fish-eye type is judged first; an absent key is never judged.
+TEST(ChannelExtraCheck, JudgesEveryCodeAgainstItsAllowedSet) {
+    const std::set<int> fishEyeTypes = {1, 2, 3};
+    const std::set<int> eyeTypes = {0, 1};
+    const std::optional<int> values[] = {std::nullopt, -1, 0, 1, 2, 3, 4};
+    for (const std::optional<int>& fishEye : values) {
+        for (const std::optional<int>& eye : values) {
+            std::string text = "{";
+            if (fishEye) {
+                text += R"("fishEyeType": )" + std::to_string(*fishEye) + ",";
+            }
+            text += R"("skyglintEyeInfo": {)";
+            if (eye) {
+                text += R"("type": )" + std::to_string(*eye);
+            }
+            text += "}}";
+            SCOPED_TRACE(text);
+            const protocol::ChannelExtra extra(ParseText(text).get());
+            std::string expected;
+            if (fishEye && fishEyeTypes.count(*fishEye) == 0) {
+                expected = "Unknown fishEyeType value.";
+            } else if (eye && eyeTypes.count(*eye) == 0) {
+                expected = "Unknown type value.";
+            }
+            std::string error = "earlier";
+            EXPECT_EQ(extra.Check(error), expected.empty());
+            EXPECT_EQ(error, expected);
+
+            error = "earlier";
+            EXPECT_EQ(extra.skyglintEyeInfo.Check(error), !eye || eyeTypes.count(*eye) != 0);
+        }
+    }
+
+    // A parsed key is judged by what its member holds when the check runs.
+    protocol::ChannelExtra changed(ParseText(R"({"fishEyeType": 1, "skyglintEyeInfo": {"type": 0}})").get());
+    changed.skyglintEyeInfo.type = 5;
+    std::string error;
+    EXPECT_FALSE(changed.Check(error));
+    EXPECT_EQ(error, "Unknown type value.");
+}
+
+// Each validator with a value it passes and one it fails for each message it can write. Every call starts
+// from an error text left by an earlier rule: the validators that clear it first leave it empty when they
+// pass, and the other two leave it as it was.
+TEST(Validators, EachPassesAndFailsWithItsMessageAndClearsTheErrorAsItShould) {
+    const protocol::BatchSendData parsed(ParseText(R"({"id": "1"})").get());
+    const protocol::BatchSendData fresh;
+    const std::string invalidChar = "f contain invalid char [/:*?\xA1\xB0<>|].";
+    using Call = std::function<bool(std::string&)>;
+    struct Row {
+        const char* validator;
+        Call pass;
+        Call fail;
+        std::string message;
+        bool clears;
+    };
+    const Row rows[] = {
+        {"CheckNotEmpty text", [](auto& e) { return protocol::CheckNotEmpty(e, "f", std::string(" ")); },
+         [](auto& e) { return protocol::CheckNotEmpty(e, "f", std::string()); }, "f can't be empty!", true},
+        {"CheckNotEmpty text list",
+         [](auto& e) { return protocol::CheckNotEmpty(e, "f", std::vector<std::string>{""}); },
+         [](auto& e) { return protocol::CheckNotEmpty(e, "f", std::vector<std::string>{}); },
+         "f can't be empty!", true},
+        {"CheckNotEmpty int list",
+         [](auto& e) { return protocol::CheckNotEmpty(e, "f", std::vector<int>{0}); },
+         [](auto& e) { return protocol::CheckNotEmpty(e, "f", std::vector<int>{}); }, "f can't be empty!",
+         true},
+        {"CheckEnumValue int",
+         [](auto& e) {
+             return protocol::CheckEnumValue(e, "f", 2, {1, 2});
+         },
+         [](auto& e) {
+             return protocol::CheckEnumValue(e, "f", 3, {1, 2});
+         },
+         "Unknown f value.", true},
+        {"CheckEnumValue text",
+         [](auto& e) {
+             return protocol::CheckEnumValue(e, "f", std::string("on"), {"on", "off"});
+         },
+         [](auto& e) {
+             return protocol::CheckEnumValue(e, "f", std::string("On"), {"on", "off"});
+         },
+         "Unknown f value.", true},
+        {"CheckRange int below", [](auto& e) { return protocol::CheckRange(e, "f", 1, 1, 65535); },
+         [](auto& e) { return protocol::CheckRange(e, "f", 0, 1, 65535); }, "f is lesser than 1.", false},
+        {"CheckRange int above", [](auto& e) { return protocol::CheckRange(e, "f", 65535, 1, 65535); },
+         [](auto& e) { return protocol::CheckRange(e, "f", 65536, 1, 65535); }, "f is greater than 65535.",
+         false},
+        {"CheckRange byte below",
+         [](auto& e) {
+             return protocol::CheckRange(e, "f", std::int8_t{'a'}, std::int8_t{'a'}, std::int8_t{'z'});
+         },
+         [](auto& e) {
+             return protocol::CheckRange(e, "f", static_cast<std::int8_t>(0xE9), std::int8_t{'a'},
+                                         std::int8_t{'z'});
+         },
+         "f is lesser than 97.", false},
+        {"CheckRange byte above",
+         [](auto& e) {
+             return protocol::CheckRange(e, "f", std::int8_t{'z'}, std::int8_t{'a'}, std::int8_t{'z'});
+         },
+         [](auto& e) {
+             return protocol::CheckRange(e, "f", std::int8_t{'{'}, std::int8_t{'a'}, std::int8_t{'z'});
+         },
+         "f is greater than 122.", false},
+        {"CheckRange byte with a negative bound",
+         [](auto& e) {
+             return protocol::CheckRange(e, "f", std::int8_t{-3}, std::int8_t{-3}, std::int8_t{3});
+         },
+         [](auto& e) {
+             return protocol::CheckRange(e, "f", std::int8_t{-4}, std::int8_t{-3}, std::int8_t{3});
+         },
+         "f is lesser than -3.", false},
+        {"CheckFormat empty", [](auto& e) { return protocol::CheckFormat(e, "f", "12", "[0-9]+"); },
+         [](auto& e) { return protocol::CheckFormat(e, "f", "", "[0-9]*"); }, "f can't be empty!", true},
+        {"CheckFormat mismatch", [](auto& e) { return protocol::CheckFormat(e, "f", "12", "[0-9]+"); },
+         [](auto& e) { return protocol::CheckFormat(e, "f", "12a", "[0-9]+"); }, "f not match format!", true},
+        {"CheckInvalidChar", [](auto& e) { return protocol::CheckInvalidChar(e, "f", "gate 1"); },
+         [](auto& e) { return protocol::CheckInvalidChar(e, "f", "gate:1"); }, invalidChar, false},
+        {"CheckName empty", [](auto& e) { return protocol::CheckName(e, "f", "gate 1"); },
+         [](auto& e) { return protocol::CheckName(e, "f", ""); }, "f can't be empty!", true},
+        {"CheckName invalid", [](auto& e) { return protocol::CheckName(e, "f", "gate 1"); },
+         [](auto& e) { return protocol::CheckName(e, "f", "gate?1"); }, invalidChar, true},
+        {"CheckName long", [](auto& e) { return protocol::CheckName(e, "f", std::string(32, 'g')); },
+         [](auto& e) { return protocol::CheckName(e, "f", std::string(33, 'g')); },
+         "f length is greater than 32.", true},
+        {"CheckFieldExist reported",
+         [&](auto& e) { return protocol::CheckFieldExist(e, parsed, "id", true); },
+         [&](auto& e) { return protocol::CheckFieldExist(e, parsed, "inBuffer", true); },
+         "inBuffer field not exist!", true},
+        {"CheckFieldExist unreported",
+         [&](auto& e) { return protocol::CheckFieldExist(e, parsed, "id", false); },
+         [&](auto& e) { return protocol::CheckFieldExist(e, parsed, "inBuffer", false); }, "", true},
+        {"CheckFieldsExist", [&](auto& e) { return protocol::CheckFieldsExist(e, parsed, {"id"}); },
+         [&](auto& e) {
+             return protocol::CheckFieldsExist(e, parsed, {"id", "inBuffer", "x"});
+         },
+         "inBuffer field not exist!", true},
+        {"CheckAnyFieldExist", [&](auto& e) { return protocol::CheckAnyFieldExist(e, parsed); },
+         [&](auto& e) { return protocol::CheckAnyFieldExist(e, fresh); }, "no field exist!", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.validator);
+        std::string error = "earlier";
+        EXPECT_TRUE(row.pass(error));
+        EXPECT_EQ(error, row.clears ? "" : "earlier");
+        error = "earlier";
+        EXPECT_FALSE(row.fail(error));
+        EXPECT_EQ(error, row.message);
+    }
+
+    // Each character that the message names is refused.
+    for (const char c : std::string("/:*?\"<>|")) {
+        std::string error;
+        EXPECT_FALSE(protocol::CheckInvalidChar(error, "f", std::string("gate") + c)) << c;
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <climits>
 #include <functional>
 #include <random>
 #include <thread>
@@ -43,6 +44,18 @@ TEST(ErrorCodeText, ConvertsPairsAndTolerantlyReadsTexts) {
     EXPECT_EQ(protocol::ErrorCode2Str({0, 0}), "0-0");
     EXPECT_EQ(protocol::ErrorCode2Str({68, 1}), "68-1");
     EXPECT_EQ(protocol::ErrorCode2Str({-1, 5}), "-1-5");
+
+    // The steps on their own: the parts are emptied first, and a number is read as a stream reads it.
+    std::vector<std::string> parts = {"stale"};
+    protocol::SplitCode(parts, "--68--1-");
+    EXPECT_EQ(parts, (std::vector<std::string>{"68", "1"}));
+    protocol::SplitCode(parts, "");
+    EXPECT_TRUE(parts.empty());
+    for (const auto& [text, value] : std::vector<std::pair<std::string, int>>{
+             {" 7x", 7}, {"+12", 12}, {"x7", 0}, {"", 0}, {"2147483648", 0}, {"-2147483648", INT_MIN}}) {
+        EXPECT_EQ(protocol::StringToInt(text), value) << text;
+    }
+    EXPECT_EQ(protocol::IntToString(-5), "-5");
 }
 
 TEST(ReturnData, ReadsTheEnvelopeAndItsPayload) {
@@ -78,6 +91,46 @@ TEST(ReturnData, PrintsCodeMsgAndPayloadIndented) {
     envelope.code = {68, 2};
     const Tree printed = ParseText(envelope.ToString());
     EXPECT_EQ(Print(printed.get()), R"({"code":"68-2","msg":"","data":{"outBufferBase64":"MTI="}})");
+}
+
+// Failing each of cJSON's allocations in turn: the text is "" when the object or the printing fails, and
+// otherwise an object that holds what could be added, in its order.
+TEST(ReturnData, PrintsNothingOrAWellFormedObjectWhenMemoryRunsOut) {
+    auto payload = std::make_shared<protocol::SdkPassThroughResponse>();
+    payload->outBufferBase64 = "MTI=";
+    protocol::ReturnData envelope(payload);
+    envelope.code = {68, 2};
+    envelope.msg = "m";
+    const std::string whole = R"({"code":"68-2","msg":"m","data":{"outBufferBase64":"MTI="}})";
+    bool empty = false;
+    for (long n = 1;; ++n) {
+        std::string printed;
+        bool failed = false;
+        {
+            const FailingAllocation failing(n, FailingAllocation::Through::CJSON);
+            printed = envelope.ToString();
+            failed = failing.Failed();
+        }
+        if (!failed) {
+            EXPECT_EQ(Print(ParseText(printed).get()), whole);
+            break;
+        }
+        if (n == 1 || printed.empty()) {
+            EXPECT_EQ(printed, "") << "allocation " << n;
+            empty = true;
+            continue;
+        }
+        const Tree tree = ParseText(printed);
+        ASSERT_TRUE(cJSON_IsObject(tree.get())) << "allocation " << n;
+        const std::vector<std::string> keys = Keys(tree.get());
+        const std::vector<std::string> order = {"code", "msg", "data"};
+        auto at = order.begin();
+        for (const std::string& key : keys) {
+            at = std::find(at, order.end(), key);
+            ASSERT_NE(at, order.end()) << key << ", allocation " << n;
+        }
+    }
+    EXPECT_TRUE(empty);
 }
 
 TEST(EnvelopeLogs, MaskSecretValuesAlsoWhenTheTextBreaksOffInsideOne) {
@@ -170,6 +223,83 @@ TEST(EnvelopeLogs, MaskWhateverFollowsASecretKeyHoweverBrokenTheText) {
     EXPECT_TRUE(protocol::RJReturnData().parse(codeText));
     EXPECT_EQ(capture.Lines().size(), 2U);
     EXPECT_THAT(capture.All(), HasSubstr("Invalid return code. code: ['password'***]."));
+}
+
+// A RapidJSON payload that keeps the "outBuffer" text of the object it is handed.
+class RJOutBuffer final : public protocol::IRJSONStruct {
+public:
+    void FromRJValue(const rapidjson::Value& value) override {
+        const auto member = value.FindMember("outBuffer");
+        if (member != value.MemberEnd() && member->value.IsString()) {
+            outBuffer = member->value.GetString();
+        }
+    }
+    rapidjson::Value ToRJValue(rapidjson::Document::AllocatorType& allocator) const override {
+        rapidjson::Value object(rapidjson::kObjectType);
+        object.AddMember("outBuffer", rapidjson::Value(outBuffer.c_str(), allocator), allocator);
+        return object;
+    }
+
+    std::string outBuffer;
+};
+
+// Both envelopes read a text that parses the same way, step by step: each key that is there sets its
+// member (a code or msg that is not a string reads as empty, a code as {0, 0} with its line), a payload
+// reads only an object, and what is absent keeps its value. Only the cJSON envelope folds letter case.
+TEST(Envelopes, ReadEachKeyThatIsThereAndKeepWhatIsNot) {
+    struct Case {
+        const char* text;
+        ErrorCode code;
+        const char* msg;
+        const char* outBuffer;
+        bool logs;
+        bool foldedNames; // the RapidJSON envelope reads none of its keys
+    };
+    const ErrorCode before{1, 2};
+    const Case cases[] = {
+        {R"({"code":"68-4","msg":"m","data":{"outBuffer":"x"}})", {68, 4}, "m", "x", false, false},
+        {"{}", before, "old", "old", false, false},
+        {R"({"msg":"m"})", before, "m", "old", false, false},
+        {R"({"code":7,"msg":false,"data":"x"})", {0, 0}, "", "old", true, false},
+        {R"({"code":"68","data":[{"outBuffer":"x"}]})", {0, 0}, "old", "old", true, false},
+        {R"([{"code":"68-4","msg":"m"}])", before, "old", "old", false, false},
+        {R"({"Code":"68-4","MSG":"m","Data":{"outBuffer":"x"}})", {68, 4}, "m", "x", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        testsupport::LogCapture capture;
+        auto payload = std::make_shared<protocol::KorvexPassThroughRsp>();
+        payload->outBuffer = "old";
+        protocol::ReturnData envelope(payload);
+        envelope.code = before;
+        envelope.msg = "old";
+        EXPECT_TRUE(envelope.Parse(c.text));
+        EXPECT_EQ(envelope.code, c.code);
+        EXPECT_EQ(envelope.msg, c.msg);
+        EXPECT_EQ(payload->outBuffer, c.outBuffer);
+
+        auto rjPayload = std::make_shared<RJOutBuffer>();
+        rjPayload->outBuffer = "old";
+        protocol::RJReturnData rjEnvelope(rjPayload);
+        rjEnvelope.code = before;
+        rjEnvelope.msg = "old";
+        EXPECT_TRUE(rjEnvelope.parse(c.text));
+        EXPECT_EQ(rjEnvelope.code, c.foldedNames ? before : c.code);
+        EXPECT_EQ(rjEnvelope.msg, c.foldedNames ? "old" : c.msg);
+        EXPECT_EQ(rjPayload->outBuffer, c.foldedNames ? "old" : c.outBuffer);
+
+        const std::size_t lines = c.logs ? 2U : 0U;
+        EXPECT_EQ(capture.LinesAt(log4cxx::Level::getError()).size(), lines);
+        EXPECT_EQ(capture.Lines().size(), lines);
+    }
+
+    // Without a payload the data is passed over; with one the RapidJSON envelope writes it last.
+    EXPECT_TRUE(protocol::ReturnData().Parse(R"({"data":{"outBuffer":"x"}})"));
+    EXPECT_TRUE(protocol::RJReturnData().parse(R"({"data":{"outBuffer":"x"}})"));
+    auto rjPayload = std::make_shared<RJOutBuffer>();
+    protocol::RJReturnData rjEnvelope(rjPayload);
+    ASSERT_TRUE(rjEnvelope.parse(R"({"code":"68-4","msg":"m","data":{"outBuffer":"x"}})"));
+    EXPECT_EQ(rjEnvelope.toString(), R"({"code":"68-4","msg":"m","data":{"outBuffer":"x"}})");
 }
 
 TEST(RJReturnData, MatchesNamesExactlyAndReadsOnlyObjects) {
