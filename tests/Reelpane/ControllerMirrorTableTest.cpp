@@ -42,6 +42,9 @@ struct Flags {
     bool enabled = false;
     int speed = 0;
     bool menu = true;
+    bool src8 = false; // the stream's source is a narrow one
+    bool sky = false;  // the Skyglint flag of the start
+    bool P = false;    // the cloud session flag
 };
 
 // The mirror and the menu as the rules leave them.
@@ -91,14 +94,23 @@ public:
             En({5, 6}, false);
             return;
         }
-        Id(13, true);
-        if (f.speed == 4) {
+        // A cloud session leaves the speed controls that would be usable as they were.
+        if (!f.P) {
+            Id(13, true);
+        }
+        const int top = f.src8 ? 3 : 4;
+        const int bottom = f.src8 ? 0 : -4;
+        if (f.speed == top) {
             Id(15, false), En({5}, false);
-            Id(17, true), En({6}, true);
-        } else if (f.speed == -4) {
-            Id(15, true), En({5}, true);
+            if (!f.P) {
+                Id(17, true), En({6}, true);
+            }
+        } else if (f.speed == bottom) {
+            if (!f.P) {
+                Id(15, true), En({5}, true);
+            }
             Id(17, false), En({6}, false);
-        } else {
+        } else if (!f.P) {
             Id(15, true), Id(17, true);
             En({5, 6}, true);
         }
@@ -132,8 +144,8 @@ public:
         Stop();
         Id(1, false), Id(2, !f.S && f.R), Id(3, false), Id(4, true);
         Vi({1}, f.R), En({1}, false), Vi({2}, true), En({2}, false), Vi({14}, f.X), En({14, 23}, false);
-        Vi({10}, true), En({10}, false), Vi({26}, true), En({26}, false), Vi({27}, false), En({27}, false);
-        Vi({22}, true), Vi({23}, !f.C), En({29}, false);
+        Vi({10}, true), En({10}, false), Vi({26}, true), En({26}, false), Vi({27}, f.sky), En({27}, false);
+        Vi({22}, !f.src8), Vi({23}, !f.C), En({29}, false);
     }
     void Ready() {
         Id(1, true), Id(2, !f.S && f.R), Id(3, true), Id(4, true), Id(6, false), Id(8, true);
@@ -148,8 +160,8 @@ public:
         Vi({30}, f.M), Vi({31}, f.L), Vi({32}, f.I), En({30, 31, 32}, false);
         Vi({14}, f.X), En({14}, true);
         Vi({9, 15, 16, 17, 18, 21, 19, 20, 24, 28}, true);
-        Vi({10}, f.T), En({10, 23}, true), Vi({26}, true), En({26}, false), Vi({27}, false), En({27}, false);
-        Vi({22}, true), Vi({23}, !f.C), En({29}, true);
+        Vi({10}, f.T), En({10, 23}, true), Vi({26}, true), En({26}, false), Vi({27}, f.sky), En({27}, false);
+        Vi({22}, !f.src8), Vi({23}, !f.C), En({29}, true);
     }
     void Wait() {
         Id(1, false), Id(3, false), Id(5, false), Id(7, true), Id(9, false), Id(11, false);
@@ -183,9 +195,9 @@ public:
         En({4}, true), En({30}, f.M), En({31}, f.L), En({32}, f.I);
         Speed();
         En({9, 15, 11, 12, 16, 17, 18, 21, 19, 20}, true);
-        Vi({22}, true), En({22}, true);
+        Vi({22}, !f.src8), En({22}, true);
         Id(40, !f.rev);
-        En({25}, false), Vi({26}, true), En({26}, true), Vi({27}, false), En({27}, true);
+        En({25}, false), Vi({26}, true), En({26}, true), Vi({27}, f.sky), En({27}, true);
         En({29}, f.M || f.L || f.I);
         Tag();
     }
@@ -196,7 +208,7 @@ public:
     void StillMenu(bool frameEnabled, bool reverseEnabled) {
         Vi({1}, !f.S && f.R), En({1, 2}, true), Vi({2}, true), Vi({3}, false), En({3}, false), En({4}, true);
         En({8}, frameEnabled), En({7}, reverseEnabled);
-        En({9, 15, 16, 17, 18, 21, 19, 20}, true), Vi({22}, true), En({22}, true);
+        En({9, 15, 16, 17, 18, 21, 19, 20}, true), Vi({22}, !f.src8), En({22}, true);
     }
     void Pause() {
         if (!f.paused) {
@@ -288,6 +300,13 @@ struct Case {
     Routine routine;
 };
 
+// The camera's device and stream, which the routines read besides the abilities.
+struct Device {
+    const char* name;
+    bool narrowPanoramic; // a panoramic device whose stream comes from a narrow source
+    bool cloud;           // a cloud device, played through a session of its own
+};
+
 class ControllerMirrorTable : public PlaybackFixture {
 protected:
     QList<PlaybackMenuId> MenuItems() const override { return AllMenuItems(); }
@@ -302,7 +321,10 @@ protected:
         PlaybackFixture::TearDown();
     }
 
-    bool ReachState(const Case& test) {
+    bool ReachState(const Case& test, const Device& device) {
+        m_camera.device.iDeviceType = device.narrowPanoramic ? PlaybackDevice::Skyglint : 0;
+        m_camera.stream.iSourceCode = device.narrowPanoramic ? 8 : 0;
+        m_camera.device.iDeviceKind = device.cloud ? PlaybackDevice::Pelorix : 0;
         if (test.reach == Reach::Nothing) {
             return true;
         }
@@ -334,7 +356,10 @@ protected:
             return false;
         }
         if (test.reach == Reach::Fastest || test.reach == Reach::Slowest) {
-            ok = m_mirror->SetSpeedTo(test.reach == Reach::Fastest ? 4 : -4);
+            // A narrow source plays from normal speed up to 8 times.
+            const int top = device.narrowPanoramic ? 3 : Reelwright::CBasePlayback::kFastestSpeed;
+            const int bottom = device.narrowPanoramic ? 0 : Reelwright::CBasePlayback::kSlowestSpeed;
+            ok = m_mirror->SetSpeedTo(test.reach == Reach::Fastest ? top : bottom);
         }
         if (test.pause) {
             ok = ok && m_mirror->Pause(true);
@@ -350,8 +375,15 @@ protected:
         return ok;
     }
 
-    Flags Read(bool abilities, bool menu) const {
+    Flags Read(const Case& test, const Device& device, bool abilities, bool menu) const {
         Flags flags;
+        // The stream is known once files are bound; the Skyglint and cloud session flags once a playback
+        // was started forwards.
+        const bool started = test.reach == Reach::Forward || test.reach == Reach::Fastest ||
+                             test.reach == Reach::Slowest || test.reach == Reach::Stopped;
+        flags.src8 = device.narrowPanoramic && test.reach != Reach::Nothing;
+        flags.sky = device.narrowPanoramic && started;
+        flags.P = device.cloud && started;
         flags.R = flags.T = flags.X = flags.M = flags.L = flags.I = flags.C = abilities;
         flags.S = m_mirror->IsSync();
         flags.playing = m_mirror->IsPlaybacking();
@@ -376,10 +408,12 @@ protected:
         }
     }
 
+    void RunTable(const Device& device);
+
     QPointer<MirrorController> m_mirror;
 };
 
-TEST_F(ControllerMirrorTable, EveryRoutineSetsEveryIdAndItemAsItsRulesSay) {
+void ControllerMirrorTable::RunTable(const Device& device) {
     const std::vector<Case> cases = {
         {"no files", Reach::Nothing, false, false, Routine::Init},
         {"ready", Reach::Bound, false, false, Routine::Ready},
@@ -405,7 +439,8 @@ TEST_F(ControllerMirrorTable, EveryRoutineSetsEveryIdAndItemAsItsRulesSay) {
     for (const Case& test : cases) {
         for (const bool abilities : {false, true}) {
             for (const bool menu : {true, false}) {
-                SCOPED_TRACE(std::string(test.name) + (abilities ? ", abilities on" : ", abilities off") +
+                SCOPED_TRACE(std::string(device.name) + ", " + test.name +
+                             (abilities ? ", abilities on" : ", abilities off") +
                              (menu ? ", menu bound" : ", no menu"));
                 delete m_mirror.data();
                 m_mirror = new MirrorController(m_host, true);
@@ -413,7 +448,7 @@ TEST_F(ControllerMirrorTable, EveryRoutineSetsEveryIdAndItemAsItsRulesSay) {
                 if (menu) {
                     m_mirror->SetPlaybackMenu(m_menu);
                 }
-                ASSERT_TRUE(ReachState(test));
+                ASSERT_TRUE(ReachState(test, device));
                 CPlaybackAbility::AbilitySnapshot snapshot;
                 snapshot.bReversePlayback = snapshot.bTag = snapshot.bTranscoding = abilities;
                 snapshot.bMotionDetection = snapshot.bTraversingPlane = snapshot.bIntrusionDetection =
@@ -426,7 +461,7 @@ TEST_F(ControllerMirrorTable, EveryRoutineSetsEveryIdAndItemAsItsRulesSay) {
                         test.routine == Routine::SyncPause || test.routine == Routine::SyncOff;
                     m_mirror->SetSync(syncBefore);
                     Preset(preset);
-                    Flags flags = Read(abilities, menu);
+                    Flags flags = Read(test, device, abilities, menu);
                     if (test.routine == Routine::SyncOn || test.routine == Routine::SyncOff) {
                         flags.S = test.routine == Routine::SyncOn;
                     }
@@ -492,6 +527,19 @@ TEST_F(ControllerMirrorTable, EveryRoutineSetsEveryIdAndItemAsItsRulesSay) {
                 }
             }
         }
+    }
+}
+
+TEST_F(ControllerMirrorTable, EveryRoutineSetsEveryIdAndItemAsItsRulesSay) {
+    RunTable({"a plain device", false, false});
+}
+
+// A narrow source moves the speed range and hides recording, a panoramic device shows its view, and a
+// cloud session leaves the speed controls to its device.
+TEST_F(ControllerMirrorTable, ANarrowPanoramicSourceAndACloudSessionChangeTheirCells) {
+    RunTable({"a narrow panoramic source", true, false});
+    if (!HasFailure()) {
+        RunTable({"a cloud device", false, true});
     }
 }
 
