@@ -63,6 +63,42 @@ public:
     Reelpane::IFileRecorder* recorder = nullptr;
 };
 
+// Gives each text of the camera's two records its own value, so each reported field shows its source.
+void SetDistinctTexts(testsupport::TestCamera& camera) {
+    camera.camera.szDeviceID = "camera-first";
+    camera.camera.szCameraID = "camera-second";
+    camera.camera.szCameraGUID = "camera-third";
+    camera.camera.szDisplayName = "Gate 1";
+    camera.device.szDeviceID = "device-first";
+    camera.device.iDeviceCategory = 9;
+}
+
+// The one report and the one operation log of a picture saved at `path` between `before` and `after`, of a
+// camera with SetDistinctTexts.
+void ExpectReportedAndLogged(const PictureRecorder& recorder, int logType, const std::string& path,
+                             std::int64_t before, std::int64_t after) {
+    ASSERT_EQ(recorder.reports.size(), 1U);
+    const PictureRecorder::Report& report = recorder.reports[0];
+    EXPECT_EQ(report.cameraGuid, "camera-third");
+    EXPECT_EQ(report.cameraText, "camera-first");
+    EXPECT_EQ(report.fileName, QFileInfo(QString::fromStdString(path)).fileName().toStdString());
+    EXPECT_EQ(report.path, path);
+    EXPECT_GE(report.now, before);
+    EXPECT_LE(report.now, after);
+    const auto logs = Glassmoor::CLocalLogManager::GetEntries();
+    ASSERT_EQ(logs.size(), 1U);
+    EXPECT_EQ(logs[0].iType, logType);
+    EXPECT_EQ(logs[0].szDeviceID, "device-first");
+    EXPECT_EQ(logs[0].iDeviceCategory, 9);
+    EXPECT_EQ(logs[0].szCameraID, "camera-second");
+    EXPECT_EQ(logs[0].szCameraName, "Gate 1");
+    EXPECT_EQ(logs[0].iElementType, 0);
+    EXPECT_EQ(logs[0].szCameraGUID, "camera-third");
+    EXPECT_EQ(logs[0].szFirstText, "");
+    EXPECT_EQ(logs[0].szSecondText, "listed-as-" + report.fileName);
+    EXPECT_EQ(logs[0].szThirdText, "");
+}
+
 class CaptureDialog : public testing::Test {
 protected:
     void SetUp() override {
@@ -217,13 +253,7 @@ TEST_F(CaptureDialog, BuildsItsFormAsLaidOut) {
 TEST_F(CaptureDialog, ReportsAndLogsTheRenamedPictureWithEveryField) {
     PictureRecorder recorder;
     m_saved.recorder = &recorder;
-    // Each text of the two records differs, so each field shows where it came from.
-    m_camera.camera.szDeviceID = "camera-first";
-    m_camera.camera.szCameraID = "camera-second";
-    m_camera.camera.szCameraGUID = "camera-third";
-    m_camera.camera.szDisplayName = "Gate 1";
-    m_camera.device.szDeviceID = "device-first";
-    m_camera.device.iDeviceCategory = 9;
+    SetDistinctTexts(m_camera);
     Vistrel::CBasePreview preview;
     struct Case {
         const char* name;
@@ -252,27 +282,7 @@ TEST_F(CaptureDialog, ReportsAndLogsTheRenamedPictureWithEveryField) {
                   test.preview == nullptr && test.playback != nullptr ? renamed : std::string());
         EXPECT_TRUE(HasNotice(QString::fromStdString(renamed))) << NoticeTexts().join('\n').toStdString();
 
-        ASSERT_EQ(recorder.reports.size(), 1U);
-        const PictureRecorder::Report& report = recorder.reports[0];
-        EXPECT_EQ(report.cameraGuid, "camera-third");
-        EXPECT_EQ(report.cameraText, "camera-first");
-        EXPECT_EQ(report.fileName, "front.jpg");
-        EXPECT_EQ(report.path, renamed);
-        EXPECT_GE(report.now, before);
-        EXPECT_LE(report.now, after);
-
-        const auto logs = Glassmoor::CLocalLogManager::GetEntries();
-        ASSERT_EQ(logs.size(), 1U);
-        EXPECT_EQ(logs[0].iType, test.logType);
-        EXPECT_EQ(logs[0].szDeviceID, "device-first");
-        EXPECT_EQ(logs[0].iDeviceCategory, 9);
-        EXPECT_EQ(logs[0].szCameraID, "camera-second");
-        EXPECT_EQ(logs[0].szCameraName, "Gate 1");
-        EXPECT_EQ(logs[0].iElementType, 0);
-        EXPECT_EQ(logs[0].szCameraGUID, "camera-third");
-        EXPECT_EQ(logs[0].szFirstText, "");
-        EXPECT_EQ(logs[0].szSecondText, "listed-as-front.jpg");
-        EXPECT_EQ(logs[0].szThirdText, "");
+        ExpectReportedAndLogged(recorder, test.logType, renamed, before, after);
         ASSERT_TRUE(QFile::rename(QString::fromStdString(renamed), m_path));
         CloseNotices();
     }
@@ -371,11 +381,7 @@ TEST_F(ControllerCapture, ReportsAndLogsASnapshotWithEveryField) {
     SavedFiles saved;
     saved.recorder = &recorder;
     Reelpane::PlaybackServiceRegistry::Instance().SetSavedFileService(&saved);
-    m_camera.camera.szDeviceID = "camera-first";
-    m_camera.camera.szCameraID = "camera-second";
-    m_camera.camera.szCameraGUID = "camera-third";
-    m_camera.device.szDeviceID = "device-first";
-    m_camera.device.iDeviceCategory = 9;
+    SetDistinctTexts(m_camera);
     ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
     QSignalSpy started(m_controller, &Reelpane::CBaseCameraPlaybackController::SignalPlaybackStarted);
     ASSERT_TRUE(m_controller->StartPlayback(-1, true));
@@ -387,26 +393,7 @@ TEST_F(ControllerCapture, ReportsAndLogsASnapshotWithEveryField) {
     const std::int64_t after = QDateTime::currentSecsSinceEpoch();
     const std::string path = m_controller->GetLastSnapshotPath();
     EXPECT_TRUE(NoticeTexts().isEmpty()) << "a snapshot without notice shows nothing";
-    ASSERT_EQ(recorder.reports.size(), 1U);
-    const PictureRecorder::Report& report = recorder.reports[0];
-    EXPECT_EQ(report.cameraGuid, "camera-third");
-    EXPECT_EQ(report.cameraText, "camera-first");
-    EXPECT_EQ(report.fileName, QFileInfo(QString::fromStdString(path)).fileName().toStdString());
-    EXPECT_EQ(report.path, path);
-    EXPECT_GE(report.now, before);
-    EXPECT_LE(report.now, after);
-    const auto logs = Glassmoor::CLocalLogManager::GetEntries();
-    ASSERT_EQ(logs.size(), 1U);
-    EXPECT_EQ(logs[0].iType, 806);
-    EXPECT_EQ(logs[0].szDeviceID, "device-first");
-    EXPECT_EQ(logs[0].iDeviceCategory, 9);
-    EXPECT_EQ(logs[0].szCameraID, "camera-second");
-    EXPECT_EQ(logs[0].szCameraName, "Gate 1");
-    EXPECT_EQ(logs[0].iElementType, 0);
-    EXPECT_EQ(logs[0].szCameraGUID, "camera-third");
-    EXPECT_EQ(logs[0].szFirstText, "");
-    EXPECT_EQ(logs[0].szSecondText, "listed-as-" + report.fileName);
-    EXPECT_EQ(logs[0].szThirdText, "");
+    ExpectReportedAndLogged(recorder, 806, path, before, after);
 
     ASSERT_TRUE(m_controller->CapturePicture(true, nullptr));
     EXPECT_TRUE(HasNotice(QString::fromStdString(m_controller->GetLastSnapshotPath())))

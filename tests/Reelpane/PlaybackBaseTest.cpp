@@ -28,6 +28,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -203,6 +204,17 @@ protected:
         Gauntry::ClearAbilityAnswers();
         dravik::RemoveDVRConfigs();
     }
+    // Login 11 answers that its channel 1 is a fisheye; with a mount byte, its configuration reads too.
+    static void AnswerFisheye(std::optional<unsigned char> mountByte) {
+        Gauntry::FishEyeAbility fisheye;
+        fisheye.bFishEye = true;
+        Gauntry::FishEyeAbility::SetAnswer(11, 1, fisheye);
+        if (mountByte) {
+            std::vector<unsigned char> block(68, 0);
+            block[5] = *mountByte;
+            dravik::SetDVRConfig(11, 3211, 1, block);
+        }
+    }
     testsupport::TestCamera m_camera;
     Ability m_ability;
 };
@@ -234,12 +246,7 @@ TEST_F(PlaybackAbilityTest, ReadsWhatTheDeviceAnswersForBothLogins) {
     Gauntry::ChannelInputAbility input;
     input.vecInput = {"Alarm", "POS"};
     Gauntry::ChannelInputAbility::SetAnswer(11, 1, input);
-    Gauntry::FishEyeAbility fisheye;
-    fisheye.bFishEye = true;
-    Gauntry::FishEyeAbility::SetAnswer(11, 1, fisheye);
-    std::vector<unsigned char> block(68, 0);
-    block[5] = 1;
-    dravik::SetDVRConfig(11, 3211, 1, block);
+    AnswerFisheye(1);
     m_camera.secondLogin = 12;
     m_ability.InitCameraAbility(&m_camera, nullptr);
     EXPECT_TRUE(m_ability.IsSupportTag());
@@ -255,8 +262,7 @@ TEST_F(PlaybackAbilityTest, ReadsWhatTheDeviceAnswersForBothLogins) {
     EXPECT_TRUE(m_ability.IsFisheye());
     EXPECT_EQ(m_ability.GetFisheyeMountType(), 2);
 
-    block[5] = 7;
-    dravik::SetDVRConfig(11, 3211, 1, block);
+    AnswerFisheye(7);
     m_ability.InitCameraAbility(&m_camera, nullptr);
     EXPECT_TRUE(m_ability.IsFisheye());
     EXPECT_EQ(m_ability.GetFisheyeMountType(), -1);
@@ -299,6 +305,11 @@ TEST_F(PlaybackAbilityTest, EachFlagComesFromItsOwnAnswer) {
         set(ability);
         Gauntry::RecordAbility::SetAnswer(login, ability);
     };
+    const auto inputs = [](std::vector<std::string> kinds) {
+        Gauntry::ChannelInputAbility input;
+        input.vecInput = std::move(kinds);
+        Gauntry::ChannelInputAbility::SetAnswer(11, 1, input);
+    };
     struct Case {
         const char* name;
         Answer answer;
@@ -331,32 +342,19 @@ TEST_F(PlaybackAbilityTest, EachFlagComesFromItsOwnAnswer) {
          [&](auto&) { record(11, [](auto& a) { a.vecResolution.resize(1); }); },
          {"reverse", "resolutions"}},
         {"a POS input",
-         [](auto&) {
-             Gauntry::ChannelInputAbility input;
-             input.vecInput = {"Alarm", "POS"};
-             Gauntry::ChannelInputAbility::SetAnswer(11, 1, input);
+         [&](auto&) {
+             inputs({"Alarm", "POS"});
          },
          {"reverse", "pos"}},
         {"inputs without POS",
-         [](auto&) {
-             Gauntry::ChannelInputAbility input;
-             input.vecInput = {"Alarm", "POSX"};
-             Gauntry::ChannelInputAbility::SetAnswer(11, 1, input);
+         [&](auto&) {
+             inputs({"Alarm", "POSX"});
          },
          {"reverse"}},
         {"a listed device type",
          [](auto& camera) { camera.device.iDeviceType = 2020; },
          {"reverse", "listed"}},
-        {"a fisheye mounted on the wall",
-         [](auto&) {
-             Gauntry::FishEyeAbility fisheye;
-             fisheye.bFishEye = true;
-             Gauntry::FishEyeAbility::SetAnswer(11, 1, fisheye);
-             std::vector<unsigned char> block(68, 0);
-             block[5] = 2;
-             dravik::SetDVRConfig(11, 3211, 1, block);
-         },
-         {"reverse", "fisheye", "mounted"}},
+        {"a fisheye mounted on the wall", [](auto&) { AnswerFisheye(2); }, {"reverse", "fisheye", "mounted"}},
         {"the second login alone adds to the either-login flags",
          [&](auto& camera) {
              camera.firstLogin = -1;
@@ -392,12 +390,7 @@ TEST_F(PlaybackAbilityTest, EachFlagComesFromItsOwnAnswer) {
     // A fisheye's mount byte and the mount code.
     for (const auto& [mountByte, mountCode] :
          std::vector<std::pair<unsigned char, int>>{{0, 3}, {1, 2}, {2, 1}, {3, -1}, {7, -1}, {255, -1}}) {
-        Gauntry::FishEyeAbility fisheye;
-        fisheye.bFishEye = true;
-        Gauntry::FishEyeAbility::SetAnswer(11, 1, fisheye);
-        std::vector<unsigned char> block(68, 0);
-        block[5] = mountByte;
-        dravik::SetDVRConfig(11, 3211, 1, block);
+        AnswerFisheye(mountByte);
         m_ability.InitCameraAbility(&m_camera, nullptr);
         EXPECT_TRUE(m_ability.IsFisheye()) << int{mountByte};
         EXPECT_EQ(m_ability.GetFisheyeMountType(), mountCode) << int{mountByte};
@@ -405,9 +398,7 @@ TEST_F(PlaybackAbilityTest, EachFlagComesFromItsOwnAnswer) {
 }
 
 TEST_F(PlaybackAbilityTest, AFailedConfigurationReadIsLoggedAndShown) {
-    Gauntry::FishEyeAbility fisheye;
-    fisheye.bFishEye = true;
-    Gauntry::FishEyeAbility::SetAnswer(11, 1, fisheye);
+    AnswerFisheye(std::nullopt);
     m_camera.camera.szDisplayName = "Gate 1";
     QWidget window;
     const testsupport::LogCapture log;
