@@ -146,8 +146,10 @@ public:
         Vi({1}, f.R), En({1}, false), Vi({2}, true), En({2}, false), Vi({14}, f.X), En({14, 23}, false);
         Vi({10}, true), En({10}, false), Vi({26}, true), En({26}, false), Vi({27}, f.sky), En({27}, false);
         Vi({22}, !f.src8), Vi({23}, !f.C), En({29}, false);
+        ++initSignals, ++changedSignals;
     }
     void Ready() {
+        ++readySignals, ++changedSignals;
         Id(1, true), Id(2, !f.S && f.R), Id(3, true), Id(4, true), Id(6, false), Id(8, true);
         Id(10, !f.S), Id(12, false), Id(16, !(f.S || f.C)), Id(18, !(f.S || f.C));
         Id(19, false), Id(20, f.M), Id(25, false), Id(26, f.L), Id(30, false), Id(31, f.I);
@@ -173,6 +175,7 @@ public:
         if (!f.playing) {
             return;
         }
+        speeds.push_back(f.speed);
         const bool S = f.S;
         if (!S) {
             Id(1, f.seq), Id(3, !f.seq || f.conv), Id(9, f.seq), Id(11, f.rev);
@@ -238,6 +241,7 @@ public:
         Vi({1, 2, 3}, false), En({4}, true), Vi({14}, false);
     }
     void SyncOn() {
+        ++changedSignals;
         Id(2, false), Id(4, !f.playing), Id(6, false), Id(12, false), Id(10, false);
         if (!f.menu) {
             return;
@@ -247,6 +251,7 @@ public:
         En({26, 27}, false);
     }
     void SyncOff() {
+        ++changedSignals;
         if (f.frame) {
             Frame();
         } else if (f.paused) {
@@ -268,6 +273,11 @@ public:
     }
 
     Flags f;
+    // The signals that the routines end with, and the speed levels that they report.
+    int initSignals = 0;
+    int readySignals = 0;
+    int changedSignals = 0;
+    std::vector<int> speeds;
     std::map<unsigned int, bool> ids;
     std::array<bool, kItems + 1> E{};
     std::array<bool, kItems + 1> V{};
@@ -466,6 +476,10 @@ void ControllerMirrorTable::RunTable(const Device& device) {
                         flags.S = test.routine == Routine::SyncOn;
                     }
                     Model expected(preset, flags);
+                    QSignalSpy init(m_mirror, &CBaseCameraPlaybackController::SignalInitPlayState);
+                    QSignalSpy ready(m_mirror, &CBaseCameraPlaybackController::SignalReadyPlayState);
+                    QSignalSpy changed(m_mirror, &CBaseCameraPlaybackController::SignalPlayStateChanged);
+                    QSignalSpy speed(m_mirror, &CBaseCameraPlaybackController::SignalPlaySpeedChanged);
                     switch (test.routine) {
                     case Routine::Init:
                         m_mirror->SetInitPlayState();
@@ -508,6 +522,14 @@ void ControllerMirrorTable::RunTable(const Device& device) {
                         expected.SyncOff();
                         break;
                     }
+                    EXPECT_EQ(init.size(), expected.initSignals);
+                    EXPECT_EQ(ready.size(), expected.readySignals);
+                    EXPECT_EQ(changed.size(), expected.changedSignals);
+                    std::vector<int> speeds;
+                    for (const QList<QVariant>& arguments : speed) {
+                        speeds.push_back(arguments.at(0).toInt());
+                    }
+                    EXPECT_EQ(speeds, expected.speeds);
                     for (const unsigned int id : kIds) {
                         EXPECT_EQ(m_mirror->GetMappedValue(id).toBool(), expected.ids[id]) << "id " << id;
                     }
