@@ -701,6 +701,9 @@ TEST(ThermometricData, ReadsNothingBeyondWhatWasDelivered) {
     EXPECT_TRUE(data.GetRuleTemperature(0).bInvalid);
     EXPECT_TRUE(data.GetRuleTemperature(-1).bInvalid);
     EXPECT_TRUE(data.GetRuleTemperature(1000).bInvalid);
+    // An index whose rule would lie beyond the range of offsets.
+    EXPECT_TRUE(data.GetRuleTemperature(std::numeric_limits<int>::max()).bInvalid);
+    EXPECT_TRUE(data.GetRuleTemperature(std::numeric_limits<int>::min()).bInvalid);
     data.OnThermometricData(block.Data(), 0);
     EXPECT_TRUE(data.GetRuleTemperature(0).bInvalid);
 
