@@ -8,8 +8,9 @@
 #include <map>
 
 // The state mirror whole: every refresh routine in every engine state it serves, with the abilities all
-// on and all off, with and without a bound menu, starting from every value false and from every value
-// true. The expected values are the routines' rules written out on their own, not taken from the code.
+// on, all off and in sets that tell each ability from every other, with and without a bound menu, starting
+// from every value false and from every value true. The expected values are the routines' rules written out
+// on their own, not taken from the code.
 
 namespace reelpanetest {
 
@@ -310,6 +311,24 @@ struct Case {
     Routine routine;
 };
 
+// The abilities that a case gives the controller, one bit each.
+enum Ability : unsigned {
+    AbilityR = 1U << 0, // reverse playback
+    AbilityT = 1U << 1, // tags
+    AbilityX = 1U << 2, // transcoding
+    AbilityM = 1U << 3, // motion detection
+    AbilityL = 1U << 4, // traversing plane
+    AbilityI = 1U << 5, // intrusion
+    AbilityC = 1U << 6, // a cloud device
+};
+constexpr unsigned kNoAbility = 0;
+constexpr unsigned kEveryAbility = 0x7F;
+// Numbering the abilities 1 to 7 in the order above, each set holds those whose number has one bit: no
+// two abilities are in the same sets, so an item that follows the wrong ability differs in one of them.
+constexpr std::array<unsigned, 3> kTellingAbilities = {AbilityR | AbilityX | AbilityL | AbilityC,
+                                                       AbilityT | AbilityX | AbilityI | AbilityC,
+                                                       AbilityM | AbilityL | AbilityI | AbilityC};
+
 // The camera's device and stream, which the routines read besides the abilities.
 struct Device {
     const char* name;
@@ -385,7 +404,7 @@ protected:
         return ok;
     }
 
-    Flags Read(const Case& test, const Device& device, bool abilities, bool menu) const {
+    Flags Read(const Case& test, const Device& device, unsigned abilities, bool menu) const {
         Flags flags;
         // The stream is known once files are bound; the Skyglint and cloud session flags once a playback
         // was started forwards.
@@ -394,7 +413,13 @@ protected:
         flags.src8 = device.narrowPanoramic && test.reach != Reach::Nothing;
         flags.sky = device.narrowPanoramic && started;
         flags.P = device.cloud && started;
-        flags.R = flags.T = flags.X = flags.M = flags.L = flags.I = flags.C = abilities;
+        flags.R = (abilities & AbilityR) != 0;
+        flags.T = (abilities & AbilityT) != 0;
+        flags.X = (abilities & AbilityX) != 0;
+        flags.M = (abilities & AbilityM) != 0;
+        flags.L = (abilities & AbilityL) != 0;
+        flags.I = (abilities & AbilityI) != 0;
+        flags.C = (abilities & AbilityC) != 0;
         flags.S = m_mirror->IsSync();
         flags.playing = m_mirror->IsPlaybacking();
         flags.rev = m_mirror->IsReversePlaybacking();
@@ -418,12 +443,12 @@ protected:
         }
     }
 
-    void RunTable(const Device& device);
+    void RunTable(const Device& device, const std::vector<unsigned>& abilitySets);
 
     QPointer<MirrorController> m_mirror;
 };
 
-void ControllerMirrorTable::RunTable(const Device& device) {
+void ControllerMirrorTable::RunTable(const Device& device, const std::vector<unsigned>& abilitySets) {
     const std::vector<Case> cases = {
         {"no files", Reach::Nothing, false, false, Routine::Init},
         {"ready", Reach::Bound, false, false, Routine::Ready},
@@ -447,10 +472,10 @@ void ControllerMirrorTable::RunTable(const Device& device) {
         {"sync off without files", Reach::Nothing, false, false, Routine::SyncOff},
     };
     for (const Case& test : cases) {
-        for (const bool abilities : {false, true}) {
+        for (const unsigned abilities : abilitySets) {
             for (const bool menu : {true, false}) {
-                SCOPED_TRACE(std::string(device.name) + ", " + test.name +
-                             (abilities ? ", abilities on" : ", abilities off") +
+                SCOPED_TRACE(std::string(device.name) + ", " + test.name + ", abilities 0x" +
+                             QString::number(abilities, 16).toStdString() +
                              (menu ? ", menu bound" : ", no menu"));
                 delete m_mirror.data();
                 m_mirror = new MirrorController(m_host, true);
@@ -460,11 +485,14 @@ void ControllerMirrorTable::RunTable(const Device& device) {
                 }
                 ASSERT_TRUE(ReachState(test, device));
                 CPlaybackAbility::AbilitySnapshot snapshot;
-                snapshot.bReversePlayback = snapshot.bTag = snapshot.bTranscoding = abilities;
-                snapshot.bMotionDetection = snapshot.bTraversingPlane = snapshot.bIntrusionDetection =
-                    abilities;
+                snapshot.bReversePlayback = (abilities & AbilityR) != 0;
+                snapshot.bTag = (abilities & AbilityT) != 0;
+                snapshot.bTranscoding = (abilities & AbilityX) != 0;
+                snapshot.bMotionDetection = (abilities & AbilityM) != 0;
+                snapshot.bTraversingPlane = (abilities & AbilityL) != 0;
+                snapshot.bIntrusionDetection = (abilities & AbilityI) != 0;
                 m_mirror->SetAbilitySnapshot(snapshot);
-                m_mirror->SetPelorixDevice(abilities);
+                m_mirror->SetPelorixDevice((abilities & AbilityC) != 0);
                 for (const bool preset : {false, true}) {
                     SCOPED_TRACE(preset ? "from all true" : "from all false");
                     const bool syncBefore =
@@ -553,15 +581,17 @@ void ControllerMirrorTable::RunTable(const Device& device) {
 }
 
 TEST_F(ControllerMirrorTable, EveryRoutineSetsEveryIdAndItemAsItsRulesSay) {
-    RunTable({"a plain device", false, false});
+    std::vector<unsigned> abilitySets = {kNoAbility, kEveryAbility};
+    abilitySets.insert(abilitySets.end(), kTellingAbilities.begin(), kTellingAbilities.end());
+    RunTable({"a plain device", false, false}, abilitySets);
 }
 
 // A narrow source moves the speed range and hides recording, a panoramic device shows its view, and a
 // cloud session leaves the speed controls to its device.
 TEST_F(ControllerMirrorTable, ANarrowPanoramicSourceAndACloudSessionChangeTheirCells) {
-    RunTable({"a narrow panoramic source", true, false});
+    RunTable({"a narrow panoramic source", true, false}, {kNoAbility, kEveryAbility});
     if (!HasFailure()) {
-        RunTable({"a cloud device", false, true});
+        RunTable({"a cloud device", false, true}, {kNoAbility, kEveryAbility});
     }
 }
 
