@@ -1,3 +1,4 @@
+#include "Gauntry/PlaybackAbilities.h"
 #include "Glassmoor/PermissionManager.h"
 #include "Glassmoor/SystemStatusMonitor.h"
 #include "PlaybackFixture.h"
@@ -30,6 +31,7 @@ protected:
     }
 
     void TearDown() override {
+        Gauntry::ClearAbilityAnswers();
         Reelpane::PlaybackServiceRegistry::Instance().SetElementService(nullptr);
         Glassmoor::CPermissionManager::Get()->GrantAll();
         PlaybackFixture::TearDown();
@@ -78,6 +80,19 @@ TEST_F(ControllerOperations, TheStartRecordCarriesStreamKindSyncPanoramaAndCloud
     EXPECT_TRUE(Param().bSkyglint);
     EXPECT_EQ(Param().bySkyglintEye, m_camera.channel.bySkyglintEye);
     EXPECT_EQ(m_controller->GetPlayback()->GetPelorixSession(), "session-7");
+    m_controller->StopPlayback();
+
+    // Another device's camera plays as panoramic when its channel says it is one.
+    m_camera.device.iDeviceType = 0;
+    m_camera.device.iDeviceKind = 0;
+    m_camera.firstLogin = 11;
+    Gauntry::ChannelInfoAbility panoramic;
+    panoramic.bSkyglint = true;
+    Gauntry::ChannelInfoAbility::SetAnswer(11, m_camera.channelNo, panoramic);
+    m_controller->SetSync(false);
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 8));
+    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
+    EXPECT_TRUE(Param().bSkyglint);
     m_controller->StopPlayback();
 
     // Backwards, the record is never synchronous and carries the caller's flag.

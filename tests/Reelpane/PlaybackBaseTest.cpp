@@ -577,6 +577,27 @@ TEST(PlaybackAbilityManagerTest, KeepsEachReversePlaybackOnce) {
     EXPECT_FALSE(manager->HasPlayback());
 }
 
+TEST_F(PlaybackAbilityTest, APanoramicChannelIsWhatItsFirstLoginAnswersForItsChannel) {
+    EXPECT_FALSE(CPlaybackAbilityManager::IsSkyglintChannel(nullptr));
+    EXPECT_FALSE(CPlaybackAbilityManager::IsSkyglintChannel(&m_camera)) << "no answer";
+    struct Case {
+        long login;
+        int channel;
+        bool skyglint;
+        bool expected;
+    };
+    for (const Case& test : {Case{11, 1, true, true}, Case{11, 1, false, false}, Case{12, 1, true, false},
+                             Case{11, 2, true, false}}) {
+        Gauntry::ClearAbilityAnswers();
+        Gauntry::ChannelInfoAbility answer;
+        answer.bSkyglint = test.skyglint;
+        Gauntry::ChannelInfoAbility::SetAnswer(test.login, test.channel, answer);
+        m_camera.secondLogin = 12;
+        EXPECT_EQ(CPlaybackAbilityManager::IsSkyglintChannel(&m_camera), test.expected)
+            << test.login << " " << test.channel << " " << test.skyglint;
+    }
+}
+
 // A rule block as a thermal camera delivers it.
 class RuleBlock {
 public:
