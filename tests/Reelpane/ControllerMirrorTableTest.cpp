@@ -8,8 +8,9 @@
 #include <map>
 
 // The state mirror whole: every refresh routine in every engine state it serves, with the abilities all
-// on and all off, with and without a bound menu, starting from every value false and from every value
-// true. The expected values are the routines' rules written out on their own, not taken from the code.
+// on, all off and in sets that tell each ability from every other, with and without a bound menu, starting
+// from every value false and from every value true. The expected values are the routines' rules written out
+// on their own, not taken from the code.
 
 namespace reelpanetest {
 
@@ -42,6 +43,9 @@ struct Flags {
     bool enabled = false;
     int speed = 0;
     bool menu = true;
+    bool src8 = false; // the stream's source is a narrow one
+    bool sky = false;  // the Skyglint flag of the start
+    bool P = false;    // the cloud session flag
 };
 
 // The mirror and the menu as the rules leave them.
@@ -91,14 +95,23 @@ public:
             En({5, 6}, false);
             return;
         }
-        Id(13, true);
-        if (f.speed == 4) {
+        // A cloud session leaves the speed controls that would be usable as they were.
+        if (!f.P) {
+            Id(13, true);
+        }
+        const int top = f.src8 ? 3 : 4;
+        const int bottom = f.src8 ? 0 : -4;
+        if (f.speed == top) {
             Id(15, false), En({5}, false);
-            Id(17, true), En({6}, true);
-        } else if (f.speed == -4) {
-            Id(15, true), En({5}, true);
+            if (!f.P) {
+                Id(17, true), En({6}, true);
+            }
+        } else if (f.speed == bottom) {
+            if (!f.P) {
+                Id(15, true), En({5}, true);
+            }
             Id(17, false), En({6}, false);
-        } else {
+        } else if (!f.P) {
             Id(15, true), Id(17, true);
             En({5, 6}, true);
         }
@@ -132,10 +145,12 @@ public:
         Stop();
         Id(1, false), Id(2, !f.S && f.R), Id(3, false), Id(4, true);
         Vi({1}, f.R), En({1}, false), Vi({2}, true), En({2}, false), Vi({14}, f.X), En({14, 23}, false);
-        Vi({10}, true), En({10}, false), Vi({26}, true), En({26}, false), Vi({27}, false), En({27}, false);
-        Vi({22}, true), Vi({23}, !f.C), En({29}, false);
+        Vi({10}, true), En({10}, false), Vi({26}, true), En({26}, false), Vi({27}, f.sky), En({27}, false);
+        Vi({22}, !f.src8), Vi({23}, !f.C), En({29}, false);
+        ++initSignals, ++changedSignals;
     }
     void Ready() {
+        ++readySignals, ++changedSignals;
         Id(1, true), Id(2, !f.S && f.R), Id(3, true), Id(4, true), Id(6, false), Id(8, true);
         Id(10, !f.S), Id(12, false), Id(16, !(f.S || f.C)), Id(18, !(f.S || f.C));
         Id(19, false), Id(20, f.M), Id(25, false), Id(26, f.L), Id(30, false), Id(31, f.I);
@@ -148,8 +163,8 @@ public:
         Vi({30}, f.M), Vi({31}, f.L), Vi({32}, f.I), En({30, 31, 32}, false);
         Vi({14}, f.X), En({14}, true);
         Vi({9, 15, 16, 17, 18, 21, 19, 20, 24, 28}, true);
-        Vi({10}, f.T), En({10, 23}, true), Vi({26}, true), En({26}, false), Vi({27}, false), En({27}, false);
-        Vi({22}, true), Vi({23}, !f.C), En({29}, true);
+        Vi({10}, f.T), En({10, 23}, true), Vi({26}, true), En({26}, false), Vi({27}, f.sky), En({27}, false);
+        Vi({22}, !f.src8), Vi({23}, !f.C), En({29}, true);
     }
     void Wait() {
         Id(1, false), Id(3, false), Id(5, false), Id(7, true), Id(9, false), Id(11, false);
@@ -161,6 +176,7 @@ public:
         if (!f.playing) {
             return;
         }
+        speeds.push_back(f.speed);
         const bool S = f.S;
         if (!S) {
             Id(1, f.seq), Id(3, !f.seq || f.conv), Id(9, f.seq), Id(11, f.rev);
@@ -183,9 +199,9 @@ public:
         En({4}, true), En({30}, f.M), En({31}, f.L), En({32}, f.I);
         Speed();
         En({9, 15, 11, 12, 16, 17, 18, 21, 19, 20}, true);
-        Vi({22}, true), En({22}, true);
+        Vi({22}, !f.src8), En({22}, true);
         Id(40, !f.rev);
-        En({25}, false), Vi({26}, true), En({26}, true), Vi({27}, false), En({27}, true);
+        En({25}, false), Vi({26}, true), En({26}, true), Vi({27}, f.sky), En({27}, true);
         En({29}, f.M || f.L || f.I);
         Tag();
     }
@@ -196,7 +212,7 @@ public:
     void StillMenu(bool frameEnabled, bool reverseEnabled) {
         Vi({1}, !f.S && f.R), En({1, 2}, true), Vi({2}, true), Vi({3}, false), En({3}, false), En({4}, true);
         En({8}, frameEnabled), En({7}, reverseEnabled);
-        En({9, 15, 16, 17, 18, 21, 19, 20}, true), Vi({22}, true), En({22}, true);
+        En({9, 15, 16, 17, 18, 21, 19, 20}, true), Vi({22}, !f.src8), En({22}, true);
     }
     void Pause() {
         if (!f.paused) {
@@ -226,6 +242,7 @@ public:
         Vi({1, 2, 3}, false), En({4}, true), Vi({14}, false);
     }
     void SyncOn() {
+        ++changedSignals;
         Id(2, false), Id(4, !f.playing), Id(6, false), Id(12, false), Id(10, false);
         if (!f.menu) {
             return;
@@ -235,6 +252,7 @@ public:
         En({26, 27}, false);
     }
     void SyncOff() {
+        ++changedSignals;
         if (f.frame) {
             Frame();
         } else if (f.paused) {
@@ -256,6 +274,11 @@ public:
     }
 
     Flags f;
+    // The signals that the routines end with, and the speed levels that they report.
+    int initSignals = 0;
+    int readySignals = 0;
+    int changedSignals = 0;
+    std::vector<int> speeds;
     std::map<unsigned int, bool> ids;
     std::array<bool, kItems + 1> E{};
     std::array<bool, kItems + 1> V{};
@@ -288,6 +311,31 @@ struct Case {
     Routine routine;
 };
 
+// The abilities that a case gives the controller, one bit each.
+enum Ability : unsigned {
+    AbilityR = 1U << 0, // reverse playback
+    AbilityT = 1U << 1, // tags
+    AbilityX = 1U << 2, // transcoding
+    AbilityM = 1U << 3, // motion detection
+    AbilityL = 1U << 4, // traversing plane
+    AbilityI = 1U << 5, // intrusion
+    AbilityC = 1U << 6, // a cloud device
+};
+constexpr unsigned kNoAbility = 0;
+constexpr unsigned kEveryAbility = 0x7F;
+// Numbering the abilities 1 to 7 in the order above, each set holds those whose number has one bit: no
+// two abilities are in the same sets, so an item that follows the wrong ability differs in one of them.
+constexpr std::array<unsigned, 3> kTellingAbilities = {AbilityR | AbilityX | AbilityL | AbilityC,
+                                                       AbilityT | AbilityX | AbilityI | AbilityC,
+                                                       AbilityM | AbilityL | AbilityI | AbilityC};
+
+// The camera's device and stream, which the routines read besides the abilities.
+struct Device {
+    const char* name;
+    bool narrowPanoramic; // a panoramic device whose stream comes from a narrow source
+    bool cloud;           // a cloud device, played through a session of its own
+};
+
 class ControllerMirrorTable : public PlaybackFixture {
 protected:
     QList<PlaybackMenuId> MenuItems() const override { return AllMenuItems(); }
@@ -302,7 +350,10 @@ protected:
         PlaybackFixture::TearDown();
     }
 
-    bool ReachState(const Case& test) {
+    bool ReachState(const Case& test, const Device& device) {
+        m_camera.device.iDeviceType = device.narrowPanoramic ? PlaybackDevice::Skyglint : 0;
+        m_camera.stream.iSourceCode = device.narrowPanoramic ? 8 : 0;
+        m_camera.device.iDeviceKind = device.cloud ? PlaybackDevice::Pelorix : 0;
         if (test.reach == Reach::Nothing) {
             return true;
         }
@@ -334,7 +385,10 @@ protected:
             return false;
         }
         if (test.reach == Reach::Fastest || test.reach == Reach::Slowest) {
-            ok = m_mirror->SetSpeedTo(test.reach == Reach::Fastest ? 4 : -4);
+            // A narrow source plays from normal speed up to 8 times.
+            const int top = device.narrowPanoramic ? 3 : Reelwright::CBasePlayback::kFastestSpeed;
+            const int bottom = device.narrowPanoramic ? 0 : Reelwright::CBasePlayback::kSlowestSpeed;
+            ok = m_mirror->SetSpeedTo(test.reach == Reach::Fastest ? top : bottom);
         }
         if (test.pause) {
             ok = ok && m_mirror->Pause(true);
@@ -350,9 +404,22 @@ protected:
         return ok;
     }
 
-    Flags Read(bool abilities, bool menu) const {
+    Flags Read(const Case& test, const Device& device, unsigned abilities, bool menu) const {
         Flags flags;
-        flags.R = flags.T = flags.X = flags.M = flags.L = flags.I = flags.C = abilities;
+        // The stream is known once files are bound; the Skyglint and cloud session flags once a playback
+        // was started forwards.
+        const bool started = test.reach == Reach::Forward || test.reach == Reach::Fastest ||
+                             test.reach == Reach::Slowest || test.reach == Reach::Stopped;
+        flags.src8 = device.narrowPanoramic && test.reach != Reach::Nothing;
+        flags.sky = device.narrowPanoramic && started;
+        flags.P = device.cloud && started;
+        flags.R = (abilities & AbilityR) != 0;
+        flags.T = (abilities & AbilityT) != 0;
+        flags.X = (abilities & AbilityX) != 0;
+        flags.M = (abilities & AbilityM) != 0;
+        flags.L = (abilities & AbilityL) != 0;
+        flags.I = (abilities & AbilityI) != 0;
+        flags.C = (abilities & AbilityC) != 0;
         flags.S = m_mirror->IsSync();
         flags.playing = m_mirror->IsPlaybacking();
         flags.rev = m_mirror->IsReversePlaybacking();
@@ -376,10 +443,12 @@ protected:
         }
     }
 
+    void RunTable(const Device& device, const std::vector<unsigned>& abilitySets);
+
     QPointer<MirrorController> m_mirror;
 };
 
-TEST_F(ControllerMirrorTable, EveryRoutineSetsEveryIdAndItemAsItsRulesSay) {
+void ControllerMirrorTable::RunTable(const Device& device, const std::vector<unsigned>& abilitySets) {
     const std::vector<Case> cases = {
         {"no files", Reach::Nothing, false, false, Routine::Init},
         {"ready", Reach::Bound, false, false, Routine::Ready},
@@ -403,9 +472,10 @@ TEST_F(ControllerMirrorTable, EveryRoutineSetsEveryIdAndItemAsItsRulesSay) {
         {"sync off without files", Reach::Nothing, false, false, Routine::SyncOff},
     };
     for (const Case& test : cases) {
-        for (const bool abilities : {false, true}) {
+        for (const unsigned abilities : abilitySets) {
             for (const bool menu : {true, false}) {
-                SCOPED_TRACE(std::string(test.name) + (abilities ? ", abilities on" : ", abilities off") +
+                SCOPED_TRACE(std::string(device.name) + ", " + test.name + ", abilities 0x" +
+                             QString::number(abilities, 16).toStdString() +
                              (menu ? ", menu bound" : ", no menu"));
                 delete m_mirror.data();
                 m_mirror = new MirrorController(m_host, true);
@@ -413,24 +483,31 @@ TEST_F(ControllerMirrorTable, EveryRoutineSetsEveryIdAndItemAsItsRulesSay) {
                 if (menu) {
                     m_mirror->SetPlaybackMenu(m_menu);
                 }
-                ASSERT_TRUE(ReachState(test));
+                ASSERT_TRUE(ReachState(test, device));
                 CPlaybackAbility::AbilitySnapshot snapshot;
-                snapshot.bReversePlayback = snapshot.bTag = snapshot.bTranscoding = abilities;
-                snapshot.bMotionDetection = snapshot.bTraversingPlane = snapshot.bIntrusionDetection =
-                    abilities;
+                snapshot.bReversePlayback = (abilities & AbilityR) != 0;
+                snapshot.bTag = (abilities & AbilityT) != 0;
+                snapshot.bTranscoding = (abilities & AbilityX) != 0;
+                snapshot.bMotionDetection = (abilities & AbilityM) != 0;
+                snapshot.bTraversingPlane = (abilities & AbilityL) != 0;
+                snapshot.bIntrusionDetection = (abilities & AbilityI) != 0;
                 m_mirror->SetAbilitySnapshot(snapshot);
-                m_mirror->SetPelorixDevice(abilities);
+                m_mirror->SetPelorixDevice((abilities & AbilityC) != 0);
                 for (const bool preset : {false, true}) {
                     SCOPED_TRACE(preset ? "from all true" : "from all false");
                     const bool syncBefore =
                         test.routine == Routine::SyncPause || test.routine == Routine::SyncOff;
                     m_mirror->SetSync(syncBefore);
                     Preset(preset);
-                    Flags flags = Read(abilities, menu);
+                    Flags flags = Read(test, device, abilities, menu);
                     if (test.routine == Routine::SyncOn || test.routine == Routine::SyncOff) {
                         flags.S = test.routine == Routine::SyncOn;
                     }
                     Model expected(preset, flags);
+                    QSignalSpy init(m_mirror, &CBaseCameraPlaybackController::SignalInitPlayState);
+                    QSignalSpy ready(m_mirror, &CBaseCameraPlaybackController::SignalReadyPlayState);
+                    QSignalSpy changed(m_mirror, &CBaseCameraPlaybackController::SignalPlayStateChanged);
+                    QSignalSpy speed(m_mirror, &CBaseCameraPlaybackController::SignalPlaySpeedChanged);
                     switch (test.routine) {
                     case Routine::Init:
                         m_mirror->SetInitPlayState();
@@ -473,6 +550,14 @@ TEST_F(ControllerMirrorTable, EveryRoutineSetsEveryIdAndItemAsItsRulesSay) {
                         expected.SyncOff();
                         break;
                     }
+                    EXPECT_EQ(init.size(), expected.initSignals);
+                    EXPECT_EQ(ready.size(), expected.readySignals);
+                    EXPECT_EQ(changed.size(), expected.changedSignals);
+                    std::vector<int> speeds;
+                    for (const QList<QVariant>& arguments : speed) {
+                        speeds.push_back(arguments.at(0).toInt());
+                    }
+                    EXPECT_EQ(speeds, expected.speeds);
                     for (const unsigned int id : kIds) {
                         EXPECT_EQ(m_mirror->GetMappedValue(id).toBool(), expected.ids[id]) << "id " << id;
                     }
@@ -492,6 +577,21 @@ TEST_F(ControllerMirrorTable, EveryRoutineSetsEveryIdAndItemAsItsRulesSay) {
                 }
             }
         }
+    }
+}
+
+TEST_F(ControllerMirrorTable, EveryRoutineSetsEveryIdAndItemAsItsRulesSay) {
+    std::vector<unsigned> abilitySets = {kNoAbility, kEveryAbility};
+    abilitySets.insert(abilitySets.end(), kTellingAbilities.begin(), kTellingAbilities.end());
+    RunTable({"a plain device", false, false}, abilitySets);
+}
+
+// A narrow source moves the speed range and hides recording, a panoramic device shows its view, and a
+// cloud session leaves the speed controls to its device.
+TEST_F(ControllerMirrorTable, ANarrowPanoramicSourceAndACloudSessionChangeTheirCells) {
+    RunTable({"a narrow panoramic source", true, false}, {kNoAbility, kEveryAbility});
+    if (!HasFailure()) {
+        RunTable({"a cloud device", false, true}, {kNoAbility, kEveryAbility});
     }
 }
 

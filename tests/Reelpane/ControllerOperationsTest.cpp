@@ -1,3 +1,4 @@
+#include "Gauntry/PlaybackAbilities.h"
 #include "Glassmoor/PermissionManager.h"
 #include "Glassmoor/SystemStatusMonitor.h"
 #include "PlaybackFixture.h"
@@ -5,12 +6,14 @@
 #include "Reelpane/controller/Playback/Base/PlaybackRights.h"
 #include "Reelpane/controller/Playback/Base/PlaybackServiceRegistry.h"
 #include "Reelpane/controller/Playback/Base/PlaybackString.h"
+#include "Reelpane/controller/Playback/Base/PlaybackThermometricData.h"
 #include "Reelwright/PlaybackCamera.h"
 #include "support/MessageCapture.h"
 
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <cstring>
 #include <functional>
 
 // The controller's operations that the clip player does not use, and what each gives the engine.
@@ -30,6 +33,7 @@ protected:
     }
 
     void TearDown() override {
+        Gauntry::ClearAbilityAnswers();
         Reelpane::PlaybackServiceRegistry::Instance().SetElementService(nullptr);
         Glassmoor::CPermissionManager::Get()->GrantAll();
         PlaybackFixture::TearDown();
@@ -78,6 +82,19 @@ TEST_F(ControllerOperations, TheStartRecordCarriesStreamKindSyncPanoramaAndCloud
     EXPECT_TRUE(Param().bSkyglint);
     EXPECT_EQ(Param().bySkyglintEye, m_camera.channel.bySkyglintEye);
     EXPECT_EQ(m_controller->GetPlayback()->GetPelorixSession(), "session-7");
+    m_controller->StopPlayback();
+
+    // Another device's camera plays as panoramic when its channel says it is one.
+    m_camera.device.iDeviceType = 0;
+    m_camera.device.iDeviceKind = 0;
+    m_camera.firstLogin = 11;
+    Gauntry::ChannelInfoAbility panoramic;
+    panoramic.bSkyglint = true;
+    Gauntry::ChannelInfoAbility::SetAnswer(11, m_camera.channelNo, panoramic);
+    m_controller->SetSync(false);
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 8));
+    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
+    EXPECT_TRUE(Param().bSkyglint);
     m_controller->StopPlayback();
 
     // Backwards, the record is never synchronous and carries the caller's flag.
@@ -269,6 +286,52 @@ TEST_F(ControllerOperations, TheDisplayRegionAndTheTemperatureOverlayFollowThePl
     m_controller->StopPlayback();
     EXPECT_FALSE(m_controller->IsTemperatureShown()) << "a stop takes the overlay off";
     EXPECT_EQ(temperature->text(), QStringLiteral("ShowTemperatureInformation"));
+}
+
+TEST_F(ControllerOperations, PictureSizePanoramaParametersAndTheCloudCallbackFollowTheCamera) {
+    unsigned int width = 0;
+    unsigned int height = 0;
+    kestrix::ICamera::SkyglintEyePlayBackStruct eye;
+    EXPECT_FALSE(m_controller->SetSkyglintEyePlayBackParam(eye)) << "no camera";
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 8));
+    EXPECT_FALSE(m_controller->SetSkyglintEyePlayBackParam(eye)) << "not a panoramic device";
+    EXPECT_FALSE(m_controller->GetPictureSize(width, height)) << "nothing plays";
+    QWidget extra(m_host);
+    EXPECT_FALSE(m_controller->DisplayOnAnotherWindow(1, &extra)) << "nothing plays";
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(m_controller->DisplayOnAnotherWindow(1, nullptr));
+    ASSERT_TRUE(m_controller->GetPictureSize(width, height));
+    EXPECT_EQ(std::make_pair(width, height), std::make_pair(320U, 180U));
+    EXPECT_TRUE(NoticeTexts().isEmpty());
+
+    // The rules' points are placed on the picture whose size was asked for.
+    std::vector<char> block(Reelpane::CPlaybackThermometricData::kBlockSize, '\0');
+    const auto put = [&](std::size_t offset, std::int32_t value) { std::memcpy(&block[offset], &value, 4); };
+    block[71] = 1;
+    put(188, 1);
+    put(192, 500);
+    put(196, 250);
+    QSignalSpy rects(m_controller->GetThermometricData(),
+                     &Reelpane::CPlaybackThermometricData::SignalRealPlaybackRect);
+    m_controller->GetThermometricData()->OnThermometricData(block.data(), static_cast<int>(block.size()));
+    ASSERT_EQ(rects.size(), 1);
+    const auto placed = rects[0][0].value<QMap<int, QPolygon>>();
+    EXPECT_EQ(placed.value(0), QPolygon({QPoint(160, 45)}));
+    m_controller->StopPlayback();
+
+    m_camera.device.iDeviceType = PlaybackDevice::Skyglint;
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 8));
+    EXPECT_TRUE(m_controller->SetSkyglintEyePlayBackParam(eye));
+
+    QSignalSpy exception(m_controller, &CBaseCameraPlaybackController::SignalPelorixPlayException);
+    for (const int kind : {1, 2, -1}) {
+        m_controller->PelorixPlayCallback(kind, 54, 9);
+    }
+    EXPECT_EQ(exception.size(), 0) << "only a kind of 0 is an exception";
+    m_controller->PelorixPlayCallback(0, 54, 9);
+    ASSERT_EQ(exception.size(), 1);
+    EXPECT_EQ(exception[0][0].toInt(), 54);
+    EXPECT_EQ(exception[0][1].toInt(), 9);
 }
 
 TEST_F(ControllerOperations, ThermometricShapesStayUntilSomeArrive) {

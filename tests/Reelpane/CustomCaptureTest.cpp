@@ -4,12 +4,20 @@
 #include "Reelpane/controller/Playback/Base/PlaybackServiceRegistry.h"
 #include "Reelpane/ui/CustomCaptureDialog.h"
 #include "Reelwright/PlaybackCamera.h"
+#include "Vistrel/BasePreview.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+#include <QValidator>
 
 namespace reelpanetest {
 
@@ -23,13 +31,73 @@ public:
     int format = 0;
 };
 
+// Keeps every picture it is told of, each argument in its place.
+class PictureRecorder : public Reelpane::IFileRecorder {
+public:
+    struct Report {
+        std::string cameraGuid;
+        std::string cameraText;
+        std::string fileName;
+        std::string path;
+        std::int64_t now = 0;
+    };
+    std::string RecordClip(const std::string&, const std::string&, const std::string&, const std::string&,
+                           const std::string&, std::int64_t, std::int64_t, std::int64_t) override {
+        return {};
+    }
+    std::string RecordPicture(const std::string& cameraGuid, const std::string& cameraText,
+                              const std::string& fileName, const std::string& path,
+                              std::int64_t now) override {
+        reports.push_back({cameraGuid, cameraText, fileName, path, now});
+        return "listed-as-" + fileName;
+    }
+    std::vector<Report> reports;
+};
+
 class SavedFiles : public Reelpane::ISavedFileService {
 public:
-    Reelpane::IFileRecorder* GetFileRecorder() override { return nullptr; }
+    Reelpane::IFileRecorder* GetFileRecorder() override { return recorder; }
     Reelpane::ICaptureSettings* GetCaptureSettings() override { return &settings; }
     std::string GetSaveFolder() const override { return {}; }
     Settings settings;
+    Reelpane::IFileRecorder* recorder = nullptr;
 };
+
+// Gives each text of the camera's two records its own value, so each reported field shows its source.
+void SetDistinctTexts(testsupport::TestCamera& camera) {
+    camera.camera.szDeviceID = "camera-first";
+    camera.camera.szCameraID = "camera-second";
+    camera.camera.szCameraGUID = "camera-third";
+    camera.camera.szDisplayName = "Gate 1";
+    camera.device.szDeviceID = "device-first";
+    camera.device.iDeviceCategory = 9;
+}
+
+// The one report and the one operation log of a picture saved at `path` between `before` and `after`, of a
+// camera with SetDistinctTexts.
+void ExpectReportedAndLogged(const PictureRecorder& recorder, int logType, const std::string& path,
+                             std::int64_t before, std::int64_t after) {
+    ASSERT_EQ(recorder.reports.size(), 1U);
+    const PictureRecorder::Report& report = recorder.reports[0];
+    EXPECT_EQ(report.cameraGuid, "camera-third");
+    EXPECT_EQ(report.cameraText, "camera-first");
+    EXPECT_EQ(report.fileName, QFileInfo(QString::fromStdString(path)).fileName().toStdString());
+    EXPECT_EQ(report.path, path);
+    EXPECT_GE(report.now, before);
+    EXPECT_LE(report.now, after);
+    const auto logs = Glassmoor::CLocalLogManager::GetEntries();
+    ASSERT_EQ(logs.size(), 1U);
+    EXPECT_EQ(logs[0].iType, logType);
+    EXPECT_EQ(logs[0].szDeviceID, "device-first");
+    EXPECT_EQ(logs[0].iDeviceCategory, 9);
+    EXPECT_EQ(logs[0].szCameraID, "camera-second");
+    EXPECT_EQ(logs[0].szCameraName, "Gate 1");
+    EXPECT_EQ(logs[0].iElementType, 0);
+    EXPECT_EQ(logs[0].szCameraGUID, "camera-third");
+    EXPECT_EQ(logs[0].szFirstText, "");
+    EXPECT_EQ(logs[0].szSecondText, "listed-as-" + report.fileName);
+    EXPECT_EQ(logs[0].szThirdText, "");
+}
 
 class CaptureDialog : public testing::Test {
 protected:
@@ -95,6 +163,146 @@ TEST_F(CaptureDialog, RenamesThePictureToTheNameWithItsExtension) {
     ASSERT_EQ(logs.size(), 5U);
     EXPECT_EQ(logs.back().iType, 806);
     EXPECT_EQ(logs.back().szCameraGUID, m_camera.camera.szCameraGUID);
+}
+
+TEST_F(CaptureDialog, BuildsItsFormAsLaidOut) {
+    EXPECT_EQ(m_dialog->size(), QSize(491, 430));
+    EXPECT_EQ(m_dialog->minimumSize(), m_dialog->maximumSize()) << "a fixed size";
+    EXPECT_EQ(m_dialog->styleSheet(),
+              QStringLiteral("QLabel#labelName,QLabel#labelPicture,QLabel#pTitleLabel{color:white;}"));
+    EXPECT_TRUE(m_dialog->GetCloseBtn()->isVisible());
+    QWidget* form = m_dialog->GetSetUpUiWidget();
+    ASSERT_NE(form, nullptr);
+    auto* grid = form->findChild<QGridLayout*>(QStringLiteral("gridLayout"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->spacing(), 6);
+    EXPECT_EQ(grid->contentsMargins(), QMargins(25, 30, 40, 15));
+
+    struct Cell {
+        const char* name;
+        int row;
+        int column;
+    };
+    for (const Cell& cell : {Cell{"labelName", 0, 0}, Cell{"m_pEditName", 0, 1}, Cell{"m_pLabelPic", 1, 1}}) {
+        auto* widget = form->findChild<QWidget*>(QLatin1String(cell.name));
+        ASSERT_NE(widget, nullptr) << cell.name;
+        const int index = grid->indexOf(widget);
+        ASSERT_GE(index, 0) << cell.name;
+        int row = -1;
+        int column = -1;
+        int rows = 0;
+        int columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        EXPECT_EQ(std::make_pair(row, column), std::make_pair(cell.row, cell.column)) << cell.name;
+    }
+    QLayoutItem* left = grid->itemAtPosition(1, 0);
+    ASSERT_NE(left, nullptr);
+    auto* column = qobject_cast<QVBoxLayout*>(left->layout());
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->objectName(), QStringLiteral("verticalLayout"));
+    EXPECT_EQ(column->spacing(), 6);
+    ASSERT_EQ(column->count(), 2);
+    auto* pictureLabel = qobject_cast<QLabel*>(column->itemAt(0)->widget());
+    ASSERT_NE(pictureLabel, nullptr);
+    EXPECT_EQ(pictureLabel->objectName(), QStringLiteral("labelPicture"));
+    EXPECT_EQ(pictureLabel->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_EQ(pictureLabel->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    EXPECT_EQ(pictureLabel->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    QSpacerItem* spacer = column->itemAt(1)->spacerItem();
+    ASSERT_NE(spacer, nullptr);
+    EXPECT_EQ(spacer->sizeHint(), QSize(20, 40));
+    EXPECT_EQ(spacer->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
+
+    auto* nameLabel = form->findChild<QLabel*>(QStringLiteral("labelName"));
+    EXPECT_EQ(nameLabel->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    EXPECT_EQ(nameLabel->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    EXPECT_EQ(Name()->minimumHeight(), 28);
+    EXPECT_TRUE(Name()->inherits("Quilvane::CValidateLineEdit"));
+    EXPECT_EQ(m_dialog->focusWidget(), Name());
+    const QValidator* validator = Name()->validator();
+    ASSERT_NE(validator, nullptr);
+    EXPECT_TRUE(validator->inherits("Quilvane::CRegExpValidator"));
+    EXPECT_EQ(validator->parent(), &m_parent) << "the validator belongs to the dialog's parent";
+    auto* picture = form->findChild<QLabel*>(QStringLiteral("m_pLabelPic"));
+    EXPECT_EQ(picture->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    EXPECT_EQ(picture->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
+    EXPECT_EQ(picture->baseSize(), QSize(300, 300));
+    EXPECT_EQ(picture->alignment(), Qt::AlignCenter);
+    EXPECT_TRUE(picture->text().isEmpty());
+    EXPECT_EQ(picture->pixmap(Qt::ReturnByValue).size(), QSize(386, 260))
+        << "the picture is stretched to its frame";
+
+    // A picture that cannot be read leaves the frame empty.
+    m_dialog->SetCaptureInfo(m_folder.filePath(QStringLiteral("gone.jpg")), QStringLiteral("gone.jpg"),
+                             m_camera.device, m_camera.camera);
+    EXPECT_TRUE(picture->pixmap(Qt::ReturnByValue).isNull());
+
+    // The form's texts come from the form's own context.
+    const ContextTranslator translator;
+    CCustomCaptureDialog translated(&m_parent);
+    EXPECT_EQ(translated.findChild<QLabel*>(QStringLiteral("labelName"))->text(),
+              QStringLiteral("CCustomCaptureDialog/Name"));
+    EXPECT_EQ(translated.findChild<QLabel*>(QStringLiteral("labelPicture"))->text(),
+              QStringLiteral("CCustomCaptureDialog/Picture"));
+    translated.findChild<QLineEdit*>(QStringLiteral("m_pEditName"))->setText(QStringLiteral("  "));
+    translated.OnOKBtnClicked();
+    EXPECT_EQ(Quilvane::CToolTip::LastText(),
+              QStringLiteral("Reelpane::CCustomCaptureDialog/TheInputCannotBeEmpty"));
+}
+
+TEST_F(CaptureDialog, ReportsAndLogsTheRenamedPictureWithEveryField) {
+    PictureRecorder recorder;
+    m_saved.recorder = &recorder;
+    SetDistinctTexts(m_camera);
+    Vistrel::CBasePreview preview;
+    struct Case {
+        const char* name;
+        Vistrel::CBasePreview* preview;
+        Reelwright::CBasePlayback* playback;
+        int logType;
+    };
+    for (const Case& test :
+         {Case{"engine", nullptr, &m_engine, 806}, Case{"preview", &preview, &m_engine, 204},
+          Case{"neither", nullptr, nullptr, 204}}) {
+        SCOPED_TRACE(test.name);
+        recorder.reports.clear();
+        Glassmoor::CLocalLogManager::ClearEntries();
+        m_engine.SetLastSnapshotPath({});
+        preview.SetLastSnapshotPath({});
+        m_dialog->SetPreview(test.preview);
+        m_dialog->SetPlayback(test.playback);
+        m_dialog->SetCaptureInfo(m_path, QStringLiteral("shot.jpg"), m_camera.device, m_camera.camera);
+        m_dialog->show();
+        const std::int64_t before = QDateTime::currentSecsSinceEpoch();
+        ASSERT_TRUE(Accept(QStringLiteral("front")));
+        const std::int64_t after = QDateTime::currentSecsSinceEpoch();
+        const std::string renamed = m_folder.filePath(QStringLiteral("front.jpg")).toStdString();
+        EXPECT_EQ(preview.GetLastSnapshotPath(), test.preview != nullptr ? renamed : std::string());
+        EXPECT_EQ(m_engine.GetLastSnapshotPath(),
+                  test.preview == nullptr && test.playback != nullptr ? renamed : std::string());
+        EXPECT_TRUE(HasNotice(QString::fromStdString(renamed))) << NoticeTexts().join('\n').toStdString();
+
+        ExpectReportedAndLogged(recorder, test.logType, renamed, before, after);
+        ASSERT_TRUE(QFile::rename(QString::fromStdString(renamed), m_path));
+        CloseNotices();
+    }
+    m_dialog->SetPreview(nullptr);
+
+    // Without a recorder the log's recorder text stays empty.
+    m_saved.recorder = nullptr;
+    Glassmoor::CLocalLogManager::ClearEntries();
+    m_dialog->SetCaptureInfo(m_path, QStringLiteral("shot.jpg"), m_camera.device, m_camera.camera);
+    m_dialog->show();
+    ASSERT_TRUE(Accept(QStringLiteral("shot.jpg")));
+    ASSERT_EQ(Glassmoor::CLocalLogManager::GetEntries().size(), 1U);
+    EXPECT_EQ(Glassmoor::CLocalLogManager::GetEntries()[0].szSecondText, "");
+}
+
+TEST_F(CaptureDialog, WithoutCaptureSettingsOkDoesNothing) {
+    Reelpane::PlaybackServiceRegistry::Instance().SetSavedFileService(nullptr);
+    EXPECT_FALSE(Accept(QStringLiteral("front")));
+    EXPECT_EQ(Files(), QStringList{QStringLiteral("shot.jpg")});
+    EXPECT_TRUE(Glassmoor::CLocalLogManager::GetEntries().empty());
 }
 
 TEST_F(CaptureDialog, RefusesNamesThatCannotBeUsedAndKeepsTheFile) {
@@ -166,6 +374,30 @@ TEST_F(ControllerCapture, OpensTheDialogThatOutlivesTheController) {
     EXPECT_TRUE(QFile::exists(dialog->GetImagePath()));
     EXPECT_EQ(Glassmoor::CLocalLogManager::GetEntries().back().iType, 204)
         << "no engine is told once it is gone";
+}
+
+TEST_F(ControllerCapture, ReportsAndLogsASnapshotWithEveryField) {
+    PictureRecorder recorder;
+    SavedFiles saved;
+    saved.recorder = &recorder;
+    Reelpane::PlaybackServiceRegistry::Instance().SetSavedFileService(&saved);
+    SetDistinctTexts(m_camera);
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
+    QSignalSpy started(m_controller, &Reelpane::CBaseCameraPlaybackController::SignalPlaybackStarted);
+    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
+    ASSERT_TRUE(started.wait(3000));
+    Glassmoor::CLocalLogManager::ClearEntries();
+    CloseNotices();
+    const std::int64_t before = QDateTime::currentSecsSinceEpoch();
+    ASSERT_TRUE(m_controller->CapturePicture(false, nullptr));
+    const std::int64_t after = QDateTime::currentSecsSinceEpoch();
+    const std::string path = m_controller->GetLastSnapshotPath();
+    EXPECT_TRUE(NoticeTexts().isEmpty()) << "a snapshot without notice shows nothing";
+    ExpectReportedAndLogged(recorder, 806, path, before, after);
+
+    ASSERT_TRUE(m_controller->CapturePicture(true, nullptr));
+    EXPECT_TRUE(HasNotice(QString::fromStdString(m_controller->GetLastSnapshotPath())))
+        << NoticeTexts().join('\n').toStdString();
 }
 
 TEST_F(ControllerCapture, RefusesWithoutRoomOrRight) {

@@ -3,9 +3,12 @@
 #include "Gauntry/PlaybackAbilities.h"
 #include "Glassmoor/PermissionManager.h"
 #include "PlaybackFixture.h"
+#include "Reelpane/controller/Playback/Base/CameraPlaybackDelegate.h"
+#include "Reelpane/controller/Playback/Base/EventPlaybackDelegate.h"
 #include "Reelpane/controller/Playback/Base/PlaybackAbility.h"
 #include "Reelpane/controller/Playback/Base/PlaybackAbilityManager.h"
 #include "Reelpane/controller/Playback/Base/PlaybackPermission.h"
+#include "Reelpane/controller/Playback/Base/PlaybackString.h"
 #include "Reelpane/controller/Playback/Base/PlaybackThermometricData.h"
 #include "Reelpane/controller/Playback/Events/EventDownloadEvent.h"
 #include "Reelpane/controller/Playback/Events/LiveViewEvent.h"
@@ -15,14 +18,21 @@
 #include "Reelpane/controller/Playback/Events/SearchFileEvent.h"
 #include "Reelpane/controller/Playback/Events/TaskPlaybackDownloadEvent.h"
 #include "Reelwright/PlaybackCamera.h"
+#include "support/LogCapture.h"
 #include "support/TestCamera.h"
 
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <map>
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -201,6 +211,87 @@ TEST(SdkError, NamesDeviceModelCodesAndFallsBackToTheSdksOwn) {
     }
 }
 
+TEST(SdkError, KnowsEveryDeviceModelCodeOfItsTableAndNoOther) {
+    // Upper part (the code shifted right by 16 bits) and the ranges of its lower 16 bits, bounds included.
+    const std::map<int, std::vector<std::pair<int, int>>> table = {
+        {0x10, {{0x0001, 0x0007}, {0x0100, 0x0105}}},
+        {0x20, {{0x0001, 0x000E}}},
+        {0x30, {{0x0001, 0x0005}}},
+        {0x40, {{0x0001, 0x001A}}},
+        {0x50,
+         {{0x0001, 0x0009},
+          {0x000C, 0x000E},
+          {0x0025, 0x0028},
+          {0x0030, 0x0030},
+          {0x0032, 0x003D},
+          {0x0060, 0x007E},
+          {0x0080, 0x0083}}},
+        {0x60, {{0x0001, 0x0003}, {0x0005, 0x0005}, {0x0007, 0x0007}, {0x000A, 0x000D}, {0x0010, 0x0012}}},
+        {0x70, {{0x0001, 0x0005}, {0x0007, 0x0014}}},
+        {0x80, {{0x0001, 0x0001}}},
+        {0x90, {{0x0001, 0x0004}}},
+        {0xA0, {{0x0001, 0x0003}}},
+        {0xB0, {{0x0001, 0x0001}}},
+        {0xC0, {{0x0001, 0x0002}}},
+        {0xD0, {{0x0001, 0x0001}}},
+        {0xE0, {{0x0001, 0x0002}}},
+        {0xF0, {{0x0001, 0x0011}}},
+        {0x110, {{0x0001, 0x0002}}},
+        {0x140, {{0x0001, 0x0009}}},
+    };
+    const auto listed = [&](int upper, int lower) {
+        const auto row = table.find(upper);
+        return row != table.end() && std::any_of(row->second.begin(), row->second.end(), [lower](auto range) {
+                   return lower >= range.first && lower <= range.second;
+               });
+    };
+    // Every upper part up to one past the last, with every lower part up to past the largest range and
+    // the highest one.
+    for (int upper = 0; upper <= 0x141; ++upper) {
+        for (int lower = 0; lower <= 0x0110; ++lower) {
+            const int code = (upper << 16) | lower;
+            ASSERT_EQ(comm_method::IsDeviceModelErrorCode(code), listed(upper, lower)) << std::hex << code;
+        }
+        ASSERT_FALSE(comm_method::IsDeviceModelErrorCode((upper << 16) | 0xFFFF)) << std::hex << upper;
+    }
+    for (const int code : {-1, std::numeric_limits<int>::min(), static_cast<int>(0x80100001U),
+                           static_cast<int>(0xFFFF0001U), 0x10000 * 0x1010 + 1}) {
+        EXPECT_FALSE(comm_method::IsDeviceModelErrorCode(code)) << std::hex << code;
+    }
+
+    // Each listed code reaches the caller as a device-model error.
+    for (const auto& [upper, ranges] : table) {
+        for (const auto& [first, last] : ranges) {
+            for (const int lower : {first, last}) {
+                const int modelCode = (upper << 16) | lower;
+                dravik::SetLastError(dravik::kNotSupported, modelCode);
+                int module = 0;
+                int code = 0;
+                comm_method::getLastSDKError(module, code, false);
+                EXPECT_EQ(module, 72) << std::hex << modelCode;
+                EXPECT_EQ(code, modelCode) << std::hex << modelCode;
+            }
+        }
+    }
+}
+
+TEST(SdkError, LogsBothOfTheSdksAnswersOnlyWhenAsked) {
+    dravik::SetLastError(dravik::kNotSupported, 0x500030, 0x1F);
+    int module = 0;
+    int code = 0;
+    {
+        const testsupport::LogCapture log;
+        comm_method::getLastSDKError(module, code, false);
+        EXPECT_TRUE(log.Lines().empty()) << log.All();
+    }
+    const testsupport::LogCapture log;
+    comm_method::getLastSDKError(module, code, true);
+    EXPECT_EQ(log.LinesAt(log4cxx::Level::getError()).size(), 2U) << log.All();
+    EXPECT_TRUE(log.Contains("QOLT_GetLastError: [23]")) << log.All();
+    EXPECT_TRUE(log.Contains("QOLT_GetLastErrorModelCode, ErrModelCode:[0x500030], MErrDevSelfEx:[0x1f]."))
+        << log.All();
+}
+
 class Ability : public CPlaybackAbility {};
 
 class PlaybackAbilityTest : public testing::Test {
@@ -213,17 +304,32 @@ protected:
         Gauntry::ClearAbilityAnswers();
         dravik::RemoveDVRConfigs();
     }
+    // Login 11 answers that its channel 1 is a fisheye; with a mount byte, its configuration reads too.
+    static void AnswerFisheye(std::optional<unsigned char> mountByte) {
+        Gauntry::FishEyeAbility fisheye;
+        fisheye.bFishEye = true;
+        Gauntry::FishEyeAbility::SetAnswer(11, 1, fisheye);
+        if (mountByte) {
+            std::vector<unsigned char> block(68, 0);
+            block[5] = *mountByte;
+            dravik::SetDVRConfig(11, 3211, 1, block);
+        }
+    }
     testsupport::TestCamera m_camera;
     Ability m_ability;
 };
 
-TEST_F(PlaybackAbilityTest, ListsItsDeviceTypes) {
-    EXPECT_TRUE(CPlaybackAbility::IsListedDeviceType(2501));
-    EXPECT_TRUE(CPlaybackAbility::IsListedDeviceType(2408));
-    EXPECT_TRUE(CPlaybackAbility::IsListedDeviceType(6302));
-    EXPECT_FALSE(CPlaybackAbility::IsListedDeviceType(2500));
-    EXPECT_FALSE(CPlaybackAbility::IsListedDeviceType(2505));
-    EXPECT_FALSE(CPlaybackAbility::IsListedDeviceType(0));
+TEST_F(PlaybackAbilityTest, ListsExactlyItsThirtyDeviceTypes) {
+    const std::set<int> listed = {2,    18,   61,   66,   67,   87,   88,   93,   94,   118,
+                                  119,  171,  172,  2020, 2100, 2102, 2104, 2106, 2108, 2405,
+                                  2406, 2407, 2408, 2501, 2502, 2503, 2504, 2601, 6301, 6302};
+    ASSERT_EQ(listed.size(), 30U);
+    for (int type = -2; type <= 6400; ++type) {
+        EXPECT_EQ(CPlaybackAbility::IsListedDeviceType(type), listed.count(type) == 1) << type;
+    }
+    for (const int type : {std::numeric_limits<int>::min(), 47, 65535, std::numeric_limits<int>::max()}) {
+        EXPECT_FALSE(CPlaybackAbility::IsListedDeviceType(type)) << type;
+    }
 }
 
 TEST_F(PlaybackAbilityTest, ReadsWhatTheDeviceAnswersForBothLogins) {
@@ -240,12 +346,7 @@ TEST_F(PlaybackAbilityTest, ReadsWhatTheDeviceAnswersForBothLogins) {
     Gauntry::ChannelInputAbility input;
     input.vecInput = {"Alarm", "POS"};
     Gauntry::ChannelInputAbility::SetAnswer(11, 1, input);
-    Gauntry::FishEyeAbility fisheye;
-    fisheye.bFishEye = true;
-    Gauntry::FishEyeAbility::SetAnswer(11, 1, fisheye);
-    std::vector<unsigned char> block(68, 0);
-    block[5] = 1;
-    dravik::SetDVRConfig(11, 3211, 1, block);
+    AnswerFisheye(1);
     m_camera.secondLogin = 12;
     m_ability.InitCameraAbility(&m_camera, nullptr);
     EXPECT_TRUE(m_ability.IsSupportTag());
@@ -261,13 +362,173 @@ TEST_F(PlaybackAbilityTest, ReadsWhatTheDeviceAnswersForBothLogins) {
     EXPECT_TRUE(m_ability.IsFisheye());
     EXPECT_EQ(m_ability.GetFisheyeMountType(), 2);
 
-    block[5] = 7;
-    dravik::SetDVRConfig(11, 3211, 1, block);
+    AnswerFisheye(7);
     m_ability.InitCameraAbility(&m_camera, nullptr);
     EXPECT_TRUE(m_ability.IsFisheye());
     EXPECT_EQ(m_ability.GetFisheyeMountType(), -1);
     m_ability.ResetAbility();
     EXPECT_FALSE(m_ability.IsSupportTag());
+}
+
+// The flags that are set after reading a camera, by their accessors' names.
+std::set<std::string> SetFlags(const CPlaybackAbility& ability) {
+    const std::vector<std::pair<std::string, bool>> flags = {
+        {"reverse", ability.IsSupportReversePlayback()},
+        {"tag", ability.IsSupportTag()},
+        {"motion", ability.IsSupportMotionDetection()},
+        {"transcoding", ability.IsSupportTranscoding()},
+        {"traversing", ability.IsSupportTraversingPlane()},
+        {"intrusion", ability.IsSupportIntrusionDetection()},
+        {"fisheye", ability.IsFisheye()},
+        {"mounted", ability.GetFisheyeMountType() != -1},
+        {"listed", ability.IsListedDevice()},
+        {"further", ability.IsFurtherRecord()},
+        {"pos", ability.IsSupportPOS()},
+        {"resolutions", !ability.GetResolutionList().isEmpty()},
+        {"traversing either", ability.IsTraversingPlaneOnEitherLogin()},
+        {"intrusion either", ability.IsIntrusionOnEitherLogin()},
+        {"pelorix", ability.IsPelorixDevice()},
+    };
+    std::set<std::string> set;
+    for (const auto& [name, value] : flags) {
+        if (value) {
+            set.insert(name);
+        }
+    }
+    return set;
+}
+
+TEST_F(PlaybackAbilityTest, EachFlagComesFromItsOwnAnswer) {
+    using Answer = std::function<void(testsupport::TestCamera&)>;
+    const auto record = [](long login, auto set) {
+        Gauntry::RecordAbility ability;
+        set(ability);
+        Gauntry::RecordAbility::SetAnswer(login, ability);
+    };
+    const auto inputs = [](std::vector<std::string> kinds) {
+        Gauntry::ChannelInputAbility input;
+        input.vecInput = std::move(kinds);
+        Gauntry::ChannelInputAbility::SetAnswer(11, 1, input);
+    };
+    struct Case {
+        const char* name;
+        Answer answer;
+        std::set<std::string> flags;
+    };
+    const std::vector<Case> cases = {
+        {"nothing answered", [](auto&) {}, {"reverse"}},
+        {"a device that forbids reverse playback", [](auto& camera) { camera.device.iAccessMode = 2; }, {}},
+        {"motion detection",
+         [](auto&) {
+             Gauntry::BasicCapability basic;
+             basic.bMotionDetectionSearch = true;
+             Gauntry::BasicCapability::SetAnswer(11, basic);
+         },
+         {"reverse", "motion"}},
+        {"tags", [&](auto&) { record(11, [](auto& a) { a.bTag = true; }); }, {"reverse", "tag"}},
+        {"transcoding",
+         [&](auto&) { record(11, [](auto& a) { a.bTranscoding = true; }); },
+         {"reverse", "transcoding"}},
+        {"traversing plane",
+         [&](auto&) { record(11, [](auto& a) { a.bTraversingPlaneSearch = true; }); },
+         {"reverse", "traversing", "traversing either"}},
+        {"intrusion",
+         [&](auto&) { record(11, [](auto& a) { a.bIntrusionSearch = true; }); },
+         {"reverse", "intrusion", "intrusion either"}},
+        {"further record",
+         [&](auto&) { record(11, [](auto& a) { a.bFurtherRecord = true; }); },
+         {"reverse", "further"}},
+        {"resolutions",
+         [&](auto&) { record(11, [](auto& a) { a.vecResolution.resize(1); }); },
+         {"reverse", "resolutions"}},
+        {"a POS input",
+         [&](auto&) {
+             inputs({"Alarm", "POS"});
+         },
+         {"reverse", "pos"}},
+        {"inputs without POS",
+         [&](auto&) {
+             inputs({"Alarm", "POSX"});
+         },
+         {"reverse"}},
+        {"a listed device type",
+         [](auto& camera) { camera.device.iDeviceType = 2020; },
+         {"reverse", "listed"}},
+        {"a fisheye mounted on the wall", [](auto&) { AnswerFisheye(2); }, {"reverse", "fisheye", "mounted"}},
+        {"the second login alone adds to the either-login flags",
+         [&](auto& camera) {
+             camera.firstLogin = -1;
+             camera.secondLogin = 12;
+             record(12, [](auto& a) {
+                 a.bTraversingPlaneSearch = true;
+                 a.bIntrusionSearch = true;
+                 a.bTag = true;
+             });
+         },
+         {"reverse", "traversing either", "intrusion either"}},
+        {"no login at all asks nothing",
+         [&](auto& camera) {
+             camera.firstLogin = -1;
+             record(-1, [](auto& a) { a.bTag = true; });
+         },
+         {"reverse"}},
+        {"a cloud device", [](auto& camera) { camera.device.iDeviceKind = 1; }, {"pelorix"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Gauntry::ClearAbilityAnswers();
+        dravik::RemoveDVRConfigs();
+        testsupport::TestCamera camera;
+        camera.camera.szCameraGUID = "{camera}";
+        camera.firstLogin = 11;
+        test.answer(camera);
+        Ability ability;
+        ability.InitCameraAbility(&camera, nullptr);
+        EXPECT_EQ(SetFlags(ability), test.flags);
+    }
+
+    // A fisheye's mount byte and the mount code.
+    for (const auto& [mountByte, mountCode] :
+         std::vector<std::pair<unsigned char, int>>{{0, 3}, {1, 2}, {2, 1}, {3, -1}, {7, -1}, {255, -1}}) {
+        AnswerFisheye(mountByte);
+        m_ability.InitCameraAbility(&m_camera, nullptr);
+        EXPECT_TRUE(m_ability.IsFisheye()) << int{mountByte};
+        EXPECT_EQ(m_ability.GetFisheyeMountType(), mountCode) << int{mountByte};
+    }
+}
+
+TEST_F(PlaybackAbilityTest, AFailedConfigurationReadIsLoggedAndShown) {
+    AnswerFisheye(std::nullopt);
+    m_camera.camera.szDisplayName = "Gate 1";
+    QWidget window;
+    const testsupport::LogCapture log;
+    m_ability.InitCameraAbility(&m_camera, &window);
+    EXPECT_FALSE(m_ability.IsFisheye());
+    EXPECT_EQ(m_ability.GetFisheyeMountType(), -1);
+    EXPECT_TRUE(m_ability.IsListedDevice()) << "what was read before stays";
+    EXPECT_TRUE(log.Contains("QOLT_GetDVRConfig failed, [50]-[")) << log.All();
+    EXPECT_TRUE(reelpanetest::HasNotice(QStringLiteral("Gate 1")))
+        << reelpanetest::NoticeTexts().join(QLatin1Char('\n')).toStdString();
+    reelpanetest::CloseNotices();
+}
+
+TEST_F(PlaybackAbilityTest, AResetKeepsTheEitherLoginFlagsTheResolutionsAndTheCloudFlag) {
+    Gauntry::RecordAbility record;
+    record.bTag = true;
+    record.bTraversingPlaneSearch = true;
+    record.bIntrusionSearch = true;
+    record.vecResolution.resize(2);
+    Gauntry::RecordAbility::SetAnswer(11, record);
+    m_ability.InitCameraAbility(&m_camera, nullptr);
+    const CPlaybackAbility::AbilitySnapshot snapshot = m_ability.GetAbilitySnapshot();
+    m_ability.SetPelorixDevice(true);
+    m_ability.ResetAbility();
+    EXPECT_EQ(SetFlags(m_ability),
+              (std::set<std::string>{"resolutions", "traversing either", "intrusion either", "pelorix"}));
+    m_ability.SetAbilitySnapshot(snapshot);
+    EXPECT_EQ(SetFlags(m_ability),
+              (std::set<std::string>{"reverse", "tag", "traversing", "intrusion", "listed", "resolutions",
+                                     "traversing either", "intrusion either", "pelorix"}));
 }
 
 TEST_F(PlaybackAbilityTest, ACloudDeviceIsNotAsked) {
@@ -301,6 +562,108 @@ TEST(PlaybackPermissionTest, AsksForTheRightOfEachOperation) {
     Glassmoor::CPermissionManager::Get()->GrantAll();
 }
 
+TEST(PlaybackPermissionTest, EachCheckAsksForItsOwnRightOnItsOwnResource) {
+    // The record's resource id and the camera's own identifier differ, so each check shows which it asks.
+    PlaybackCameraInfo record;
+    record.szCameraGUID = "{record}";
+    testsupport::TestCamera camera;
+    camera.camera.szCameraGUID = "{camera}";
+    ASSERT_EQ(camera.GetElementID(), "{camera}");
+    Permission permission;
+    struct Check {
+        const char* name;
+        int right;
+        std::string resource;
+        std::function<bool(bool way)> ask;
+    };
+    const std::vector<Check> checks = {
+        {"playback", 5, "{record}",
+         [&](bool way) { return permission.CheckPlaybackRight(record, nullptr, way); }},
+        {"clip", 7, "{record}", [&](bool way) { return permission.CheckClipRight(record, nullptr, way); }},
+        {"capture", 3, "{record}",
+         [&](bool way) { return permission.CheckCaptureRight(record, nullptr, way); }},
+        {"camera", 6, "{camera}",
+         [&](bool way) { return permission.CheckCameraRight(&camera, nullptr, way); }},
+    };
+    Glassmoor::CPermissionManager* rights = Glassmoor::CPermissionManager::Get();
+    for (const Check& refused : checks) {
+        // The same right on a resource of another type, or on the other resource, refuses nothing.
+        rights->GrantAll();
+        rights->SetRight(1, refused.right, refused.resource, false);
+        rights->SetRight(2, refused.right, refused.resource == "{record}" ? "{camera}" : "{record}", false);
+        for (const Check& check : checks) {
+            EXPECT_TRUE(check.ask(false))
+                << check.name << " while " << refused.name << " is refused elsewhere";
+        }
+        rights->GrantAll();
+        rights->SetRight(2, refused.right, refused.resource, false);
+        for (const Check& check : checks) {
+            const bool sameRight = check.right == refused.right && check.resource == refused.resource;
+            EXPECT_EQ(check.ask(false), !sameRight)
+                << check.name << " while " << refused.name << " is refused";
+        }
+        EXPECT_TRUE(reelpanetest::NoticeTexts().isEmpty()) << "a silent refusal shows nothing";
+        EXPECT_FALSE(refused.ask(true));
+        EXPECT_TRUE(reelpanetest::HasNotice(QStringLiteral("You do not have the right"))) << refused.name;
+        reelpanetest::CloseNotices();
+    }
+    rights->GrantAll();
+}
+
+TEST(PlaybackStringTest, GivesEachMessageFromItsOwnSourceText) {
+    const reelpanetest::ContextTranslator translator;
+    const std::vector<std::pair<QString, QString>> table = {
+        {CPlaybackString::NoEnoughHDDSpaceText(), QStringLiteral("NoEnoughHDDSpace")},
+        {CPlaybackString::StartTimeNotBeforeEndTimeText(),
+         QStringLiteral("TheStartTimeCannotBeEqualOrLargerThanTheEndTime")},
+        {CPlaybackString::NoRemoteDownloadPermissionText(), QStringLiteral("NoPermissionOnRemoteDownload")},
+    };
+    for (const auto& [text, source] : table) {
+        EXPECT_EQ(text, QStringLiteral("CPlaybackString/") + source);
+    }
+}
+
+TEST(CameraPlaybackDelegateTest, TellsOnlyOfAPlaybackThatCameToItsEnd) {
+    const reelpanetest::ContextTranslator translator;
+    QWidget window;
+    CCameraPlaybackDelegate delegate(&window);
+    const QString completed = QStringLiteral("Reelpane::CCameraPlaybackDelegate/PlaybackCompleted");
+    struct Case {
+        int code;
+        bool completed;
+        QString notice; // empty: none
+    };
+    const QString camera = QStringLiteral("Gate \u00e9"); // a UTF-8 name
+    for (const Case& test :
+         {Case{Reelwright::NotifyCompleted, true, camera + QLatin1Char(' ') + completed},
+          Case{Reelwright::NotifyCompleted, false, QString()},
+          Case{Reelwright::NotifyVCACompleted, false, camera + QStringLiteral(" VCA ") + completed},
+          Case{Reelwright::NotifyVCACompleted, true, camera + QStringLiteral(" VCA ") + completed},
+          Case{Reelwright::NotifyStopped, true, QString()},
+          Case{Reelwright::NotifyException, true, QString()}}) {
+        SCOPED_TRACE(test.code);
+        Reelwright::CPlaybackObserver::Param param;
+        param.iCode = test.code;
+        param.bCompleted = test.completed;
+        param.struCameraInfo.szDisplayName = camera.toStdString();
+        delegate.HandlePlaybackEvent(CPlaybackRemoteEvent(param));
+        const QStringList notices = reelpanetest::NoticeTexts();
+        if (test.notice.isEmpty()) {
+            EXPECT_TRUE(notices.isEmpty()) << notices.join(QLatin1Char('\n')).toStdString();
+        } else {
+            ASSERT_EQ(notices.size(), 1);
+            EXPECT_TRUE(notices[0].endsWith(QStringLiteral(" | ") + test.notice)) << notices[0].toStdString();
+        }
+        reelpanetest::CloseNotices();
+    }
+    CEventPlaybackDelegate quiet(&window);
+    Reelwright::CPlaybackObserver::Param param;
+    param.iCode = Reelwright::NotifyCompleted;
+    param.bCompleted = true;
+    quiet.HandlePlaybackEvent(CPlaybackRemoteEvent(param));
+    EXPECT_TRUE(reelpanetest::NoticeTexts().isEmpty()) << "an event's playback tells nothing";
+}
+
 TEST(PlaybackAbilityManagerTest, KeepsEachReversePlaybackOnce) {
     CPlaybackAbilityManager* manager = CPlaybackAbilityManager::Instance();
     ASSERT_EQ(manager, CPlaybackAbilityManager::Instance());
@@ -312,6 +675,27 @@ TEST(PlaybackAbilityManagerTest, KeepsEachReversePlaybackOnce) {
     EXPECT_FALSE(manager->HasPlayback());
     manager->RemovePlayback(&engine);
     EXPECT_FALSE(manager->HasPlayback());
+}
+
+TEST_F(PlaybackAbilityTest, APanoramicChannelIsWhatItsFirstLoginAnswersForItsChannel) {
+    EXPECT_FALSE(CPlaybackAbilityManager::IsSkyglintChannel(nullptr));
+    EXPECT_FALSE(CPlaybackAbilityManager::IsSkyglintChannel(&m_camera)) << "no answer";
+    struct Case {
+        long login;
+        int channel;
+        bool skyglint;
+        bool expected;
+    };
+    for (const Case& test : {Case{11, 1, true, true}, Case{11, 1, false, false}, Case{12, 1, true, false},
+                             Case{11, 2, true, false}}) {
+        Gauntry::ClearAbilityAnswers();
+        Gauntry::ChannelInfoAbility answer;
+        answer.bSkyglint = test.skyglint;
+        Gauntry::ChannelInfoAbility::SetAnswer(test.login, test.channel, answer);
+        m_camera.secondLogin = 12;
+        EXPECT_EQ(CPlaybackAbilityManager::IsSkyglintChannel(&m_camera), test.expected)
+            << test.login << " " << test.channel << " " << test.skyglint;
+    }
 }
 
 // A rule block as a thermal camera delivers it.
@@ -369,6 +753,58 @@ TEST(ThermometricData, TurnsRulesIntoPicturePolygons) {
     EXPECT_TRUE(data.GetRuleTemperature(5).bInvalid) << "a rule of zeros has no temperatures";
 }
 
+TEST(ThermometricData, ReadsEachRuleKindsTemperaturesToOneDecimal) {
+    struct Case {
+        const char* name;
+        int kind;
+        std::array<float, 4> at156to168; // the temperatures at 156, 160, 164 and 168
+        bool invalid;
+        std::array<float, 5> expected; // A to E
+    };
+    const std::vector<Case> cases = {
+        {"spot", 3, {21.04F, 36.66F, 25.04F, 7.0F}, false, {0, 0, 0, 0, 25.0F}},
+        {"spot without its own value", 3, {21.04F, 36.66F, 0, 7.0F}, true, {0, 0, 0, 0, 0}},
+        {"full", 1, {21.04F, 36.66F, 30.06F, -5.56F}, false, {36.7F, 21.0F, 30.1F, -5.6F, 0}},
+        {"full with only its fourth value", 1, {0, 0, 0, 4.44F}, false, {0, 0, 0, 4.4F, 0}},
+        {"full of zeros", 1, {0, 0, 0.00000001F, 0}, true, {0, 0, 0, 0, 0}},
+        {"line", 2, {21.04F, 36.66F, 30.06F, 9.0F}, false, {36.7F, 21.0F, 30.1F, 0, 0}},
+        {"line with only a fourth value", 2, {0, 0, 0, 9.0F}, true, {0, 0, 0, 0, 0}},
+    };
+    for (const int rule : {0, 7, 20}) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(std::string(test.name) + ", rule " + std::to_string(rule));
+            CPlaybackThermometricData data;
+            RuleBlock block;
+            block.SetInt(40, 1234);
+            block.SetInt(208 * rule + 116, test.kind);
+            for (int k = 0; k < 4; ++k) {
+                block.SetFloat(208 * rule + 156 + 4 * k, test.at156to168[static_cast<std::size_t>(k)]);
+            }
+            data.OnThermometricData(block.Data(), CPlaybackThermometricData::kBlockSize);
+            const CPlaybackThermometricData::RuleTemperature read = data.GetRuleTemperature(rule);
+            EXPECT_EQ(read.bInvalid, test.invalid);
+            EXPECT_EQ(read.iRuleKind, test.kind);
+            EXPECT_EQ(read.iBlockValue, 1234);
+            const std::array<float, 5> values = {read.fA, read.fB, read.fC, read.fD, read.fE};
+            for (std::size_t v = 0; v < values.size(); ++v) {
+                EXPECT_FLOAT_EQ(values[v], test.expected[v]) << "value " << static_cast<char>('A' + v);
+            }
+        }
+    }
+    CPlaybackThermometricData data;
+    RuleBlock block;
+    block.SetInt(40, 1234);
+    block.SetInt(116, 3);
+    block.SetFloat(164, 25.0F);
+    data.OnThermometricData(block.Data(), CPlaybackThermometricData::kBlockSize);
+    data.OnThermometricData(block.Data(), 0);
+    const CPlaybackThermometricData::RuleTemperature none = data.GetRuleTemperature(0);
+    EXPECT_TRUE(none.bInvalid) << "an empty delivery leaves no data";
+    EXPECT_EQ(none.iBlockValue, 0);
+    EXPECT_EQ(none.iRuleKind, 0);
+    EXPECT_FLOAT_EQ(none.fE, 0);
+}
+
 TEST(ThermometricData, ReadsNothingBeyondWhatWasDelivered) {
     CPlaybackThermometricData data;
     data.SetPictureSize(100, 100);
@@ -386,6 +822,9 @@ TEST(ThermometricData, ReadsNothingBeyondWhatWasDelivered) {
     EXPECT_TRUE(data.GetRuleTemperature(0).bInvalid);
     EXPECT_TRUE(data.GetRuleTemperature(-1).bInvalid);
     EXPECT_TRUE(data.GetRuleTemperature(1000).bInvalid);
+    // An index whose rule would lie beyond the range of offsets.
+    EXPECT_TRUE(data.GetRuleTemperature(std::numeric_limits<int>::max()).bInvalid);
+    EXPECT_TRUE(data.GetRuleTemperature(std::numeric_limits<int>::min()).bInvalid);
     data.OnThermometricData(block.Data(), 0);
     EXPECT_TRUE(data.GetRuleTemperature(0).bInvalid);
 

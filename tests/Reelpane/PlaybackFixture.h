@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QWidget>
 
 #include <memory>
@@ -49,6 +50,22 @@ inline void CloseNotices() {
     }
     QCoreApplication::processEvents();
 }
+
+// Answers every text with the context it is looked up in and its source text, "context/source", so that a
+// test sees where each text is translated from.
+class ContextTranslator : public QTranslator {
+public:
+    ContextTranslator() { QCoreApplication::installTranslator(this); }
+    ~ContextTranslator() override { QCoreApplication::removeTranslator(this); }
+    ContextTranslator(const ContextTranslator&) = delete;
+    ContextTranslator& operator=(const ContextTranslator&) = delete;
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        return QString::fromUtf8(context) + QLatin1Char('/') + QString::fromUtf8(source);
+    }
+};
 
 // Every item that the context menu can hold.
 inline QList<Reelpane::PlaybackMenuId> AllMenuItems() {

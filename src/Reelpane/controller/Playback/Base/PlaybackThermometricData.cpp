@@ -125,9 +125,13 @@ void CPlaybackThermometricData::OnThermometricData(const char* block, int length
 
 CPlaybackThermometricData::RuleTemperature CPlaybackThermometricData::GetRuleTemperature(int rule) const {
     RuleTemperature result;
+    // The index is checked before it gives an offset: a far-off index has no offset in an int.
+    if (rule < 0 || rule >= kMaxRules) {
+        return result;
+    }
     std::lock_guard lock(m_mutex);
     const int base = kRuleSize * rule;
-    if (m_bNoData || rule < 0 || rule >= kMaxRules || !Holds(base + kTemperatureOffsets[3], 4)) {
+    if (m_bNoData || !Holds(base + kTemperatureOffsets[3], 4)) {
         return result;
     }
     result.iBlockValue = Holds(kBlockValueOffset, 4) ? ReadInt(kBlockValueOffset) : 0;
