@@ -269,6 +269,17 @@ TEST_F(Popup, FollowsItsCameraOutOfTheSiteWhileTheClipPlays) {
     }
 }
 
+TEST_F(Popup, ItsPlayerShowsItsContentFromTheFirstClipAskedForEvenWithoutACamera) {
+    m_popup->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_popup));
+    QWidget* content = Child("m_pWidgetDown");
+    EXPECT_FALSE(content->isVisible());
+    EXPECT_FALSE(
+        m_popup->playFrame()->SetPlaybackParams(nullptr, kEventTime - kClipLead, kEventTime + kClipLead));
+    EXPECT_TRUE(content->isVisible());
+    EXPECT_FALSE(Button(m_popup, "m_pBtnPlay")->isEnabled()) << "nothing to play";
+}
+
 TEST_F(Popup, AClipThatEndsCanStartAgainAndANewClipTakesTheOldOnesPlace) {
     Patrolvue::CSmartPlayFrame* player = m_popup->playFrame();
     m_popup->showPopup();
@@ -276,12 +287,23 @@ TEST_F(Popup, AClipThatEndsCanStartAgainAndANewClipTakesTheOldOnesPlace) {
     ASSERT_TRUE(player->SetPlaybackParams(m_camera.get(), kEventTime, kEventTime + 1));
     player->startPlayback();
     ASSERT_TRUE(Playing());
+    // Played faster and with sound, both of which the end undoes.
+    auto* bar = m_popup->findChild<Patrolvue::CPlayBtnFrame*>();
+    emit bar->SignalBtnFasterClicked();
+    emit bar->SignalSoundOpened(true);
+    ASSERT_EQ(Label("m_pLabelSpeed")->text(), QStringLiteral("2x"));
     QWidget* start = Child("m_pBtnStartPlay");
     EXPECT_TRUE(QTest::qWaitFor([&] { return start->isVisible(); }, 4000))
         << "the end is noticed by the poll";
     EXPECT_FALSE(Playing());
     EXPECT_TRUE(Button(m_popup, "m_pBtnPlay")->isEnabled()) << "ready to play again";
     EXPECT_FALSE(Button(m_popup, "m_pBtnPause")->isVisible());
+    EXPECT_EQ(Label("m_pLabelSpeed")->text(), QStringLiteral("1x"));
+    EXPECT_EQ(m_popup->findChild<Patrolvue::CVolumeButton*>()->objectName(),
+              QStringLiteral("m_pBtnVolumnCtrlClose"));
+    for (const QTimer* timer : player->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+        EXPECT_FALSE(timer->isActive()) << "the poll ends with the clip";
+    }
 
     Button(m_popup, "m_pBtnStartPlay")->click();
     ASSERT_TRUE(Playing());
