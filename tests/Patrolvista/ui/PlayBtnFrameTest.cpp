@@ -250,6 +250,7 @@ TEST_F(PlayBtnFrameTest, EachControlReachesThePlayerByItsOwnSignal) {
         SetUp();
         ASSERT_TRUE(m_bar->setPlayState(control.state));
         std::vector<std::unique_ptr<QSignalSpy>> spies;
+        spies.reserve(signalsOfTheBar.size());
         for (const auto& [name, signal] : signalsOfTheBar) {
             spies.push_back(std::make_unique<QSignalSpy>(m_bar.get(), signal));
         }
