@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace popuptest {
 
@@ -385,13 +387,13 @@ public:
 
 TEST_F(ClipPlayer, AnswersEachRequestOfItsBar) {
     struct Row {
-        const char* name;
+        std::string name;
         std::function<void(ClipPlayer&)> arrange;
         std::function<void(Patrolvue::CPlayBtnFrame&)> ask;
         std::function<void(ClipPlayer&)> expect;
     };
     const auto nothing = [](ClipPlayer&) {};
-    const Row rows[] = {
+    std::vector<Row> rows = {
         {"play while playing starts the clip again from its beginning",
          [](ClipPlayer& t) {
              ASSERT_TRUE(QTest::qWaitFor([&] { return t.Shown() > kFramesPerSecond; }, 3000));
@@ -444,43 +446,6 @@ TEST_F(ClipPlayer, AnswersEachRequestOfItsBar) {
              EXPECT_FALSE(t.Controller()->IsFrame());
              EXPECT_TRUE(t.Moves());
          }},
-        {"faster", nothing, [](Patrolvue::CPlayBtnFrame& bar) { emit bar.SignalBtnFasterClicked(); },
-         [](ClipPlayer& t) {
-             EXPECT_EQ(t.Speed(), QStringLiteral("2x"));
-             EXPECT_EQ(t.Controller()->GetPlaybackSpeed(), 1);
-         }},
-        {"faster from single frame plays on first", [](ClipPlayer& t) { t.Step(); },
-         [](Patrolvue::CPlayBtnFrame& bar) { emit bar.SignalBtnFasterClicked(); },
-         [](ClipPlayer& t) {
-             EXPECT_FALSE(t.Controller()->IsFrame());
-             EXPECT_TRUE(Button(t.m_popup, "m_pBtnPause")->isVisible());
-             EXPECT_EQ(t.Speed(), QStringLiteral("2x"));
-             EXPECT_EQ(t.Controller()->GetPlaybackSpeed(), 1);
-         }},
-        {"faster refused locks both speed buttons", [](ClipPlayer& t) { t.Pause(); },
-         [](Patrolvue::CPlayBtnFrame& bar) { emit bar.SignalBtnFasterClicked(); },
-         [](ClipPlayer& t) {
-             EXPECT_FALSE(t.SpeedButtonsEnabled());
-             EXPECT_EQ(t.Speed(), QStringLiteral("1x"));
-         }},
-        {"slower", nothing, [](Patrolvue::CPlayBtnFrame& bar) { emit bar.SignalBtnSlowerClicked(); },
-         [](ClipPlayer& t) {
-             EXPECT_EQ(t.Speed(), QStringLiteral("1/2x"));
-             EXPECT_EQ(t.Controller()->GetPlaybackSpeed(), -1);
-         }},
-        {"slower from single frame plays on first", [](ClipPlayer& t) { t.Step(); },
-         [](Patrolvue::CPlayBtnFrame& bar) { emit bar.SignalBtnSlowerClicked(); },
-         [](ClipPlayer& t) {
-             EXPECT_FALSE(t.Controller()->IsFrame());
-             EXPECT_TRUE(Button(t.m_popup, "m_pBtnPause")->isVisible());
-             EXPECT_EQ(t.Speed(), QStringLiteral("1/2x"));
-         }},
-        {"slower refused locks both speed buttons", [](ClipPlayer& t) { t.Pause(); },
-         [](Patrolvue::CPlayBtnFrame& bar) { emit bar.SignalBtnSlowerClicked(); },
-         [](ClipPlayer& t) {
-             EXPECT_FALSE(t.SpeedButtonsEnabled());
-             EXPECT_EQ(t.Speed(), QStringLiteral("1x"));
-         }},
         // Whether the sound opens depends on the machine's sound device; the bar shows what happened.
         {"sound on", nothing, [](Patrolvue::CPlayBtnFrame& bar) { emit bar.SignalSoundOpened(true); },
          [](ClipPlayer& t) {
@@ -499,15 +464,41 @@ TEST_F(ClipPlayer, AnswersEachRequestOfItsBar) {
         {"maximise is only passed on", nothing,
          [](Patrolvue::CPlayBtnFrame& bar) { emit bar.signalBtnMaxClicked(true); },
          [](ClipPlayer& t) { EXPECT_TRUE(t.Playing()); }},
-        // Last: the lock stays with the player.
-        {"maximise once its look is locked stops the clip first",
-         [](ClipPlayer& t) { t.m_popup->playFrame()->setMaxBtnState(false); },
-         [](Patrolvue::CPlayBtnFrame& bar) { emit bar.signalBtnMaxClicked(true); },
-         [](ClipPlayer& t) {
-             EXPECT_FALSE(t.Playing());
-             EXPECT_TRUE(t.Child("m_pBtnStartPlay")->isVisible());
-         }},
     };
+    // Each way of the speed: one level from normal play and from single frame, refused while paused.
+    struct Pace {
+        const char* name;
+        void (Patrolvue::CPlayBtnFrame::*signal)();
+        const char* text; // the bar's text one level from 1x
+        int level;        // the engine's level, 0 being normal
+    };
+    for (const Pace& pace : {Pace{"faster", &Patrolvue::CPlayBtnFrame::SignalBtnFasterClicked, "2x", 1},
+                             Pace{"slower", &Patrolvue::CPlayBtnFrame::SignalBtnSlowerClicked, "1/2x", -1}}) {
+        const auto ask = [signal = pace.signal](Patrolvue::CPlayBtnFrame& bar) { emit(bar.*signal)(); };
+        const auto oneLevel = [pace](ClipPlayer& t) {
+            EXPECT_FALSE(t.Controller()->IsFrame());
+            EXPECT_TRUE(Button(t.m_popup, "m_pBtnPause")->isVisible());
+            EXPECT_EQ(t.Speed(), QLatin1String(pace.text));
+            EXPECT_EQ(t.Controller()->GetPlaybackSpeed(), pace.level);
+        };
+        const std::string name = pace.name;
+        rows.push_back({name, nothing, ask, oneLevel});
+        rows.push_back(
+            {name + " from single frame plays on first", [](ClipPlayer& t) { t.Step(); }, ask, oneLevel});
+        rows.push_back({name + " refused while paused", [](ClipPlayer& t) { t.Pause(); }, ask,
+                        [](ClipPlayer& t) {
+                            EXPECT_FALSE(t.SpeedButtonsEnabled()) << "refused: both speed buttons locked";
+                            EXPECT_EQ(t.Speed(), QStringLiteral("1x"));
+                        }});
+    }
+    // Last: the lock stays with the player.
+    rows.push_back({"maximise once its look is locked stops the clip first",
+                    [](ClipPlayer& t) { t.m_popup->playFrame()->setMaxBtnState(false); },
+                    [](Patrolvue::CPlayBtnFrame& bar) { emit bar.signalBtnMaxClicked(true); },
+                    [](ClipPlayer& t) {
+                        EXPECT_FALSE(t.Playing());
+                        EXPECT_TRUE(t.Child("m_pBtnStartPlay")->isVisible());
+                    }});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Open(EventInfo(), m_camera.get());
@@ -517,7 +508,7 @@ TEST_F(ClipPlayer, AnswersEachRequestOfItsBar) {
         QSignalSpy max(m_popup->playFrame(), &Patrolvue::CSmartPlayFrame::signalMaxBtnClicked);
         row.ask(*Bar());
         row.expect(*this);
-        EXPECT_EQ(max.count(), QByteArray(row.name).startsWith("maximise") ? 1 : 0);
+        EXPECT_EQ(max.count(), row.name.starts_with("maximise") ? 1 : 0);
     }
 }
 
