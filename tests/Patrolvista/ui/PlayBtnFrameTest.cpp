@@ -333,6 +333,33 @@ TEST_F(PlayBtnFrameTest, TheVolumeLeavesThePopupOnlyWhenTheSliderIsReleased) {
     EXPECT_EQ(released.at(0).at(0).toInt(), 65535);
 }
 
+// Two ways to move the slider from outside: the bar's moves it as a drag step does, the pop-up's own
+// moves it silently. Neither is an operator's release, so the volume does not leave the pop-up.
+TEST_F(PlayBtnFrameTest, TheSliderMovedFromOutsideSaysSoOnlyThroughTheBar) {
+    QSignalSpy released(m_bar.get(), &CPlayBtnFrame::SignalVolumeValueChanged);
+    QSignalSpy steps(m_volume, &CVolumeButton::SignalValueChanged);
+    const struct {
+        QObject* receiver;
+        const char* slot;
+        int value;
+        int steps;
+    } moves[] = {
+        {m_bar.get(), "OnVolumeChanged", 20000, 1},
+        {m_popup, "OnVolumeValueChanged", 30000, 0},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.slot);
+        steps.clear();
+        ASSERT_TRUE(QMetaObject::invokeMethod(move.receiver, move.slot, Q_ARG(int, move.value)));
+        EXPECT_EQ(m_slider->value(), move.value);
+        ASSERT_EQ(steps.count(), move.steps);
+        if (move.steps > 0) {
+            EXPECT_EQ(steps.front().front().toInt(), move.value);
+        }
+    }
+    EXPECT_EQ(released.count(), 0);
+}
+
 TEST_F(PlayBtnFrameTest, ThePopupSitsCentredAboveTheButtonAndWithinTheScreen) {
     ASSERT_TRUE(m_bar->setPlayState(CPlayBtnFrame::PlayStatePlaying));
     const QRect available = m_bar->screen()->availableGeometry();
