@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 #include "Patrolvista/logical/SearchLogical/SearchManager.h"
 #include "Patrolvista/logical/SearchLogical/ShareDataMgr.h"
+#include "Patrolvista/ui/DetailCard.h"
 #include "Patrolvista/ui/Patrolvue.h"
 #include "Patrolvista/ui/PatrolvueDlg.h"
 #include "Patrolvista/ui/PatrolvueInterface.h"
@@ -11,9 +12,11 @@
 #include "support/MessageCapture.h"
 #include "support/UiFixture.h"
 
+#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -192,6 +195,65 @@ TEST_F(PageHostTest, TheButtonsOfTheFrameChangeNothing) {
     m_host->readState();
     EXPECT_TRUE(m_host->isVisible());
     EXPECT_EQ(Shown(), m_detail);
+}
+
+// The whole page dialog over a site: the home page's inspection, the results, and a device that goes.
+class PageDialogTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        uitest::InstallTranslationsAndSkin();
+        InstallSite({2, 2, 2, 2});
+        m_window = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(m_window.get());
+        layout->addWidget(m_entry.getAIWidget(m_window.get()));
+        m_window->show();
+        m_dialog = m_window->findChild<CPatrolvueDlg*>();
+        ASSERT_NE(m_dialog, nullptr);
+        m_home = m_dialog->findChild<CSearchHomeDlg*>();
+        m_result = m_dialog->findChild<CSearchResultDlg*>();
+        m_detail = m_dialog->findChild<CSearchDetailDlg*>();
+        m_home->findChild<QDateTimeEdit*>(QStringLiteral("m_pDateTime"))
+            ->setDateTime(QDateTime(QDate(2026, 3, 14), QTime(0, 0)));
+    }
+    QPushButton* HomeButton(const char* name) const {
+        return m_home->findChild<QPushButton*>(QLatin1String(name));
+    }
+    // Runs the home page's inspection to its end.
+    void Inspect() const {
+        QTest::mouseClick(HomeButton("m_pBtnSearch"), Qt::LeftButton);
+        EXPECT_TRUE(HomeButton("m_pBtnCancel")->isEnabled()) << "the cancel button";
+        QTRY_VERIFY_WITH_TIMEOUT(HomeButton("m_pBtnSearch")->isEnabled(), 20000);
+    }
+    int ResultCards() const {
+        return static_cast<int>(m_result->findChildren<Patrolvue::CDetailCard*>().size());
+    }
+
+    CPatrolvueInterface m_entry;
+    std::unique_ptr<QWidget> m_window;
+    CPatrolvueDlg* m_dialog = nullptr;
+    CSearchHomeDlg* m_home = nullptr;
+    CSearchResultDlg* m_result = nullptr;
+    CSearchDetailDlg* m_detail = nullptr;
+};
+
+// The detail page tells the dialog that the searched device has gone while the home page is on screen:
+// the result rows go, and the home page's details stay closed until the next inspection.
+TEST_F(PageDialogTest, ADeviceThatGoesClosesTheResultsOnEveryPage) {
+    Inspect();
+    ASSERT_TRUE(HomeButton("m_pBtnCancel")->isEnabled()) << "the details button";
+    QTest::mouseClick(HomeButton("m_pBtnCancel"), Qt::LeftButton);
+    ASSERT_TRUE(m_result->isVisible());
+    EXPECT_EQ(ResultCards(), 8);
+    emit m_result->signalChangePage(Patrolvue::HomePage);
+    ASSERT_TRUE(m_home->isVisible());
+
+    emit m_detail->signalDeviceRemoved();
+    EXPECT_FALSE(HomeButton("m_pBtnCancel")->isEnabled());
+    EXPECT_EQ(ResultCards(), 0);
+
+    Inspect();
+    EXPECT_TRUE(HomeButton("m_pBtnCancel")->isEnabled()) << "the details button of the new inspection";
 }
 
 // The program closes while the engine works: the workers must have ended before what they report to

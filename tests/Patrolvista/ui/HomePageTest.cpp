@@ -209,6 +209,8 @@ TEST_F(HomePageTest, InspectionRunsThroughToTheDetails) {
     EXPECT_EQ(restarted.count(), 1);
     ExpectSearching();
     EXPECT_EQ(Headline()->toolTip(), QStringLiteral("Inspecting… anomalies found so far: 0"));
+    EXPECT_TRUE(Headline()->text().contains(kBlue) && Headline()->text().contains(QStringLiteral("> 0 <")))
+        << "a blue zero to begin with";
     QString start;
     QString end;
     Patrolvue::CShareDataMgr::Instance()->getSearchTime(start, end);

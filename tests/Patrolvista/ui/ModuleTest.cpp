@@ -59,7 +59,9 @@ TEST(ModuleTest, MakesTheEntryObjectWithItsResourcesAndTranslations) {
         EXPECT_TRUE(asWidget->inherits("hearthgate::IAIWidget"));
         EXPECT_STREQ(asWidget->metaObject()->className(), "Patrolvue::CPatrolvue");
         EXPECT_EQ(asWidget->metaObject()->superClass(), &hearthgate::IAIWidget::staticMetaObject);
-        EXPECT_TRUE(QMetaObject::invokeMethod(asWidget, "onCloseBtnClicked"));
+        for (const char* slot : {"onConfigBtnClicked", "onMinmumBtnClicked", "onCloseBtnClicked"}) {
+            EXPECT_TRUE(QMetaObject::invokeMethod(asWidget, slot)) << slot;
+        }
     }
     QApplication::removeTranslator(&translator);
 }

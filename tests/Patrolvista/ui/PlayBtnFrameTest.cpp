@@ -7,11 +7,15 @@
 #include "support/UiFixture.h"
 
 #include <QAbstractButton>
+#include <QMetaMethod>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -80,6 +84,60 @@ TEST_F(PlayBtnFrameTest, StartsIdleAndFollowsThePlayersStates) {
     EXPECT_FALSE(Shown("m_pBtnPause"));
 }
 
+// What the bar shows of a player's state: which playback buttons stand and which controls can be used.
+struct BarLook {
+    bool playShown;
+    bool playEnabled;
+    bool normalShown;
+    bool pauseShown;
+    bool controlsEnabled; // resume, pause, stop, single frame, slower, faster and sound alike
+    QString speed;
+
+    bool operator==(const BarLook&) const = default;
+};
+
+void PrintTo(const BarLook& look, std::ostream* out) {
+    *out << "play " << look.playShown << "/" << look.playEnabled << ", resume " << look.normalShown
+         << ", pause " << look.pauseShown << ", controls " << look.controlsEnabled << ", "
+         << look.speed.toStdString();
+}
+
+TEST_F(PlayBtnFrameTest, EachPlayStateShowsItsButtonsWhicheverStateCameBefore) {
+    const auto look = [this] {
+        const QList<bool> enabled = {Enabled("m_pBtnNormal"),    Enabled("m_pBtnPause"),
+                                     Enabled("m_pBtnStop"),      Enabled("m_pBtnFrame"),
+                                     Enabled("m_pBtnSlower"),    Enabled("m_pBtnFaster"),
+                                     Enabled("m_pBtnVolumnCtrl")};
+        EXPECT_TRUE(enabled.count(true) == 0 || enabled.count(false) == 0) << "the controls go together";
+        return BarLook{Shown("m_pBtnPlay"),  Enabled("m_pBtnPlay"), Shown("m_pBtnNormal"),
+                       Shown("m_pBtnPause"), enabled.front(),       Speed()};
+    };
+    // Idle and ready go back to 1x; playing keeps the speed that the player set before ("4x").
+    const std::map<int, BarLook> expected = {
+        {CPlayBtnFrame::PlayStateIdle, {true, false, false, false, false, QStringLiteral("1x")}},
+        {CPlayBtnFrame::PlayStateReady, {true, true, false, false, false, QStringLiteral("1x")}},
+        {CPlayBtnFrame::PlayStatePlaying, {false, false, false, true, true, QStringLiteral("4x")}},
+    };
+    for (const int before :
+         {CPlayBtnFrame::PlayStateIdle, CPlayBtnFrame::PlayStateReady, CPlayBtnFrame::PlayStatePlaying}) {
+        for (const auto& [state, stateLook] : expected) {
+            SCOPED_TRACE(testing::Message() << "from " << before << " to " << state);
+            ASSERT_TRUE(m_bar->setPlayState(before));
+            m_bar->setSpeedLevel(5);
+            EXPECT_TRUE(m_bar->setPlayState(state));
+            EXPECT_EQ(look(), stateLook);
+        }
+        // Any other state is refused and changes nothing.
+        for (const int other : {3, -1}) {
+            SCOPED_TRACE(testing::Message() << "from " << before << " to " << other);
+            ASSERT_TRUE(m_bar->setPlayState(before));
+            const BarLook kept = look();
+            EXPECT_FALSE(m_bar->setPlayState(other));
+            EXPECT_EQ(look(), kept);
+        }
+    }
+}
+
 struct SpeedCase {
     int level;
     bool slower;
@@ -90,8 +148,9 @@ struct SpeedCase {
 TEST_F(PlayBtnFrameTest, SpeedLevelsAndTheirLimits) {
     ASSERT_TRUE(m_bar->setPlayState(CPlayBtnFrame::PlayStatePlaying));
     const SpeedCase cases[] = {
-        {0, false, true, "1/8x"}, {1, true, true, "1/4x"}, {2, true, true, "1/2x"}, {3, true, true, "1x"},
-        {4, true, true, "2x"},    {6, true, false, "8x"},  {7, false, false, "8x"}, {-1, false, false, "8x"},
+        {0, false, true, "1/8x"}, {1, true, true, "1/4x"}, {2, true, true, "1/2x"},
+        {3, true, true, "1x"},    {4, true, true, "2x"},   {5, true, true, "4x"},
+        {6, true, false, "8x"},   {7, false, false, "8x"}, {-1, false, false, "8x"},
     };
     for (const SpeedCase& c : cases) {
         m_bar->setSpeedLevel(c.level);
@@ -142,6 +201,68 @@ TEST_F(PlayBtnFrameTest, PauseResumeAndSingleFrameChangeTheBarOnTheSpot) {
     EXPECT_TRUE(Shown("m_pBtnNormal"));
     EXPECT_EQ(Speed(), QStringLiteral("1x"));
     EXPECT_TRUE(Enabled("m_pBtnSlower"));
+}
+
+// Each control of the bar reaches the player through its own signal of the bar, and through no other.
+TEST_F(PlayBtnFrameTest, EachControlReachesThePlayerByItsOwnSignal) {
+    const std::vector<std::pair<const char*, QMetaMethod>> signalsOfTheBar = {
+        {"play", QMetaMethod::fromSignal(&CPlayBtnFrame::SignalBtnPlayClicked)},
+        {"resume", QMetaMethod::fromSignal(&CPlayBtnFrame::SignalBtnNormalClicked)},
+        {"pause", QMetaMethod::fromSignal(&CPlayBtnFrame::SignalBtnPauseClicked)},
+        {"stop", QMetaMethod::fromSignal(&CPlayBtnFrame::SignalBtnStopClicked)},
+        {"frame", QMetaMethod::fromSignal(&CPlayBtnFrame::SignalBtnFrameClicked)},
+        {"slower", QMetaMethod::fromSignal(&CPlayBtnFrame::SignalBtnSlowerClicked)},
+        {"faster", QMetaMethod::fromSignal(&CPlayBtnFrame::SignalBtnFasterClicked)},
+        {"max", QMetaMethod::fromSignal(&CPlayBtnFrame::signalBtnMaxClicked)},
+        {"volume", QMetaMethod::fromSignal(&CPlayBtnFrame::SignalVolumeValueChanged)},
+        {"sound", QMetaMethod::fromSignal(&CPlayBtnFrame::SignalSoundOpened)},
+    };
+    struct Control {
+        const char* name;
+        int state; // the state in which the control can be used
+        std::function<void()> use;
+        const char* signal;
+        QVariantList arguments;
+    };
+    const auto click = [this](const char* name) { return [this, name] { Button(name)->click(); }; };
+    const Control controls[] = {
+        {"m_pBtnPlay", CPlayBtnFrame::PlayStateReady, click("m_pBtnPlay"), "play", {}},
+        {"m_pBtnNormal", CPlayBtnFrame::PlayStatePlaying, click("m_pBtnNormal"), "resume", {}},
+        {"m_pBtnPause", CPlayBtnFrame::PlayStatePlaying, click("m_pBtnPause"), "pause", {}},
+        {"m_pBtnStop", CPlayBtnFrame::PlayStatePlaying, click("m_pBtnStop"), "stop", {}},
+        {"m_pBtnFrame", CPlayBtnFrame::PlayStatePlaying, click("m_pBtnFrame"), "frame", {}},
+        {"m_pBtnSlower", CPlayBtnFrame::PlayStatePlaying, click("m_pBtnSlower"), "slower", {}},
+        {"m_pBtnFaster", CPlayBtnFrame::PlayStatePlaying, click("m_pBtnFaster"), "faster", {}},
+        {"m_pBtnEnlarge", CPlayBtnFrame::PlayStateIdle, click("m_pBtnEnlarge"), "max", {true}},
+        {"the sound button's volume",
+         CPlayBtnFrame::PlayStatePlaying,
+         [this] { emit m_volume->SignalVolumeValueChanged(40000); },
+         "volume",
+         {40000}},
+        {"the sound button's pop-up",
+         CPlayBtnFrame::PlayStatePlaying,
+         [this] { SoundButton()->click(); },
+         "sound",
+         {true}},
+    };
+    for (const Control& control : controls) {
+        SCOPED_TRACE(control.name);
+        SetUp();
+        ASSERT_TRUE(m_bar->setPlayState(control.state));
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        spies.reserve(signalsOfTheBar.size());
+        for (const auto& [name, signal] : signalsOfTheBar) {
+            spies.push_back(std::make_unique<QSignalSpy>(m_bar.get(), signal));
+        }
+        control.use();
+        for (std::size_t i = 0; i < signalsOfTheBar.size(); ++i) {
+            const bool expected = QByteArray(signalsOfTheBar[i].first) == control.signal;
+            ASSERT_EQ(spies[i]->count(), expected ? 1 : 0) << signalsOfTheBar[i].first;
+            if (expected) {
+                EXPECT_EQ(spies[i]->front(), control.arguments);
+            }
+        }
+    }
 }
 
 TEST_F(PlayBtnFrameTest, TheMaximiseButtonsLookStaysOnceThePlayerHasSetIt) {
@@ -210,6 +331,33 @@ TEST_F(PlayBtnFrameTest, TheVolumeLeavesThePopupOnlyWhenTheSliderIsReleased) {
     QTest::mouseRelease(m_slider, Qt::LeftButton, {}, QPoint(bottom.x(), 2));
     ASSERT_EQ(released.count(), 1);
     EXPECT_EQ(released.at(0).at(0).toInt(), 65535);
+}
+
+// Two ways to move the slider from outside: the bar's moves it as a drag step does, the pop-up's own
+// moves it silently. Neither is an operator's release, so the volume does not leave the pop-up.
+TEST_F(PlayBtnFrameTest, TheSliderMovedFromOutsideSaysSoOnlyThroughTheBar) {
+    QSignalSpy released(m_bar.get(), &CPlayBtnFrame::SignalVolumeValueChanged);
+    QSignalSpy steps(m_volume, &CVolumeButton::SignalValueChanged);
+    const struct {
+        QObject* receiver;
+        const char* slot;
+        int value;
+        int steps;
+    } moves[] = {
+        {m_bar.get(), "OnVolumeChanged", 20000, 1},
+        {m_popup, "OnVolumeValueChanged", 30000, 0},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.slot);
+        steps.clear();
+        ASSERT_TRUE(QMetaObject::invokeMethod(move.receiver, move.slot, Q_ARG(int, move.value)));
+        EXPECT_EQ(m_slider->value(), move.value);
+        ASSERT_EQ(steps.count(), move.steps);
+        if (move.steps > 0) {
+            EXPECT_EQ(steps.front().front().toInt(), move.value);
+        }
+    }
+    EXPECT_EQ(released.count(), 0);
 }
 
 TEST_F(PlayBtnFrameTest, ThePopupSitsCentredAboveTheButtonAndWithinTheScreen) {

@@ -15,7 +15,9 @@ namespace popuptest {
 void PopupTest::SetUp() {
     ASSERT_TRUE(m_folder.isValid());
     const QString video = m_folder.filePath(QStringLiteral("gate.mp4"));
-    ASSERT_TRUE(testsupport::WriteTestVideo(video, {}));
+    testsupport::VideoSpec withSound;
+    withSound.withSound = true;
+    ASSERT_TRUE(testsupport::WriteTestVideo(video, withSound));
     Glassmoor::CPermissionManager::Get()->GrantAll();
     site::SiteData data;
     data.devices.push_back({.id = "dev-1", .name = "Gatehouse analyser"});

@@ -50,7 +50,7 @@ protected:
     int ShownPicture() const;
 
     QTemporaryDir m_folder;
-    std::shared_ptr<site::CSiteCamera> m_camera;       // records the test video
+    std::shared_ptr<site::CSiteCamera> m_camera;       // records the test video, with sound
     std::shared_ptr<site::CSiteCamera> m_silentCamera; // has no recording
     std::shared_ptr<site::CSiteCamera> m_lostCamera;   // its recording file is missing
     QPointer<Patrolvue::AlarmPopupDlg> m_popup;

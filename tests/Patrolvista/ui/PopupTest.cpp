@@ -1,6 +1,8 @@
 #include "Glassmoor/NoticeWindow.h"
 #include "Patrolvista/logical/SearchLogical/SearchDefine.h"
+#include "Patrolvista/ui/Public/AlarmPopup/PlayBtnFrame.h"
 #include "Patrolvista/ui/Public/AlarmPopup/SmartPlayFrame.h"
+#include "Patrolvista/ui/Public/AlarmPopup/VolumeButton.h"
 #include "PopupFixture.h"
 #include "Reelpane/controller/Playback/BaseCameraPlaybackController.h"
 #include "Site/Site.h"
@@ -15,10 +17,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace popuptest {
 
@@ -170,6 +176,40 @@ TEST_F(Popup, CameraNamesAndSubTypesFromOutsideAreShownAsPlainText) {
               getEventDisplayText(Patrolvue::SearchKindUnknown, "<i>odd</i>"));
 }
 
+// The event type of every kind, with the sub-type that the pop-up picks: the first, or the second when
+// the first is empty.
+TEST_F(Popup, ShowsTheEventTypeOfEveryKindWithTheSubTypeItPicks) {
+    struct Row {
+        int kind;
+        const char* subType;
+        const char* subType2;
+        const char* shown; // the sub-type that the type is made of
+    };
+    const Row rows[] = {
+        {Patrolvue::SearchKindPosition, "leave", "sleep", "leave"},
+        {Patrolvue::SearchKindPosition, "", "sleep", "sleep"},
+        {Patrolvue::SearchKindPosition, "", "", ""},
+        {Patrolvue::SearchKindStreet, "dustbinOverflow", "packGarbage", "dustbinOverflow"},
+        {Patrolvue::SearchKindStreet, "", "packGarbage", "packGarbage"},
+        {Patrolvue::SearchKindStreet, "", "", ""},
+        {Patrolvue::SearchKindLift, "leave", "", "leave"},
+        {Patrolvue::SearchKindAccess, "", "sleep", "sleep"},
+        {Patrolvue::SearchKindUnknown, "dustbinOverflow", "", "dustbinOverflow"},
+        {Patrolvue::SearchKindAll, "", "", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.kind << " '" << row.subType << "' '" << row.subType2 << "'");
+        Patrolvue::tagAlarmPopupInfo info = EventInfo();
+        info.iSearchKind = row.kind;
+        info.strSubType = row.subType;
+        info.strSubType2 = row.subType2;
+        Open(info, nullptr);
+        const QString type = Label("labelEventType")->text();
+        EXPECT_FALSE(type.isEmpty());
+        EXPECT_EQ(type, getEventDisplayText(row.kind, row.shown));
+    }
+}
+
 TEST_F(Popup, AnEventWithoutPictureOrWithATimeThatDoesNotParseStillShowsItsTexts) {
     Patrolvue::tagAlarmPopupInfo info = EventInfo();
     info.pixPicture = QPixmap();
@@ -231,6 +271,17 @@ TEST_F(Popup, FollowsItsCameraOutOfTheSiteWhileTheClipPlays) {
     }
 }
 
+TEST_F(Popup, ItsPlayerShowsItsContentFromTheFirstClipAskedForEvenWithoutACamera) {
+    m_popup->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_popup));
+    QWidget* content = Child("m_pWidgetDown");
+    EXPECT_FALSE(content->isVisible());
+    EXPECT_FALSE(
+        m_popup->playFrame()->SetPlaybackParams(nullptr, kEventTime - kClipLead, kEventTime + kClipLead));
+    EXPECT_TRUE(content->isVisible());
+    EXPECT_FALSE(Button(m_popup, "m_pBtnPlay")->isEnabled()) << "nothing to play";
+}
+
 TEST_F(Popup, AClipThatEndsCanStartAgainAndANewClipTakesTheOldOnesPlace) {
     Patrolvue::CSmartPlayFrame* player = m_popup->playFrame();
     m_popup->showPopup();
@@ -238,12 +289,23 @@ TEST_F(Popup, AClipThatEndsCanStartAgainAndANewClipTakesTheOldOnesPlace) {
     ASSERT_TRUE(player->SetPlaybackParams(m_camera.get(), kEventTime, kEventTime + 1));
     player->startPlayback();
     ASSERT_TRUE(Playing());
+    // Played faster and with sound, both of which the end undoes.
+    auto* bar = m_popup->findChild<Patrolvue::CPlayBtnFrame*>();
+    emit bar->SignalBtnFasterClicked();
+    emit bar->SignalSoundOpened(true);
+    ASSERT_EQ(Label("m_pLabelSpeed")->text(), QStringLiteral("2x"));
     QWidget* start = Child("m_pBtnStartPlay");
     EXPECT_TRUE(QTest::qWaitFor([&] { return start->isVisible(); }, 4000))
         << "the end is noticed by the poll";
     EXPECT_FALSE(Playing());
     EXPECT_TRUE(Button(m_popup, "m_pBtnPlay")->isEnabled()) << "ready to play again";
     EXPECT_FALSE(Button(m_popup, "m_pBtnPause")->isVisible());
+    EXPECT_EQ(Label("m_pLabelSpeed")->text(), QStringLiteral("1x"));
+    EXPECT_EQ(m_popup->findChild<Patrolvue::CVolumeButton*>()->objectName(),
+              QStringLiteral("m_pBtnVolumnCtrlClose"));
+    for (const QTimer* timer : player->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+        EXPECT_FALSE(timer->isActive()) << "the poll ends with the clip";
+    }
 
     Button(m_popup, "m_pBtnStartPlay")->click();
     ASSERT_TRUE(Playing());
@@ -286,6 +348,168 @@ TEST_F(Popup, GoesAwayMidClipWithItsPlayback) {
     delete m_popup.data();
     EXPECT_TRUE(m_popup.isNull());
     QCoreApplication::processEvents();
+}
+
+// What the player does with each request of its play button bar, from a clip that plays at 1x.
+class ClipPlayer : public Popup {
+public:
+    // For the table's rows.
+    using Popup::Moves;
+    using Popup::Playing;
+    using PopupTest::Child;
+    using PopupTest::Controller;
+    using PopupTest::Label;
+    using PopupTest::m_popup;
+    using PopupTest::Shown;
+
+    Patrolvue::CPlayBtnFrame* Bar() const { return m_popup->findChild<Patrolvue::CPlayBtnFrame*>(); }
+    QString Speed() const { return Label("m_pLabelSpeed")->text(); }
+    // The sound button's name, which gives its look.
+    QString SoundLook() const { return m_popup->findChild<Patrolvue::CVolumeButton*>()->objectName(); }
+    bool SpeedButtonsEnabled() const {
+        return Button(m_popup, "m_pBtnSlower")->isEnabled() || Button(m_popup, "m_pBtnFaster")->isEnabled();
+    }
+    bool PollRuns() const {
+        const QList<QTimer*> timers =
+            m_popup->playFrame()->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+        return std::any_of(timers.begin(), timers.end(),
+                           [](const QTimer* timer) { return timer->isActive(); });
+    }
+    void Pause() const {
+        Button(m_popup, "m_pBtnPause")->click();
+        ASSERT_TRUE(Controller()->IsPause());
+    }
+    void Step() const {
+        Button(m_popup, "m_pBtnFrame")->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Controller()->IsFrame(); }, 3000));
+    }
+};
+
+TEST_F(ClipPlayer, AnswersEachRequestOfItsBar) {
+    struct Row {
+        std::string name;
+        std::function<void(ClipPlayer&)> arrange;
+        std::function<void(Patrolvue::CPlayBtnFrame&)> ask;
+        std::function<void(ClipPlayer&)> expect;
+    };
+    const auto nothing = [](ClipPlayer&) {};
+    std::vector<Row> rows = {
+        {"play while playing starts the clip again from its beginning",
+         [](ClipPlayer& t) {
+             ASSERT_TRUE(QTest::qWaitFor([&] { return t.Shown() > kFramesPerSecond; }, 3000));
+         },
+         [](Patrolvue::CPlayBtnFrame& bar) { emit bar.SignalBtnPlayClicked(); },
+         [](ClipPlayer& t) {
+             EXPECT_TRUE(t.Playing());
+             EXPECT_TRUE(
+                 QTest::qWaitFor([&] { return t.Shown() >= 0 && t.Shown() < kFramesPerSecond / 2; }, 3000));
+             EXPECT_TRUE(t.PollRuns());
+         }},
+        {"stop ends the clip and shows it ready at 1x with the sound closed",
+         [](ClipPlayer& t) {
+             emit t.Bar()->SignalBtnFasterClicked();
+             emit t.Bar()->SignalSoundOpened(true);
+         },
+         [](Patrolvue::CPlayBtnFrame& bar) { emit bar.SignalBtnStopClicked(); },
+         [](ClipPlayer& t) {
+             EXPECT_FALSE(t.Playing());
+             EXPECT_FALSE(t.PollRuns());
+             EXPECT_TRUE(t.Child("m_pBtnStartPlay")->isVisible());
+             EXPECT_TRUE(Button(t.m_popup, "m_pBtnPlay")->isEnabled());
+             EXPECT_FALSE(Button(t.m_popup, "m_pBtnPause")->isVisible());
+             EXPECT_EQ(t.Speed(), QStringLiteral("1x"));
+             EXPECT_EQ(t.SoundLook(), QStringLiteral("m_pBtnVolumnCtrlClose"));
+         }},
+        {"single frame steps", nothing,
+         [](Patrolvue::CPlayBtnFrame& bar) { emit bar.SignalBtnFrameClicked(); },
+         [](ClipPlayer& t) {
+             EXPECT_TRUE(QTest::qWaitFor([&] { return t.Controller()->IsFrame(); }, 3000));
+         }},
+        {"pause pauses", nothing, [](Patrolvue::CPlayBtnFrame& bar) { emit bar.SignalBtnPauseClicked(); },
+         [](ClipPlayer& t) { EXPECT_TRUE(t.Controller()->IsPause()); }},
+        {"resume from a pause keeps the speed",
+         [](ClipPlayer& t) {
+             emit t.Bar()->SignalBtnFasterClicked();
+             t.Pause();
+         },
+         [](Patrolvue::CPlayBtnFrame& bar) { emit bar.SignalBtnNormalClicked(); },
+         [](ClipPlayer& t) {
+             EXPECT_FALSE(t.Controller()->IsPause());
+             EXPECT_EQ(t.Speed(), QStringLiteral("2x"));
+             EXPECT_EQ(t.Controller()->GetPlaybackSpeed(), 1)
+                 << "one level above normal, as before the pause";
+             EXPECT_TRUE(t.Moves());
+         }},
+        {"resume from single frame plays on", [](ClipPlayer& t) { t.Step(); },
+         [](Patrolvue::CPlayBtnFrame& bar) { emit bar.SignalBtnNormalClicked(); },
+         [](ClipPlayer& t) {
+             EXPECT_FALSE(t.Controller()->IsFrame());
+             EXPECT_TRUE(t.Moves());
+         }},
+        // Whether the sound opens depends on the machine's sound device; the bar shows what happened.
+        {"sound on", nothing, [](Patrolvue::CPlayBtnFrame& bar) { emit bar.SignalSoundOpened(true); },
+         [](ClipPlayer& t) {
+             EXPECT_EQ(t.SoundLook(), t.Controller()->IsOpenSound()
+                                          ? QStringLiteral("m_pBtnVolumnCtrlOpen")
+                                          : QStringLiteral("m_pBtnVolumnCtrlClose"));
+         }},
+        {"sound off", [](ClipPlayer& t) { emit t.Bar()->SignalSoundOpened(true); },
+         [](Patrolvue::CPlayBtnFrame& bar) { emit bar.SignalSoundOpened(false); },
+         [](ClipPlayer& t) {
+             EXPECT_FALSE(t.Controller()->IsOpenSound());
+             EXPECT_EQ(t.SoundLook(), QStringLiteral("m_pBtnVolumnCtrlClose"));
+         }},
+        {"volume", nothing, [](Patrolvue::CPlayBtnFrame& bar) { emit bar.SignalVolumeValueChanged(30000); },
+         [](ClipPlayer& t) { EXPECT_EQ(t.Controller()->GetVolume(), 30000); }},
+        {"maximise is only passed on", nothing,
+         [](Patrolvue::CPlayBtnFrame& bar) { emit bar.signalBtnMaxClicked(true); },
+         [](ClipPlayer& t) { EXPECT_TRUE(t.Playing()); }},
+    };
+    // Each way of the speed: one level from normal play and from single frame, refused while paused.
+    struct Pace {
+        const char* name;
+        void (Patrolvue::CPlayBtnFrame::*signal)();
+        const char* text; // the bar's text one level from 1x
+        int level;        // the engine's level, 0 being normal
+    };
+    for (const Pace& pace : {Pace{"faster", &Patrolvue::CPlayBtnFrame::SignalBtnFasterClicked, "2x", 1},
+                             Pace{"slower", &Patrolvue::CPlayBtnFrame::SignalBtnSlowerClicked, "1/2x", -1}}) {
+        const auto ask = [signal = pace.signal](Patrolvue::CPlayBtnFrame& bar) { emit(bar.*signal)(); };
+        const auto oneLevel = [pace](ClipPlayer& t) {
+            EXPECT_FALSE(t.Controller()->IsFrame());
+            EXPECT_TRUE(Button(t.m_popup, "m_pBtnPause")->isVisible());
+            EXPECT_EQ(t.Speed(), QLatin1String(pace.text));
+            EXPECT_EQ(t.Controller()->GetPlaybackSpeed(), pace.level);
+        };
+        const std::string name = pace.name;
+        rows.push_back({name, nothing, ask, oneLevel});
+        rows.push_back(
+            {name + " from single frame plays on first", [](ClipPlayer& t) { t.Step(); }, ask, oneLevel});
+        rows.push_back({name + " refused while paused", [](ClipPlayer& t) { t.Pause(); }, ask,
+                        [](ClipPlayer& t) {
+                            EXPECT_FALSE(t.SpeedButtonsEnabled()) << "refused: both speed buttons locked";
+                            EXPECT_EQ(t.Speed(), QStringLiteral("1x"));
+                        }});
+    }
+    // Last: the lock stays with the player.
+    rows.push_back({"maximise once its look is locked stops the clip first",
+                    [](ClipPlayer& t) { t.m_popup->playFrame()->setMaxBtnState(false); },
+                    [](Patrolvue::CPlayBtnFrame& bar) { emit bar.signalBtnMaxClicked(true); },
+                    [](ClipPlayer& t) {
+                        EXPECT_FALSE(t.Playing());
+                        EXPECT_TRUE(t.Child("m_pBtnStartPlay")->isVisible());
+                    }});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Open(EventInfo(), m_camera.get());
+        ASSERT_TRUE(Playing());
+        ASSERT_EQ(Speed(), QStringLiteral("1x"));
+        row.arrange(*this);
+        QSignalSpy max(m_popup->playFrame(), &Patrolvue::CSmartPlayFrame::signalMaxBtnClicked);
+        row.ask(*Bar());
+        row.expect(*this);
+        EXPECT_EQ(max.count(), row.name.starts_with("maximise") ? 1 : 0);
+    }
 }
 
 struct Resolution {

@@ -54,11 +54,11 @@ QIcon CVolumeWidget::soundBtnIcon() const {
 }
 
 void CVolumeWidget::setVolumeValue(int iValue) {
-    const QSignalBlocker blocker(m_pUi->m_pVolumeSlider);
     m_pUi->m_pVolumeSlider->setValue(iValue);
 }
 
 void CVolumeWidget::OnVolumeValueChanged(int iValue) {
+    const QSignalBlocker blocker(m_pUi->m_pVolumeSlider);
     setVolumeValue(iValue);
 }
 

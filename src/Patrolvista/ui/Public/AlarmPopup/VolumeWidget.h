@@ -24,7 +24,8 @@ public:
     // Shows the sound state `bOpened` and announces it by SignalSoundOpened; false when it was shown.
     bool setSoundOpened(bool bOpened);
     int getVolumeValue() const;
-    // Moves the slider without announcing the value.
+    // Moves the slider as a step of a drag does: SignalValueChanged follows, SignalVolumeValueChanged
+    // does not, since only the operator's release hands a volume on.
     void setVolumeValue(int iValue);
     void setVolumeRange(int iMin, int iMax);
     void setToolTipVisible(bool bVisible);
@@ -41,6 +42,7 @@ signals:
     void SignalSoundBtnClicked();
 
 private slots:
+    // Moves the slider without announcing the value.
     void OnVolumeValueChanged(int iValue);
     void OnVolumeRangeChanged(int iMin, int iMax);
 
