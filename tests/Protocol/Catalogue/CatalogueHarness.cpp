@@ -300,7 +300,7 @@ void ExpectTable(std::initializer_list<TableRow> rows) {
         EXPECT_EQ(protocoltest::Print(FullShape(entry).get()), row.shape) << entry.name;
         EXPECT_STREQ(entry.nodeName != nullptr ? entry.nodeName() : nullptr, row.nodeName) << entry.name;
         if (entry.checkEmpty == nullptr) {
-            EXPECT_EQ(row.check, CheckKind::Default) << entry.name << " is a response and has no Check";
+            EXPECT_TRUE(row.check == CheckKind::Default) << entry.name << " is a response and has no Check";
             continue;
         }
         std::string error = resourcetest::kEarlierError;
