@@ -13,7 +13,6 @@ using namespace protocoltest;
 using catalogue::CatalogueMessage;
 using catalogue::CheckKind;
 using catalogue::Wrapped;
-using resourcetest::CheckCase;
 using resourcetest::ExpectChecks;
 using testing::ElementsAre;
 
