@@ -1,7 +1,6 @@
 #include "Protocol/JSONStruct/HTTP/AlarmOutputAttributes.h"
 
 #include "CatalogueHarness.h"
-#include "MessageTable.h"
 
 #include <gmock/gmock.h>
 
@@ -9,7 +8,7 @@ namespace {
 
 using namespace protocoltest;
 using catalogue::CatalogueMessage;
-using resourcetest::Wrapped;
+using catalogue::Wrapped;
 using testing::UnorderedElementsAre;
 
 INSTANTIATE_TEST_SUITE_P(AlarmOutputAttributes, CatalogueMessage,
@@ -22,11 +21,11 @@ INSTANTIATE_TEST_SUITE_P(AlarmOutputAttributes, CatalogueMessage,
 TEST(AlarmOutputAttributes, EveryMessageHasTheKeysOfItsTable) {
     const std::string attributes = R"({"name":"","no":0,"online":false})";
     const std::string status = R"({"status":""})";
-    resourcetest::ExpectTable({
-        RESPONSE_ROW(AlarmOutputAttr, attributes),
-        RESPONSE_ROW(AlarmOutputStatusRsp, status),
-        RESPONSE_ROW(AlarmOutputAttrData, Wrapped("alarmOutputAttr", attributes)),
-        RESPONSE_ROW(AlarmOutputStatusRspData, Wrapped("alarmOutputStatusRsp", status)),
+    catalogue::ExpectTable({
+        {CATALOGUE_ENTRY(AlarmOutputAttr), attributes},
+        {CATALOGUE_ENTRY(AlarmOutputStatusRsp), status},
+        {CATALOGUE_ENTRY(AlarmOutputAttrData), Wrapped("alarmOutputAttr", attributes)},
+        {CATALOGUE_ENTRY(AlarmOutputStatusRspData), Wrapped("alarmOutputStatusRsp", status)},
     });
 }
 

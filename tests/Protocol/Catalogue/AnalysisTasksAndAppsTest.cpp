@@ -10,6 +10,7 @@ namespace {
 
 using namespace protocoltest;
 using catalogue::CatalogueMessage;
+using catalogue::Wrapped;
 using testing::UnorderedElementsAre;
 
 INSTANTIATE_TEST_SUITE_P(AnalysisTasksAndApps, CatalogueMessage,
@@ -22,23 +23,25 @@ INSTANTIATE_TEST_SUITE_P(AnalysisTasksAndApps, CatalogueMessage,
                                          CATALOGUE_ENTRY(IntercomStatusRspData)),
                          catalogue::EntryName);
 
-// Every message built without input writes its table: each key in its place, of its kind and with its
-// default, spelt as peers spell it. Every request answers to its node name.
-TEST(AnalysisTasksAndApps, MessagesWriteTheirTablesWithTheirDefaults) {
+TEST(AnalysisTasksAndApps, EveryMessageHasTheKeysOfItsTable) {
+    const std::string ruleInfo = R"({"guid":"","id":"","name":"","eventType":""})";
     const std::string taskInfo =
         R"({"guid":"","name":"","ID":"","relatedServer":"","monitorPointIndex":"","channelNo":0,)"
-        R"("relateChannelNo":0,"ruleInfoList":[],"algorithmType":""})";
-    catalogue::ExpectDefaultBuilds({
-        {CATALOGUE_ENTRY(TaskRuleInfoData), R"({"ruleInfo":{"guid":"","id":"","name":"","eventType":""}})"},
+        R"("relateChannelNo":0,"ruleInfoList":[)" +
+        ruleInfo + R"(],"algorithmType":""})";
+    const std::string appInfo = R"({"id":0,"name":"","softVersion":""})";
+    const std::string appList = R"({"AppInfoList":[)" + appInfo + "]}";
+    catalogue::ExpectTable({
+        {CATALOGUE_ENTRY(TaskRuleInfoData), Wrapped("ruleInfo", ruleInfo)},
         {CATALOGUE_ENTRY(TaskInfoData), R"({"taskInfo":)" + taskInfo + R"(})"},
         {CATALOGUE_ENTRY(IntercomStatusRspData), R"({"IntercomStatusRsp":{"armStatus":""}})"},
-        {CATALOGUE_ENTRY(AppListData), R"({"AppList":{"AppInfoList":[]}})"},
+        {CATALOGUE_ENTRY(AppListData), Wrapped("AppList", appList)},
         {CATALOGUE_ENTRY(TaskInfoReq), R"({"relatedServer":"","relateChannelNo":0})", "taskInfoRequery"},
         {CATALOGUE_ENTRY(TaskInfo), taskInfo},
-        {CATALOGUE_ENTRY(TaskRuleInfo), R"({"guid":"","id":"","name":"","eventType":""})"},
-        {CATALOGUE_ENTRY(AppList), R"({"AppInfoList":[]})"},
-        {CATALOGUE_ENTRY(AppInfo), R"({"id":0,"name":"","softVersion":""})"},
-        {CATALOGUE_ENTRY(AppTask), R"({"appPath":"","GUIDlist":[]})", "appTask"},
+        {CATALOGUE_ENTRY(TaskRuleInfo), ruleInfo},
+        {CATALOGUE_ENTRY(AppList), appList},
+        {CATALOGUE_ENTRY(AppInfo), appInfo},
+        {CATALOGUE_ENTRY(AppTask), R"({"appPath":"","GUIDlist":[""]})", "appTask"},
         {CATALOGUE_ENTRY(AppManage), R"({"id":0,"manualCmd":""})", "AppManage"},
         {CATALOGUE_ENTRY(IntercomStatusRsp), R"({"armStatus":""})"},
     });

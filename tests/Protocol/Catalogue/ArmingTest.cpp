@@ -18,17 +18,18 @@ INSTANTIATE_TEST_SUITE_P(Arming, CatalogueMessage,
                                          CATALOGUE_ENTRY(DeviceGuardStateListData)),
                          catalogue::EntryName);
 
-// Every message built without input writes its table: each key in its place, of its kind and with its
-// default, spelt as peers spell it. Every request answers to its node name.
-TEST(Arming, MessagesWriteTheirTablesWithTheirDefaults) {
-    catalogue::ExpectDefaultBuilds({
-        {CATALOGUE_ENTRY(Guard), R"({"deviceGuid":"","autoGuard":false})", "guard"},
-        {CATALOGUE_ENTRY(DeviceGuard), R"({"guardList":[]})", "deviceGuard"},
-        {CATALOGUE_ENTRY(GuardResult), R"({"deviceGuid":"","guard":false,"errorCode":""})"},
-        {CATALOGUE_ENTRY(DeviceGuardState),
-         R"({"guid":"","name":"","deviceCategory":0,"autoGuard":false,"guard":false,"code":""})"},
-        {CATALOGUE_ENTRY(GuardResultListData), R"({"guardResultList":[]})"},
-        {CATALOGUE_ENTRY(DeviceGuardStateListData), R"({"deviceGuardStateList":[]})"},
+TEST(Arming, EveryMessageHasTheKeysOfItsTable) {
+    const std::string guard = R"({"deviceGuid":"","autoGuard":false})";
+    const std::string guardResult = R"({"deviceGuid":"","guard":false,"errorCode":""})";
+    const std::string guardState =
+        R"({"guid":"","name":"","deviceCategory":0,"autoGuard":false,"guard":false,"code":""})";
+    catalogue::ExpectTable({
+        {CATALOGUE_ENTRY(Guard), guard, "guard"},
+        {CATALOGUE_ENTRY(DeviceGuard), R"({"guardList":[)" + guard + "]}", "deviceGuard"},
+        {CATALOGUE_ENTRY(GuardResult), guardResult},
+        {CATALOGUE_ENTRY(DeviceGuardState), guardState},
+        {CATALOGUE_ENTRY(GuardResultListData), R"({"guardResultList":[)" + guardResult + "]}"},
+        {CATALOGUE_ENTRY(DeviceGuardStateListData), R"({"deviceGuardStateList":[)" + guardState + "]}"},
     });
 }
 

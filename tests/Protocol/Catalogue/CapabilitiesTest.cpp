@@ -31,9 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
         CATALOGUE_ENTRY(CloudP2PCapabilitiesData)),
     catalogue::EntryName);
 
-// Every message built without input writes its table: each key in its place, of its kind and with its
-// default, spelt as peers spell it. Every request answers to its node name.
-TEST(Capabilities, MessagesWriteTheirTablesWithTheirDefaults) {
+TEST(Capabilities, EveryMessageHasTheKeysOfItsTable) {
     const std::string softHardwareCapabilities =
         R"({"supportClientProxyWeb":false,"webLocation":"","deviceId":"","supportClientProxyInsert":false,)"
         R"("supportGetFigure":false,"videoInNum":0,"videoOutNum":0,"showClientRemote":true})";
@@ -52,16 +50,18 @@ TEST(Capabilities, MessagesWriteTheirTablesWithTheirDefaults) {
         R"("wirelessCardID":"","supportPOE":false,"supportPortStatistic":false,"isLayer3Switch":false,)"
         R"("isDiscoveryMode":false,"bIsChassisDevice":false,"bIsSupportPanelStatus":false,)"
         R"("deviceTypeName":"","switchPriority":-1,"supportRegion":false,"isSupportAPGroup":false})";
-    const std::string capabilities =
-        R"({"softHardwareCapabilities":)" + softHardwareCapabilities + R"(,"securityCPCapabilities":)" +
-        securityCPCapabilities + R"(,"videoCapabilities":)" + videoCapabilities +
-        R"(,"detectorCapabilities":{"supportSilence":false,"channelDetectorCapList":[]},)"
-        R"("SwitchCapabilities":)" +
-        switchCapabilities + R"(})";
+    const std::string channelDetectorCap = R"({"channelSupportSilence":false,"channelNo":-1})";
+    const std::string detectorCapability =
+        R"({"supportSilence":false,"channelDetectorCapList":[)" + channelDetectorCap + "]}";
+    const std::string capabilities = R"({"softHardwareCapabilities":)" + softHardwareCapabilities +
+                                     R"(,"securityCPCapabilities":)" + securityCPCapabilities +
+                                     R"(,"videoCapabilities":)" + videoCapabilities +
+                                     R"(,"detectorCapabilities":)" + detectorCapability +
+                                     R"(,"SwitchCapabilities":)" + switchCapabilities + R"(})";
     const std::string cloudP2PCapabilities =
         R"({"supportVideoLevel":0,"supportVoiceTalk":false,"supportPTZ":0,"videoLev":0,"shared":"",)"
         R"("sptExtShort":""})";
-    catalogue::ExpectDefaultBuilds({
+    catalogue::ExpectTable({
         {CATALOGUE_ENTRY(CapabilitiesData), R"({"capabilities":)" + capabilities + R"(})"},
         {CATALOGUE_ENTRY(CloudP2PCapabilitiesData),
          R"({"cloudP2PCapabilities":)" + cloudP2PCapabilities + R"(})"},
@@ -70,10 +70,10 @@ TEST(Capabilities, MessagesWriteTheirTablesWithTheirDefaults) {
         {CATALOGUE_ENTRY(SecurityCPCapabilities), securityCPCapabilities},
         {CATALOGUE_ENTRY(PanicAlarmCapabilities), panicAlarmCapabilities},
         {CATALOGUE_ENTRY(VideoCapabilities), videoCapabilities},
-        {CATALOGUE_ENTRY(DetectorCapability), R"({"supportSilence":false,"channelDetectorCapList":[]})"},
-        {CATALOGUE_ENTRY(ChannelDetectorCap), R"({"channelSupportSilence":false,"channelNo":-1})"},
+        {CATALOGUE_ENTRY(DetectorCapability), detectorCapability},
+        {CATALOGUE_ENTRY(ChannelDetectorCap), channelDetectorCap},
         {CATALOGUE_ENTRY(SwitchCapabilities), switchCapabilities},
-        {CATALOGUE_ENTRY(CapabilitiesQueryCondition), R"({"capabilitiesFieldFilterList":[]})",
+        {CATALOGUE_ENTRY(CapabilitiesQueryCondition), R"({"capabilitiesFieldFilterList":[""]})",
          "capabilitiesQueryCondition"},
         {CATALOGUE_ENTRY(CloudP2PCapabilities), cloudP2PCapabilities},
     });

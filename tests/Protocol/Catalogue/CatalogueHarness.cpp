@@ -294,13 +294,27 @@ void ForEachHostileVariant(const cJSON* shape, const std::function<void(const cJ
     }
 }
 
-void ExpectDefaultBuilds(std::initializer_list<DefaultBuild> builds) {
-    for (const DefaultBuild& build : builds) {
-        EXPECT_EQ(protocoltest::Print(build.entry.construct(nullptr).output.get()), build.json)
-            << build.entry.name;
-        EXPECT_STREQ(build.entry.nodeName != nullptr ? build.entry.nodeName() : nullptr, build.nodeName)
-            << build.entry.name;
+void ExpectTable(std::initializer_list<TableRow> rows) {
+    for (const TableRow& row : rows) {
+        const Entry& entry = row.entry;
+        EXPECT_EQ(protocoltest::Print(FullShape(entry).get()), row.shape) << entry.name;
+        EXPECT_STREQ(entry.nodeName != nullptr ? entry.nodeName() : nullptr, row.nodeName) << entry.name;
+        if (entry.checkEmpty == nullptr) {
+            EXPECT_TRUE(row.check == CheckKind::Default) << entry.name << " is a response and has no Check";
+            continue;
+        }
+        std::string error = resourcetest::kEarlierError;
+        if (row.check == CheckKind::Default) {
+            EXPECT_TRUE(entry.checkEmpty(error)) << entry.name;
+            EXPECT_EQ(error, resourcetest::kEarlierError) << entry.name;
+        } else {
+            EXPECT_FALSE(entry.checkEmpty(error)) << entry.name;
+        }
     }
+}
+
+std::string Wrapped(const char* key, const std::string& payload) {
+    return std::string(R"({")") + key + R"(":)" + payload + "}";
 }
 
 TEST_P(CatalogueMessage, EveryKeyBringsBackItsOwnValue) {

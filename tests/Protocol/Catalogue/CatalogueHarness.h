@@ -19,6 +19,7 @@
 
 #include "Protocol/JSONStruct/HTTP/IJSONStruct.h"
 #include "Protocol/MessageTestSupport.h"
+#include "RequestCheck.h"
 
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
@@ -52,8 +53,9 @@ struct Entry {
     std::set<std::string> notReturned;
     // Keys of the message itself that a parse does not record as present.
     std::set<std::string> unrecorded;
-    // A request's node name; null for a response.
+    // A request's node name and its Check of a request built from nothing; null for a response.
     const char* (*nodeName)() = nullptr;
+    bool (*checkEmpty)(std::string& error) = nullptr;
 
     Entry NotReturned(std::set<std::string> paths) const {
         Entry entry = *this;
@@ -84,6 +86,7 @@ template <class M> Entry MakeEntry(std::string name) {
     };
     if constexpr (std::is_base_of_v<protocol::IInboundData, M>) {
         entry.nodeName = [] { return M().GetNodeName(); };
+        entry.checkEmpty = [](std::string& error) { return M().Check(error); };
     }
     return entry;
 }
@@ -98,15 +101,27 @@ inline void PrintTo(const Entry& entry, std::ostream* out) {
     *out << entry.name;
 }
 
-// A message built without input, against the build its table gives: every key in its place and of its kind,
-// spelt as peers spell it, with its default; and a request's node name, which a response has none of.
-struct DefaultBuild {
-    Entry entry;
-    std::string json;
-    const char* nodeName = nullptr;
+enum class CheckKind {
+    Default, // accepts anything and leaves the error text as it was
+    Own,     // validates: an empty request fails (the family's tests give its rules)
 };
 
-void ExpectDefaultBuilds(std::initializer_list<DefaultBuild> builds);
+// A message held against the table that describes it, one row a message: its shape, the output of the message
+// built from nothing with one element in each list (so that every key, its place, kind and default, a list's
+// element type and the elements' own keys show), a request's node name, which a response has none of, and
+// whether the request keeps the default Check. The round trip proves that every key comes back; this proves
+// that the keys are the right ones, spelt and ordered as peers expect.
+struct TableRow {
+    Entry entry;
+    std::string shape;
+    const char* nodeName = nullptr;
+    CheckKind check = CheckKind::Default;
+};
+
+void ExpectTable(std::initializer_list<TableRow> rows);
+
+// The shape of a wrapper: its payload's shape under its one key.
+std::string Wrapped(const char* key, const std::string& payload);
 
 // The message's default output grown until every list holds one element.
 Tree FullShape(const Entry& entry);

@@ -21,10 +21,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CATALOGUE_ENTRY(CertificationStandardData)),
     catalogue::EntryName);
 
-// Every message built without input writes its table: each key in its place, of its kind and with its
-// default, spelt as peers spell it. Every request answers to its node name.
-TEST(CertificatesAndUpgrade, MessagesWriteTheirTablesWithTheirDefaults) {
-    catalogue::ExpectDefaultBuilds({
+TEST(CertificatesAndUpgrade, EveryMessageHasTheKeysOfItsTable) {
+    catalogue::ExpectTable({
         {CATALOGUE_ENTRY(CertVerificationReq), R"({"deviceCert":false})", "certVerificationReq"},
         {CATALOGUE_ENTRY(CertVerificationResult), R"({"deviceCert":false})"},
         {CATALOGUE_ENTRY(DeviceUpgradeConfig), R"({"mode":0,"beginTime":"","endTime":""})",

@@ -20,10 +20,8 @@ INSTANTIATE_TEST_SUITE_P(CloudP2PAccounts, CatalogueMessage,
                                          CATALOGUE_ENTRY(CloudP2PAccountResultData)),
                          catalogue::EntryName);
 
-// Every message built without input writes its table: each key in its place, of its kind and with its
-// default, spelt as peers spell it. Every request answers to its node name.
-TEST(CloudP2PAccounts, MessagesWriteTheirTablesWithTheirDefaults) {
-    catalogue::ExpectDefaultBuilds({
+TEST(CloudP2PAccounts, EveryMessageHasTheKeysOfItsTable) {
+    catalogue::ExpectTable({
         {CATALOGUE_ENTRY(CloudP2PConfigsData),
          R"({"cloudP2PConfigs":{"authAddr":"","openAddr":"","appKey":"","appSecret":"","pushSecret":"",)"
          R"("loginVersion":""}})"},

@@ -11,6 +11,7 @@ namespace {
 
 using namespace protocoltest;
 using catalogue::CatalogueMessage;
+using catalogue::CheckKind;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
@@ -22,31 +23,30 @@ INSTANTIATE_TEST_SUITE_P(DeviceAdministration, CatalogueMessage,
                                          CATALOGUE_ENTRY(DeviceModificationReq)),
                          catalogue::EntryName);
 
-// Every message built without input writes its table: each key in its place, of its kind and with its
-// default, spelt as peers spell it. Every request answers to its node name.
-TEST(DeviceAdministration, MessagesWriteTheirTablesWithTheirDefaults) {
+TEST(DeviceAdministration, EveryMessageHasTheKeysOfItsTable) {
+    const std::string deviceResult = R"({"alias":"","guid":"","deviceCategory":-1,"code":""})";
     const std::string deviceBasicInfo =
         R"({"alias":"","addMode":0,"address":"","port":0,"deviceInfo":"","username":"","password":"",)"
         R"("enableDDNS":false,"upnpMappingMode":0,"useTls":0,"remark":""})";
-    catalogue::ExpectDefaultBuilds({
+    catalogue::ExpectTable({
         {CATALOGUE_ENTRY(DeviceAddReq),
-         R"({"alias":"","addMode":0,"addressList":[],"port":0,"deviceInfo":"","username":"","password":"",)"
+         R"({"alias":"","addMode":0,"addressList":[""],"port":0,"deviceInfo":"","username":"","password":"",)"
          R"("isOffline":false,"importGroup":false,"offlineCameras":0,"offlineAlarmInputs":0,)"
          R"("timeSynchronization":false,"shortSerialNo":"","verificationCode":"","enableDDNS":false,)"
          R"("upnpMappingMode":0,"useTls":0,"remark":""})",
-         "deviceAddReq"},
-        {CATALOGUE_ENTRY(DeviceResult), R"({"alias":"","guid":"","deviceCategory":-1,"code":""})"},
-        {CATALOGUE_ENTRY(DeviceList), R"({"guidList":[]})", "deviceList"},
+         "deviceAddReq", CheckKind::Own},
+        {CATALOGUE_ENTRY(DeviceResult), deviceResult},
+        {CATALOGUE_ENTRY(DeviceList), R"({"guidList":[""]})", "deviceList"},
         {CATALOGUE_ENTRY(DeviceQueryCondition),
-         R"({"queryType":0,"deviceCategoryFilterList":[],"deviceFieldFilterList":[],)"
-         R"("resourceFieldFilterList":[]})",
+         R"({"queryType":0,"deviceCategoryFilterList":[0],"deviceFieldFilterList":[""],)"
+         R"("resourceFieldFilterList":[""]})",
          "deviceQueryCondition"},
         {CATALOGUE_ENTRY(DeviceBasicInfo), deviceBasicInfo, "deviceBasicInfo"},
         {CATALOGUE_ENTRY(DeviceExtInfo), R"({"streamKey":""})", "deviceExtInfo"},
         {CATALOGUE_ENTRY(DeviceModificationReq),
          R"({"deviceBasicInfo":)" + deviceBasicInfo + R"(,"deviceExtInfo":{"streamKey":""}})",
          "deviceModificationReq"},
-        {CATALOGUE_ENTRY(DeviceResultListData), R"({"deviceResultList":[]})"},
+        {CATALOGUE_ENTRY(DeviceResultListData), R"({"deviceResultList":[)" + deviceResult + "]}"},
     });
 }
 

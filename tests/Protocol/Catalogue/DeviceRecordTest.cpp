@@ -1,6 +1,7 @@
 #include "Protocol/JSONStruct/HTTP/DeviceRecord.h"
 
 #include "CatalogueHarness.h"
+#include "RecordShapes.h"
 
 #include <gmock/gmock.h>
 
@@ -21,29 +22,14 @@ INSTANTIATE_TEST_SUITE_P(DeviceRecord, CatalogueMessage,
                                          CATALOGUE_ENTRY(DeviceResponseData)),
                          catalogue::EntryName);
 
-// Every message built without input writes its table: each key in its place, of its kind and with its
-// default, spelt as peers spell it. Every request answers to its node name.
-TEST(DeviceRecord, MessagesWriteTheirTablesWithTheirDefaults) {
-    const std::string deviceResponse =
-        R"({"guid":"","alias":"","deviceCategory":0,"deviceType":0,"deviceClass":0,"addMode":0,"address":"",)"
-        R"("port":0,"deviceInfo":"","username":"","password":"","serialNo":"","enableDDNS":false,"useTls":0,)"
-        R"("upnpMappingMode":0,"deviceMode":0,"encrypt":false,"streamKey":"","isOnline":false,"code":"",)"
-        R"("loginIp":"","loginPort":0,"loginFailParam":{"lock":false,"retryTimes":0,"lockTime":0},)"
-        R"("startChanNo":0,"startDChanNo":0,"startTalkDChan":0,"audioChanNum":0,"encodeType":0,)"
-        R"("softwareVersion":"","supportWeb":false,"supportWebInsert":false,"showClientRemote":true,)"
-        R"("supportClientVCAConfig":false,"securityHasSet":true,"support":0,"support1":0,"support2":0,)"
-        R"("support4":0,"multiStreamProto":0,"componentId":"","encryptLevel":0,"sdkLoginMode":0,)"
-        R"("deviceUpgrade":{"state":0,"progress":0,"code":"","version":"","newVersion":"","content":""},)"
-        R"("channelList":[],"taskList":[],"alarmInputList":[],"alarmOutputList":[],"radarList":[],)"
-        R"("doorList":[],"cardReaderList":[],"laneControllerList":[],"relayList":[],"partitionList":[],)"
-        R"("zoneList":[],"portList":[]})";
-    catalogue::ExpectDefaultBuilds({
-        {CATALOGUE_ENTRY(DeviceResponse), deviceResponse},
-        {CATALOGUE_ENTRY(LoginFailParam), R"({"lock":false,"retryTimes":0,"lockTime":0})"},
-        {CATALOGUE_ENTRY(DeviceUpgrade),
-         R"({"state":0,"progress":0,"code":"","version":"","newVersion":"","content":""})", "deviceUpgrade"},
-        {CATALOGUE_ENTRY(DeviceResponseListData), R"({"deviceResponseList":[]})"},
-        {CATALOGUE_ENTRY(DeviceResponseData), R"({"deviceResponse":)" + deviceResponse + R"(})"},
+TEST(DeviceRecord, EveryMessageHasTheKeysOfItsTable) {
+    using namespace catalogue::records;
+    catalogue::ExpectTable({
+        {CATALOGUE_ENTRY(DeviceResponse), kDeviceResponse},
+        {CATALOGUE_ENTRY(LoginFailParam), kLoginFailParam},
+        {CATALOGUE_ENTRY(DeviceUpgrade), kDeviceUpgrade, "deviceUpgrade"},
+        {CATALOGUE_ENTRY(DeviceResponseListData), R"({"deviceResponseList":[)" + kDeviceResponse + "]}"},
+        {CATALOGUE_ENTRY(DeviceResponseData), catalogue::Wrapped("deviceResponse", kDeviceResponse)},
     });
 }
 

@@ -1,7 +1,6 @@
 #include "Protocol/JSONStruct/HTTP/DeviceStatusResponse.h"
 
 #include "CatalogueHarness.h"
-#include "MessageTable.h"
 
 #include <gmock/gmock.h>
 
@@ -42,20 +41,20 @@ TEST(DeviceStatusResponse, EveryMessageHasTheKeysOfItsTable) {
         R"(],"eventState":[)" + event + R"(],"doorSafeState":[)" + doorSafe + R"(],"defenceState":[)" +
         defence + R"(],"gateHostNumberState":[)" + gate + R"(],"gateAllState":[)" + gate +
         R"(],"gateRayState":[)" + gate + R"(],"gateDeviceState":[)" + gate + R"(],"supportStatus":[""]})";
-    resourcetest::ExpectTable({
-        REQUEST_ROW(DeviceStatusResponse, "deviceStatusResponse", Default, status),
-        REQUEST_ROW(DoorS, "doorS", Default, door),
-        REQUEST_ROW(HostS, "hostS", Default, host),
-        REQUEST_ROW(CardReaderS, "cardReaderS", Default, cardReader),
-        REQUEST_ROW(AlarmOutputS, "alarmOutputS", Default, alarmOutput),
-        REQUEST_ROW(AlarmInputS, "alarmInputS", Default, alarmInput),
-        REQUEST_ROW(EventS, "eventS", Default, event),
-        REQUEST_ROW(DoorSafeS, "doorSafeS", Default, doorSafe),
-        REQUEST_ROW(DefenceS, "defenceS", Default, defence),
-        REQUEST_ROW(GateHostNumberS, "gateHostNumberS", Default, gate),
-        REQUEST_ROW(GateAllS, "gateAllS", Default, gate),
-        REQUEST_ROW(GateRayS, "gateRayS", Default, gate),
-        REQUEST_ROW(GateDeviceS, "gateDeviceS", Default, gate),
+    catalogue::ExpectTable({
+        {CATALOGUE_ENTRY(DeviceStatusResponse), status, "deviceStatusResponse"},
+        {CATALOGUE_ENTRY(DoorS), door, "doorS"},
+        {CATALOGUE_ENTRY(HostS), host, "hostS"},
+        {CATALOGUE_ENTRY(CardReaderS), cardReader, "cardReaderS"},
+        {CATALOGUE_ENTRY(AlarmOutputS), alarmOutput, "alarmOutputS"},
+        {CATALOGUE_ENTRY(AlarmInputS), alarmInput, "alarmInputS"},
+        {CATALOGUE_ENTRY(EventS), event, "eventS"},
+        {CATALOGUE_ENTRY(DoorSafeS), doorSafe, "doorSafeS"},
+        {CATALOGUE_ENTRY(DefenceS), defence, "defenceS"},
+        {CATALOGUE_ENTRY(GateHostNumberS), gate, "gateHostNumberS"},
+        {CATALOGUE_ENTRY(GateAllS), gate, "gateAllS"},
+        {CATALOGUE_ENTRY(GateRayS), gate, "gateRayS"},
+        {CATALOGUE_ENTRY(GateDeviceS), gate, "gateDeviceS"},
     });
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 using namespace protocoltest;
 using catalogue::CatalogueMessage;
+using catalogue::Wrapped;
 using testing::UnorderedElementsAre;
 
 INSTANTIATE_TEST_SUITE_P(DeviceStatus, CatalogueMessage,
@@ -22,36 +23,41 @@ INSTANTIATE_TEST_SUITE_P(DeviceStatus, CatalogueMessage,
                                          CATALOGUE_ENTRY(NetworkParamData)),
                          catalogue::EntryName);
 
-// Every message built without input writes its table: each key in its place, of its kind and with its
-// default, spelt as peers spell it. Every request answers to its node name.
-TEST(DeviceStatus, MessagesWriteTheirTablesWithTheirDefaults) {
+TEST(DeviceStatus, EveryMessageHasTheKeysOfItsTable) {
+    const std::string alarmOutputParam =
+        R"({"id":0,"guid":"","name":"","state":false,"deviceGuid":"","deviceIp":""})";
+    const std::string alarmOutputInfo = R"({"alarmOutputParamList":[)" + alarmOutputParam + "]}";
+    const std::string channelStatus =
+        R"({"name":"","isRecording":false,"signalStatus":0,"hardwareStatus":0,"connectionStatus":0,)"
+        R"("ipcConnectionStatus":0,"brokenRecordStatus":0,"gasDetectorStates":0,)"
+        R"("temperatureDetectorStates":0,"mazeDetectorStates":0,"shelterDetectorStates":0,)"
+        R"("motionDetectorStates":0,"tamperDetectorStates":0})";
+    const std::string siren = R"({"name":"","status":"","tamperEvident":"","charge":""})";
+    const std::string onlineUser = R"({"id":0,"username":"","userType":0,"ip":"","loginTime":""})";
     const std::string videoDeviceStatus =
         R"({"alias":"","deviceGuid":"","hdIsNormal":false,"hdFreeSpace":0,"hdAllSpace":0,"isCVR":false,)"
-        R"("isSupportDetectorCameraStates":false,"channelStatusList":[]})";
+        R"("isSupportDetectorCameraStates":false,"channelStatusList":[)" +
+        channelStatus + "]}";
     const std::string securityCPStatus =
         R"({"wired":"","wifi":"","wifiSignal":0,"mobile":"","mobileSignal":0,"flow":0,"monFlowLimit":0,)"
-        R"("cloud":"","sirenList":[]})";
+        R"("cloud":"","sirenList":[)" +
+        siren + "]}";
     const std::string deviceStatus = R"({"videoDeviceStatus":)" + videoDeviceStatus +
                                      R"(,"securityCPStatus":)" + securityCPStatus + R"(})";
-    catalogue::ExpectDefaultBuilds({
-        {CATALOGUE_ENTRY(AlarmOutputParam),
-         R"({"id":0,"guid":"","name":"","state":false,"deviceGuid":"","deviceIp":""})"},
-        {CATALOGUE_ENTRY(AlarmOutputInfo), R"({"alarmOutputParamList":[]})"},
+    catalogue::ExpectTable({
+        {CATALOGUE_ENTRY(AlarmOutputParam), alarmOutputParam},
+        {CATALOGUE_ENTRY(AlarmOutputInfo), alarmOutputInfo},
         {CATALOGUE_ENTRY(DeviceStatus), deviceStatus},
         {CATALOGUE_ENTRY(VideoDeviceStatus), videoDeviceStatus},
-        {CATALOGUE_ENTRY(ChannelStatus),
-         R"({"name":"","isRecording":false,"signalStatus":0,"hardwareStatus":0,"connectionStatus":0,)"
-         R"("ipcConnectionStatus":0,"brokenRecordStatus":0,"gasDetectorStates":0,)"
-         R"("temperatureDetectorStates":0,"mazeDetectorStates":0,"shelterDetectorStates":0,)"
-         R"("motionDetectorStates":0,"tamperDetectorStates":0})"},
+        {CATALOGUE_ENTRY(ChannelStatus), channelStatus},
         {CATALOGUE_ENTRY(SecurityCPStatus), securityCPStatus},
-        {CATALOGUE_ENTRY(Siren), R"({"name":"","status":"","tamperEvident":"","charge":""})"},
-        {CATALOGUE_ENTRY(OnlineUser), R"({"id":0,"username":"","userType":0,"ip":"","loginTime":""})"},
+        {CATALOGUE_ENTRY(Siren), siren},
+        {CATALOGUE_ENTRY(OnlineUser), onlineUser},
         {CATALOGUE_ENTRY(NetworkParam),
          R"({"bondingEnable":false,"flow1SendSize":0,"flow1RecvSize":0,"flow2SendSize":0,"flow2RecvSize":0})"},
-        {CATALOGUE_ENTRY(AlarmOutputInfoData), R"({"alarmOutputInfo":{"alarmOutputParamList":[]}})"},
+        {CATALOGUE_ENTRY(AlarmOutputInfoData), Wrapped("alarmOutputInfo", alarmOutputInfo)},
         {CATALOGUE_ENTRY(DeviceStatusData), R"({"deviceStatus":)" + deviceStatus + R"(})"},
-        {CATALOGUE_ENTRY(OnlineUserListData), R"({"onlineUserList":[]})"},
+        {CATALOGUE_ENTRY(OnlineUserListData), R"({"onlineUserList":[)" + onlineUser + "]}"},
         {CATALOGUE_ENTRY(NetworkParamData),
          R"({"networkParam":{"bondingEnable":false,"flow1SendSize":0,"flow1RecvSize":0,"flow2SendSize":0,)"
          R"("flow2RecvSize":0}})"},

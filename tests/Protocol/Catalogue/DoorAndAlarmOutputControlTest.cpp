@@ -1,7 +1,6 @@
 #include "Protocol/JSONStruct/HTTP/DoorAndAlarmOutputControl.h"
 
 #include "CatalogueHarness.h"
-#include "MessageTable.h"
 #include "RequestCheck.h"
 
 #include <gmock/gmock.h>
@@ -10,8 +9,9 @@ namespace {
 
 using namespace protocoltest;
 using catalogue::CatalogueMessage;
+using catalogue::CheckKind;
+using catalogue::Wrapped;
 using resourcetest::ExpectChecks;
-using resourcetest::Wrapped;
 
 INSTANTIATE_TEST_SUITE_P(DoorAndAlarmOutputControl, CatalogueMessage,
                          testing::Values(CATALOGUE_ENTRY(AlarmOutputControl),
@@ -25,18 +25,19 @@ INSTANTIATE_TEST_SUITE_P(DoorAndAlarmOutputControl, CatalogueMessage,
 TEST(DoorAndAlarmOutputControl, EveryMessageHasTheKeysOfItsTable) {
     const std::string results = R"({"doorControlResultList":[{"guid":"","code":""}]})";
     const std::string statuses = R"({"doorStatusList":[{"guid":"","status":""}]})";
-    resourcetest::ExpectTable({
-        REQUEST_ROW(AlarmOutputControl, "alarmOutputControl", Own, R"({"enable":false,"alarmOutPort":0})"),
-        REQUEST_ROW(AcsManualCaptureParam, "acsManualCaptureParam", Default,
-                    R"({"pictureSize":0,"pictureQuality":0})"),
-        REQUEST_ROW(DoorControl, "doorControl", Own, R"({"cmd":"","guidList":[""]})"),
-        RESPONSE_ROW(DoorControlResult, R"({"guid":"","code":""})"),
-        RESPONSE_ROW(DoorControlRsp, results),
-        REQUEST_ROW(DoorStatusReq, "doorStatusReq", Own, R"({"guidList":[""]})"),
-        RESPONSE_ROW(DoorStatus, R"({"guid":"","status":""})"),
-        RESPONSE_ROW(DoorStatusRsp, statuses),
-        RESPONSE_ROW(DoorControlRspData, Wrapped("doorControlRsp", results)),
-        RESPONSE_ROW(DoorStatusRspData, Wrapped("doorStatusRsp", statuses)),
+    catalogue::ExpectTable({
+        {CATALOGUE_ENTRY(AlarmOutputControl), R"({"enable":false,"alarmOutPort":0})", "alarmOutputControl",
+         CheckKind::Own},
+        {CATALOGUE_ENTRY(AcsManualCaptureParam), R"({"pictureSize":0,"pictureQuality":0})",
+         "acsManualCaptureParam"},
+        {CATALOGUE_ENTRY(DoorControl), R"({"cmd":"","guidList":[""]})", "doorControl", CheckKind::Own},
+        {CATALOGUE_ENTRY(DoorControlResult), R"({"guid":"","code":""})"},
+        {CATALOGUE_ENTRY(DoorControlRsp), results},
+        {CATALOGUE_ENTRY(DoorStatusReq), R"({"guidList":[""]})", "doorStatusReq", CheckKind::Own},
+        {CATALOGUE_ENTRY(DoorStatus), R"({"guid":"","status":""})"},
+        {CATALOGUE_ENTRY(DoorStatusRsp), statuses},
+        {CATALOGUE_ENTRY(DoorControlRspData), Wrapped("doorControlRsp", results)},
+        {CATALOGUE_ENTRY(DoorStatusRspData), Wrapped("doorStatusRsp", statuses)},
     });
 }
 

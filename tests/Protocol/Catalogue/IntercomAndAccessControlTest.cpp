@@ -1,7 +1,6 @@
 #include "Protocol/JSONStruct/HTTP/IntercomAndAccessControl.h"
 
 #include "CatalogueHarness.h"
-#include "MessageTable.h"
 #include "RequestCheck.h"
 
 #include <gmock/gmock.h>
@@ -10,6 +9,7 @@ namespace {
 
 using namespace protocoltest;
 using catalogue::CatalogueMessage;
+using catalogue::CheckKind;
 using resourcetest::ExpectChecks;
 using testing::UnorderedElementsAre;
 
@@ -21,12 +21,13 @@ INSTANTIATE_TEST_SUITE_P(IntercomAndAccessControl, CatalogueMessage,
 
 TEST(IntercomAndAccessControl, EveryMessageHasTheKeysOfItsTable) {
     const std::string room = R"({"period":0,"buildingNo":0,"unitNo":0,"floorNo":0,"roomNo":0})";
-    resourcetest::ExpectTable({
-        REQUEST_ROW(RoomNo, "roomNo", Default, room),
-        REQUEST_ROW(IntercomControl, "intercomControl", Default,
-                    R"({"controlMode":0,"cmdType":0,"sessionID":"","roomNo":)" + room + "}"),
-        REQUEST_ROW(DoorModification, "doorModification", Own, R"({"name":"","location":""})"),
-        REQUEST_ROW(CardReaderModification, "cardReaderModification", Own, R"({"name":""})"),
+    catalogue::ExpectTable({
+        {CATALOGUE_ENTRY(RoomNo), room, "roomNo"},
+        {CATALOGUE_ENTRY(IntercomControl),
+         R"({"controlMode":0,"cmdType":0,"sessionID":"","roomNo":)" + room + "}", "intercomControl"},
+        {CATALOGUE_ENTRY(DoorModification), R"({"name":"","location":""})", "doorModification",
+         CheckKind::Own},
+        {CATALOGUE_ENTRY(CardReaderModification), R"({"name":""})", "cardReaderModification", CheckKind::Own},
     });
 }
 

@@ -1,7 +1,7 @@
 #include "Protocol/JSONStruct/HTTP/PartitionsAndZones.h"
 
 #include "CatalogueHarness.h"
-#include "MessageTable.h"
+#include "RecordShapes.h"
 #include "RequestCheck.h"
 
 #include <gmock/gmock.h>
@@ -10,9 +10,10 @@ namespace {
 
 using namespace protocoltest;
 using catalogue::CatalogueMessage;
+using catalogue::CheckKind;
+using catalogue::Wrapped;
 using resourcetest::ExpectChecks;
 using resourcetest::kEarlierError;
-using resourcetest::Wrapped;
 
 INSTANTIATE_TEST_SUITE_P(
     PartitionsAndZones, CatalogueMessage,
@@ -32,8 +33,7 @@ TEST(PartitionsAndZones, EveryMessageHasTheKeysOfItsTable) {
     const std::string partition = R"({"guid":"","name":"","no":0,"online":false})";
     const std::string zone = R"({"guid":"","name":"","no":0,"online":false,"partitionNo":0})";
     // The zones of a partition are the device's zone records, which also name their detector.
-    const std::string zones =
-        R"({"zoneList":[{"guid":"","name":"","no":0,"online":false,"partitionNo":0,"detectorType":""}]})";
+    const std::string zones = R"({"zoneList":[)" + catalogue::records::kZone + "]}";
     const std::string command = R"({"cmd":"","guidList":[""]})";
     const std::string result = R"({"guid":"","code":""})";
     const std::string partitionStatus =
@@ -43,27 +43,27 @@ TEST(PartitionsAndZones, EveryMessageHasTheKeysOfItsTable) {
     const std::string zoneResults = R"({"zoneControlResultList":[)" + result + "]}";
     const std::string partitionStatuses = R"({"partitionStatusList":[)" + partitionStatus + "]}";
     const std::string zoneStatuses = R"({"zoneStatusList":[)" + zoneStatus + "]}";
-    resourcetest::ExpectTable({
-        RESPONSE_ROW(PartitionInfo, partition),
-        RESPONSE_ROW(ZoneInfo, zone),
-        RESPONSE_ROW(PartitionZoneInfo, zones),
-        REQUEST_ROW(PartitionControl, "partitionControl", Own, command),
-        REQUEST_ROW(ZoneControl, "zoneControl", Default, command),
-        RESPONSE_ROW(PartitionControlResult, result),
-        RESPONSE_ROW(ZoneControlResult, result),
-        RESPONSE_ROW(PartitionStatus, partitionStatus),
-        RESPONSE_ROW(ZoneStatus, zoneStatus),
-        RESPONSE_ROW(PartitionInfoData, Wrapped("partitionInfo", partition)),
-        RESPONSE_ROW(ZoneInfoData, Wrapped("zoneInfo", zone)),
-        RESPONSE_ROW(PartitionZoneInfoData, Wrapped("partitionZoneInfo", zones)),
-        RESPONSE_ROW(PartitionControlRsp, partitionResults),
-        RESPONSE_ROW(PartitionControlRspData, Wrapped("partitionControlRsp", partitionResults)),
-        RESPONSE_ROW(ZoneControlRsp, zoneResults),
-        RESPONSE_ROW(ZoneControlRspData, Wrapped("zoneControlRsp", zoneResults)),
-        RESPONSE_ROW(PartitionStatusRsp, partitionStatuses),
-        RESPONSE_ROW(PartitionStatusRspData, Wrapped("partitionStatusRsp", partitionStatuses)),
-        RESPONSE_ROW(ZoneStatusRsp, zoneStatuses),
-        RESPONSE_ROW(ZoneStatusRspData, Wrapped("zoneStatusRsp", zoneStatuses)),
+    catalogue::ExpectTable({
+        {CATALOGUE_ENTRY(PartitionInfo), partition},
+        {CATALOGUE_ENTRY(ZoneInfo), zone},
+        {CATALOGUE_ENTRY(PartitionZoneInfo), zones},
+        {CATALOGUE_ENTRY(PartitionControl), command, "partitionControl", CheckKind::Own},
+        {CATALOGUE_ENTRY(ZoneControl), command, "zoneControl"},
+        {CATALOGUE_ENTRY(PartitionControlResult), result},
+        {CATALOGUE_ENTRY(ZoneControlResult), result},
+        {CATALOGUE_ENTRY(PartitionStatus), partitionStatus},
+        {CATALOGUE_ENTRY(ZoneStatus), zoneStatus},
+        {CATALOGUE_ENTRY(PartitionInfoData), Wrapped("partitionInfo", partition)},
+        {CATALOGUE_ENTRY(ZoneInfoData), Wrapped("zoneInfo", zone)},
+        {CATALOGUE_ENTRY(PartitionZoneInfoData), Wrapped("partitionZoneInfo", zones)},
+        {CATALOGUE_ENTRY(PartitionControlRsp), partitionResults},
+        {CATALOGUE_ENTRY(PartitionControlRspData), Wrapped("partitionControlRsp", partitionResults)},
+        {CATALOGUE_ENTRY(ZoneControlRsp), zoneResults},
+        {CATALOGUE_ENTRY(ZoneControlRspData), Wrapped("zoneControlRsp", zoneResults)},
+        {CATALOGUE_ENTRY(PartitionStatusRsp), partitionStatuses},
+        {CATALOGUE_ENTRY(PartitionStatusRspData), Wrapped("partitionStatusRsp", partitionStatuses)},
+        {CATALOGUE_ENTRY(ZoneStatusRsp), zoneStatuses},
+        {CATALOGUE_ENTRY(ZoneStatusRspData), Wrapped("zoneStatusRsp", zoneStatuses)},
     });
 }
 

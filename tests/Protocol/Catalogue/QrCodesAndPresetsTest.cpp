@@ -10,6 +10,7 @@ namespace {
 
 using namespace protocoltest;
 using catalogue::CatalogueMessage;
+using catalogue::Wrapped;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
@@ -21,18 +22,20 @@ INSTANTIATE_TEST_SUITE_P(QrCodesAndPresets, CatalogueMessage,
                                          CATALOGUE_ENTRY(PresetResultListData)),
                          catalogue::EntryName);
 
-// Every message built without input writes its table: each key in its place, of its kind and with its
-// default, spelt as peers spell it. Every request answers to its node name.
-TEST(QrCodesAndPresets, MessagesWriteTheirTablesWithTheirDefaults) {
-    catalogue::ExpectDefaultBuilds({
-        {CATALOGUE_ENTRY(DeviceFailure), R"({"alias":"","guid":"","code":""})"},
-        {CATALOGUE_ENTRY(QrCodesRsp), R"({"imageData":"","deviceFailureList":[]})"},
-        {CATALOGUE_ENTRY(PresetInfo), R"({"guid":"","name":"","no":0,"cloudP2PNo":0})", "presetInfo"},
-        {CATALOGUE_ENTRY(PresetList), R"({"guidList":[]})", "presetList"},
-        {CATALOGUE_ENTRY(PresetResult), R"({"guid":"","code":""})"},
-        {CATALOGUE_ENTRY(QrCodesRspData), R"({"qrCodesRsp":{"imageData":"","deviceFailureList":[]}})"},
-        {CATALOGUE_ENTRY(PresetInfoListData), R"({"presetInfoList":[]})"},
-        {CATALOGUE_ENTRY(PresetResultListData), R"({"presetResultList":[]})"},
+TEST(QrCodesAndPresets, EveryMessageHasTheKeysOfItsTable) {
+    const std::string deviceFailure = R"({"alias":"","guid":"","code":""})";
+    const std::string qrCodes = R"({"imageData":"","deviceFailureList":[)" + deviceFailure + "]}";
+    const std::string presetInfo = R"({"guid":"","name":"","no":0,"cloudP2PNo":0})";
+    const std::string presetResult = R"({"guid":"","code":""})";
+    catalogue::ExpectTable({
+        {CATALOGUE_ENTRY(DeviceFailure), deviceFailure},
+        {CATALOGUE_ENTRY(QrCodesRsp), qrCodes},
+        {CATALOGUE_ENTRY(PresetInfo), presetInfo, "presetInfo"},
+        {CATALOGUE_ENTRY(PresetList), R"({"guidList":[""]})", "presetList"},
+        {CATALOGUE_ENTRY(PresetResult), presetResult},
+        {CATALOGUE_ENTRY(QrCodesRspData), Wrapped("qrCodesRsp", qrCodes)},
+        {CATALOGUE_ENTRY(PresetInfoListData), R"({"presetInfoList":[)" + presetInfo + "]}"},
+        {CATALOGUE_ENTRY(PresetResultListData), R"({"presetResultList":[)" + presetResult + "]}"},
     });
 }
 

@@ -27,10 +27,11 @@ INSTANTIATE_TEST_SUITE_P(
                     CATALOGUE_ENTRY(HalvoRecFindResult)),
     catalogue::EntryName);
 
-// Every message built without input writes its table: each key in its place, of its kind and with its
-// default, spelt as peers spell it. Every request answers to its node name.
-TEST(RegistrationStreaming, MessagesWriteTheirTablesWithTheirDefaults) {
-    catalogue::ExpectDefaultBuilds({
+TEST(RegistrationStreaming, EveryMessageHasTheKeysOfItsTable) {
+    const std::string recFileInfo =
+        R"({" FileName ":"","StartTime":"","stopTime":"","FileSize":0,"FileMainType":0,"FileSubType":0,)"
+        R"("FileIndex":0,"TimeDiffH":0,"TimeDiffM":0})";
+    catalogue::ExpectTable({
         {CATALOGUE_ENTRY(HalvoSMSPort),
          R"({"strIP":"","videoPort":0,"videoPortVIC":0,"audioPort":0,"playbackPort":0})"},
         {CATALOGUE_ENTRY(HalvoPreview),
@@ -43,9 +44,7 @@ TEST(RegistrationStreaming, MessagesWriteTheirTablesWithTheirDefaults) {
          R"({"SearchType":0,"Channel":0,"RecordType":0,"StartTime":"","stopTime":"","StartIndex":0,)"
          R"("MaxFileCountPer":0,"TimeType":0})",
          "HalvoFindRecFileParam"},
-        {CATALOGUE_ENTRY(RecFileInfo),
-         R"({" FileName ":"","StartTime":"","stopTime":"","FileSize":0,"FileMainType":0,"FileSubType":0,)"
-         R"("FileIndex":0,"TimeDiffH":0,"TimeDiffM":0})"},
+        {CATALOGUE_ENTRY(RecFileInfo), recFileInfo},
         {CATALOGUE_ENTRY(StreamSever), R"({"StreamIP":"","StreamPlayBackPort":0})", "StreamSever"},
         {CATALOGUE_ENTRY(PlayBackbyTime),
          R"({"StartTime":"","StopTime":"","LocalOrUTC":0,"DuplicateSegment":0})", "PlayBackbyTime"},
@@ -64,7 +63,7 @@ TEST(RegistrationStreaming, MessagesWriteTheirTablesWithTheirDefaults) {
          R"({"OperateType":-1,"OperateCode":-1,"DeviceSerial":""})"},
         {CATALOGUE_ENTRY(HalvoSMSPortData),
          R"({"halvoSMSPort":{"strIP":"","videoPort":0,"videoPortVIC":0,"audioPort":0,"playbackPort":0}})"},
-        {CATALOGUE_ENTRY(HalvoRecFindResult), R"({" RecFileInfoList":[]})"},
+        {CATALOGUE_ENTRY(HalvoRecFindResult), R"({" RecFileInfoList":[)" + recFileInfo + "]}"},
     });
 }
 

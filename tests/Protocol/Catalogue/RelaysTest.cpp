@@ -1,7 +1,6 @@
 #include "Protocol/JSONStruct/HTTP/Relays.h"
 
 #include "CatalogueHarness.h"
-#include "MessageTable.h"
 #include "RequestCheck.h"
 
 #include <gmock/gmock.h>
@@ -10,9 +9,10 @@ namespace {
 
 using namespace protocoltest;
 using catalogue::CatalogueMessage;
+using catalogue::CheckKind;
+using catalogue::Wrapped;
 using resourcetest::ExpectChecks;
 using resourcetest::kEarlierError;
-using resourcetest::Wrapped;
 using testing::ElementsAre;
 
 INSTANTIATE_TEST_SUITE_P(Relays, CatalogueMessage,
@@ -27,15 +27,15 @@ INSTANTIATE_TEST_SUITE_P(Relays, CatalogueMessage,
 TEST(Relays, EveryMessageHasTheKeysOfItsTable) {
     const std::string results = R"({"relayControlResultList":[{"no":0,"code":""}]})";
     const std::string statuses = R"({"relayStatusList":[{"no":0,"name":"","status":"","linkageStatus":""}]})";
-    resourcetest::ExpectTable({
-        REQUEST_ROW(RelayControl, "relayControl", Own, R"({"cmd":"","noList":[0]})"),
-        RESPONSE_ROW(RelayControlResult, R"({"no":0,"code":""})"),
-        REQUEST_ROW(RelayStatusReq, "relayStatusReq", Default, R"({"noList":[0]})"),
-        RESPONSE_ROW(RelayStatus, R"({"no":0,"name":"","status":"","linkageStatus":""})"),
-        RESPONSE_ROW(RelayControlRsp, results),
-        RESPONSE_ROW(RelayControlRspData, Wrapped("relayControlRsp", results)),
-        RESPONSE_ROW(RelayStatusRsp, statuses),
-        RESPONSE_ROW(RelayStatusRspData, Wrapped("relayStatusRsp", statuses)),
+    catalogue::ExpectTable({
+        {CATALOGUE_ENTRY(RelayControl), R"({"cmd":"","noList":[0]})", "relayControl", CheckKind::Own},
+        {CATALOGUE_ENTRY(RelayControlResult), R"({"no":0,"code":""})"},
+        {CATALOGUE_ENTRY(RelayStatusReq), R"({"noList":[0]})", "relayStatusReq"},
+        {CATALOGUE_ENTRY(RelayStatus), R"({"no":0,"name":"","status":"","linkageStatus":""})"},
+        {CATALOGUE_ENTRY(RelayControlRsp), results},
+        {CATALOGUE_ENTRY(RelayControlRspData), Wrapped("relayControlRsp", results)},
+        {CATALOGUE_ENTRY(RelayStatusRsp), statuses},
+        {CATALOGUE_ENTRY(RelayStatusRspData), Wrapped("relayStatusRsp", statuses)},
     });
 }
 

@@ -1,7 +1,6 @@
 #include "Protocol/JSONStruct/HTTP/ResourceInformation.h"
 
 #include "CatalogueHarness.h"
-#include "MessageTable.h"
 
 #include <gmock/gmock.h>
 
@@ -9,7 +8,7 @@ namespace {
 
 using namespace protocoltest;
 using catalogue::CatalogueMessage;
-using resourcetest::Wrapped;
+using catalogue::Wrapped;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
@@ -28,17 +27,17 @@ TEST(ResourceInformation, EveryMessageHasTheKeysOfItsTable) {
     const std::string cardReader = R"({"guid":"","name":"","no":0,"online":false,"doorNo":0})";
     const std::string laneController = R"({"guid":"","name":"","no":0,"online":false})";
     const std::string relay = R"({"guid":"","name":"","no":0,"type":0,"online":false,"distractNo":0})";
-    resourcetest::ExpectTable({
-        RESPONSE_ROW(AlarmInputInfo, alarmInput),
-        RESPONSE_ROW(DoorInfo, door),
-        RESPONSE_ROW(CardReaderInfo, cardReader),
-        RESPONSE_ROW(LaneControllerInfo, laneController),
-        RESPONSE_ROW(RelayInfo, relay),
-        RESPONSE_ROW(AlarmInputInfoData, Wrapped("alarmInputInfo", alarmInput)),
-        RESPONSE_ROW(DoorInfoData, Wrapped("doorInfo", door)),
-        RESPONSE_ROW(CardReaderInfoData, Wrapped("cardReaderInfo", cardReader)),
-        RESPONSE_ROW(LaneControllerInfoData, Wrapped("laneControllerInfo", laneController)),
-        RESPONSE_ROW(RelayInfoData, Wrapped("relayInfo", relay)),
+    catalogue::ExpectTable({
+        {CATALOGUE_ENTRY(AlarmInputInfo), alarmInput},
+        {CATALOGUE_ENTRY(DoorInfo), door},
+        {CATALOGUE_ENTRY(CardReaderInfo), cardReader},
+        {CATALOGUE_ENTRY(LaneControllerInfo), laneController},
+        {CATALOGUE_ENTRY(RelayInfo), relay},
+        {CATALOGUE_ENTRY(AlarmInputInfoData), Wrapped("alarmInputInfo", alarmInput)},
+        {CATALOGUE_ENTRY(DoorInfoData), Wrapped("doorInfo", door)},
+        {CATALOGUE_ENTRY(CardReaderInfoData), Wrapped("cardReaderInfo", cardReader)},
+        {CATALOGUE_ENTRY(LaneControllerInfoData), Wrapped("laneControllerInfo", laneController)},
+        {CATALOGUE_ENTRY(RelayInfoData), Wrapped("relayInfo", relay)},
     });
 }
 

@@ -1,6 +1,7 @@
 #include "Protocol/JSONStruct/HTTP/ResourceRecords.h"
 
 #include "CatalogueHarness.h"
+#include "RecordShapes.h"
 
 #include <gmock/gmock.h>
 
@@ -23,26 +24,23 @@ INSTANTIATE_TEST_SUITE_P(ResourceRecords, CatalogueMessage,
                                          CATALOGUE_ENTRY(PortListData), CATALOGUE_ENTRY(RelativeChannel)),
                          catalogue::EntryName);
 
-// Every message built without input writes its table: each key in its place, of its kind and with its
-// default, spelt as peers spell it. Every request answers to its node name.
-TEST(ResourceRecords, MessagesWriteTheirTablesWithTheirDefaults) {
-    catalogue::ExpectDefaultBuilds({
-        {CATALOGUE_ENTRY(Channel),
-         R"({"type":0,"guid":"","name":"","no":0,"enable":false,"online":false,"enablePicture":false})"},
-        {CATALOGUE_ENTRY(Task), R"({"guid":"","name":"","ID":"","monitorPointIndex":"","channelNo":0})"},
-        {CATALOGUE_ENTRY(AlarmInput), R"({"type":0,"guid":"","name":"","no":0,"online":false})"},
-        {CATALOGUE_ENTRY(AlarmOutput), R"({"guid":"","name":"","no":0,"online":false})"},
-        {CATALOGUE_ENTRY(Radar), R"({"guid":"","name":"","no":0,"online":false})"},
-        {CATALOGUE_ENTRY(LaneController), R"({"guid":"","name":"","no":0,"online":false})"},
-        {CATALOGUE_ENTRY(Partition), R"({"guid":"","name":"","no":0,"online":false})"},
-        {CATALOGUE_ENTRY(Door), R"({"guid":"","name":"","no":0,"online":false,"location":""})"},
-        {CATALOGUE_ENTRY(CardReader), R"({"guid":"","name":"","no":0,"online":false,"doorNo":0})"},
-        {CATALOGUE_ENTRY(Relay), R"({"guid":"","name":"","no":0,"type":0,"online":false,"distractNo":0})"},
-        {CATALOGUE_ENTRY(Zone),
-         R"({"guid":"","name":"","no":0,"online":false,"partitionNo":0,"detectorType":""})"},
-        {CATALOGUE_ENTRY(SwitchPort), R"({"guid":"","name":"","no":0,"type":0})"},
-        {CATALOGUE_ENTRY(PortListData), R"({"portList":[]})"},
-        {CATALOGUE_ENTRY(RelativeChannel), R"({"RelativeChannelStatus":[]})"},
+TEST(ResourceRecords, EveryMessageHasTheKeysOfItsTable) {
+    using namespace catalogue::records;
+    catalogue::ExpectTable({
+        {CATALOGUE_ENTRY(Channel), kChannel},
+        {CATALOGUE_ENTRY(Task), kTask},
+        {CATALOGUE_ENTRY(AlarmInput), kAlarmInput},
+        {CATALOGUE_ENTRY(AlarmOutput), kAlarmOutput},
+        {CATALOGUE_ENTRY(Radar), kRadar},
+        {CATALOGUE_ENTRY(LaneController), kLaneController},
+        {CATALOGUE_ENTRY(Partition), kPartition},
+        {CATALOGUE_ENTRY(Door), kDoor},
+        {CATALOGUE_ENTRY(CardReader), kCardReader},
+        {CATALOGUE_ENTRY(Relay), kRelay},
+        {CATALOGUE_ENTRY(Zone), kZone},
+        {CATALOGUE_ENTRY(SwitchPort), kSwitchPort},
+        {CATALOGUE_ENTRY(PortListData), R"({"portList":[)" + kSwitchPort + "]}"},
+        {CATALOGUE_ENTRY(RelativeChannel), R"({"RelativeChannelStatus":[0]})"},
     });
 }
 

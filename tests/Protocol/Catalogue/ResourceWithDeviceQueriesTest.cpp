@@ -1,7 +1,7 @@
 #include "Protocol/JSONStruct/HTTP/ResourceWithDeviceQueries.h"
 
 #include "CatalogueHarness.h"
-#include "MessageTable.h"
+#include "RecordShapes.h"
 
 #include <gmock/gmock.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 using namespace protocoltest;
 using catalogue::CatalogueMessage;
-using resourcetest::Wrapped;
+using catalogue::Wrapped;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
@@ -33,49 +33,45 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ResourceWithDeviceQueries, EveryMessageHasTheKeysOfItsTable) {
     const std::string query = R"({"needDeviceResponse":false})";
     // The records that the replies carry, as the device's resource records and the device record write them.
-    const std::string channel =
-        R"({"type":0,"guid":"","name":"","no":0,"enable":false,"online":false,"enablePicture":false})";
-    const std::string task = R"({"guid":"","name":"","ID":"","monitorPointIndex":"","channelNo":0})";
-    const std::string alarmInput = R"({"type":0,"guid":"","name":"","no":0,"online":false})";
-    const std::string zone =
-        R"({"guid":"","name":"","no":0,"online":false,"partitionNo":0,"detectorType":""})";
-    const std::string door = R"({"guid":"","name":"","no":0,"online":false,"location":""})";
-    const std::string cardReader = R"({"guid":"","name":"","no":0,"online":false,"doorNo":0})";
-    const std::string device = Print(catalogue::FullShape(CATALOGUE_ENTRY(DeviceResponse)).get());
-    const auto withDevice = [&device](const char* key, const std::string& record) {
-        return std::string(R"({")") + key + R"(":)" + record + R"(,"deviceResponse":)" + device + "}";
+    using namespace catalogue::records;
+    const auto withDevice = [](const char* key, const std::string& record) {
+        return std::string(R"({")") + key + R"(":)" + record + R"(,"deviceResponse":)" + kDeviceResponse +
+               "}";
     };
     const std::string channels =
-        R"({"channelList":[)" + channel + R"(],"deviceNameInfo":{"alias":"","deviceCategory":0}})";
-    resourcetest::ExpectTable({
-        REQUEST_ROW(ChannelQueryReq, "channelQueryReq", Default, query),
-        REQUEST_ROW(TaskQueryReq, "taskQueryReq", Default, query),
-        REQUEST_ROW(AlarmInputQueryReq, "alarmInputQueryReq", Default,
-                    R"({"needDeviceResponse":false,"type":0})"),
-        REQUEST_ROW(ZoneQueryReq, "zoneQueryReq", Default, query),
-        REQUEST_ROW(DoorQueryReq, "doorQueryReq", Default, query),
-        REQUEST_ROW(CardReaderQueryReq, "cardReaderQueryReq", Default, query),
-        REQUEST_ROW(ChannelParamReq, "channelParamReq", Default,
-                    R"({"needZeroChennel":false,"channelIdxList":[0]})"),
-        REQUEST_ROW(DownloadReq, "downloadReq", Default, R"({"url":""})"),
-        RESPONSE_ROW(ChannelAndDeviceInfoRsp, withDevice("channel", channel)),
-        RESPONSE_ROW(TaskAndDeviceInfoRsp, withDevice("task", task)),
-        RESPONSE_ROW(AlarmInputAndDeviceInfoRsp, withDevice("alarmInput", alarmInput)),
-        RESPONSE_ROW(ZoneAndDeviceInfoRsp, withDevice("zone", zone)),
-        RESPONSE_ROW(DoorAndDeviceInfoRsp, withDevice("door", door)),
-        RESPONSE_ROW(CardReaderAndDeviceInfoRsp, withDevice("cardReader", cardReader)),
-        RESPONSE_ROW(ChannelsAndDeviceInfoRsp, channels),
-        RESPONSE_ROW(DeviceNameInfo, R"({"alias":"","deviceCategory":0})"),
-        RESPONSE_ROW(ChannelAndDeviceInfoRspData,
-                     Wrapped("channelAndDeviceInfoRsp", withDevice("channel", channel))),
-        RESPONSE_ROW(TaskAndDeviceInfoRspData, Wrapped("taskAndDeviceInfoRsp", withDevice("task", task))),
-        RESPONSE_ROW(AlarmInputAndDeviceInfoRspData,
-                     Wrapped("alarmInputAndDeviceInfoRsp", withDevice("alarmInput", alarmInput))),
-        RESPONSE_ROW(ZoneAndDeviceInfoRspData, Wrapped("zoneAndDeviceInfoRsp", withDevice("zone", zone))),
-        RESPONSE_ROW(DoorAndDeviceInfoRspData, Wrapped("doorAndDeviceInfoRsp", withDevice("door", door))),
-        RESPONSE_ROW(CardReaderAndDeviceInfoRspData,
-                     Wrapped("cardReaderAndDeviceInfoRsp", withDevice("cardReader", cardReader))),
-        RESPONSE_ROW(ChannelsAndDeviceInfoRspData, Wrapped("channelsAndDeviceInfoRsp", channels)),
+        R"({"channelList":[)" + kChannel + R"(],"deviceNameInfo":{"alias":"","deviceCategory":0}})";
+    catalogue::ExpectTable({
+        {CATALOGUE_ENTRY(ChannelQueryReq), query, "channelQueryReq"},
+        {CATALOGUE_ENTRY(TaskQueryReq), query, "taskQueryReq"},
+        {CATALOGUE_ENTRY(AlarmInputQueryReq), R"({"needDeviceResponse":false,"type":0})",
+         "alarmInputQueryReq"},
+        {CATALOGUE_ENTRY(ZoneQueryReq), query, "zoneQueryReq"},
+        {CATALOGUE_ENTRY(DoorQueryReq), query, "doorQueryReq"},
+        {CATALOGUE_ENTRY(CardReaderQueryReq), query, "cardReaderQueryReq"},
+        {CATALOGUE_ENTRY(ChannelParamReq), R"({"needZeroChennel":false,"channelIdxList":[0]})",
+         "channelParamReq"},
+        {CATALOGUE_ENTRY(DownloadReq), R"({"url":""})", "downloadReq"},
+        {CATALOGUE_ENTRY(ChannelAndDeviceInfoRsp), withDevice("channel", kChannel)},
+        {CATALOGUE_ENTRY(TaskAndDeviceInfoRsp), withDevice("task", kTask)},
+        {CATALOGUE_ENTRY(AlarmInputAndDeviceInfoRsp), withDevice("alarmInput", kAlarmInput)},
+        {CATALOGUE_ENTRY(ZoneAndDeviceInfoRsp), withDevice("zone", kZone)},
+        {CATALOGUE_ENTRY(DoorAndDeviceInfoRsp), withDevice("door", kDoor)},
+        {CATALOGUE_ENTRY(CardReaderAndDeviceInfoRsp), withDevice("cardReader", kCardReader)},
+        {CATALOGUE_ENTRY(ChannelsAndDeviceInfoRsp), channels},
+        {CATALOGUE_ENTRY(DeviceNameInfo), R"({"alias":"","deviceCategory":0})"},
+        {CATALOGUE_ENTRY(ChannelAndDeviceInfoRspData),
+         Wrapped("channelAndDeviceInfoRsp", withDevice("channel", kChannel))},
+        {CATALOGUE_ENTRY(TaskAndDeviceInfoRspData),
+         Wrapped("taskAndDeviceInfoRsp", withDevice("task", kTask))},
+        {CATALOGUE_ENTRY(AlarmInputAndDeviceInfoRspData),
+         Wrapped("alarmInputAndDeviceInfoRsp", withDevice("alarmInput", kAlarmInput))},
+        {CATALOGUE_ENTRY(ZoneAndDeviceInfoRspData),
+         Wrapped("zoneAndDeviceInfoRsp", withDevice("zone", kZone))},
+        {CATALOGUE_ENTRY(DoorAndDeviceInfoRspData),
+         Wrapped("doorAndDeviceInfoRsp", withDevice("door", kDoor))},
+        {CATALOGUE_ENTRY(CardReaderAndDeviceInfoRspData),
+         Wrapped("cardReaderAndDeviceInfoRsp", withDevice("cardReader", kCardReader))},
+        {CATALOGUE_ENTRY(ChannelsAndDeviceInfoRspData), Wrapped("channelsAndDeviceInfoRsp", channels)},
     });
 }
 

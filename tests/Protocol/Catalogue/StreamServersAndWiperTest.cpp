@@ -11,7 +11,8 @@ namespace {
 
 using namespace protocoltest;
 using catalogue::CatalogueMessage;
-using resourcetest::CheckCase;
+using catalogue::CheckKind;
+using catalogue::Wrapped;
 using resourcetest::ExpectChecks;
 using testing::ElementsAre;
 
@@ -26,22 +27,26 @@ INSTANTIATE_TEST_SUITE_P(StreamServersAndWiper, CatalogueMessage,
                                          CATALOGUE_ENTRY(SmsResponseData)),
                          catalogue::EntryName);
 
-// Every message built without input writes its table: each key in its place, of its kind and with its
-// default, spelt as peers spell it. Every request answers to its node name.
-TEST(StreamServersAndWiper, MessagesWriteTheirTablesWithTheirDefaults) {
-    catalogue::ExpectDefaultBuilds({
-        {CATALOGUE_ENTRY(ChannlGuid), R"({"guid":"","deviceGuid":""})", "channlGuid"},
-        {CATALOGUE_ENTRY(WiperReq), R"({"channlGuidList":[],"enable":false})", "wiperReq"},
-        {CATALOGUE_ENTRY(WiperControlResult), R"({"guid":"","deviceGuid":"","code":""})"},
-        {CATALOGUE_ENTRY(SmsAddInfo), R"({"alias":"","ipList":[],"port":0})", "smsAddInfo"},
-        {CATALOGUE_ENTRY(SmsResult), R"({"alias":"","guid":"","code":""})"},
-        {CATALOGUE_ENTRY(SmsResponse), R"({"guid":"","alias":"","ip":"","port":0})"},
-        {CATALOGUE_ENTRY(SmsGuidList), R"({"guidList":[]})", "smsGuidList"},
-        {CATALOGUE_ENTRY(SmsModificationReq), R"({"alias":"","ip":"","port":0})", "smsModificationReq"},
-        {CATALOGUE_ENTRY(WiperControlResultListData), R"({"wiperControlResultList":[]})"},
-        {CATALOGUE_ENTRY(SmsResultListData), R"({"smsResultList":[]})"},
-        {CATALOGUE_ENTRY(SmsResponseListData), R"({"smsResponseList":[]})"},
-        {CATALOGUE_ENTRY(SmsResponseData), R"({"smsResponse":{"guid":"","alias":"","ip":"","port":0}})"},
+TEST(StreamServersAndWiper, EveryMessageHasTheKeysOfItsTable) {
+    const std::string channlGuid = R"({"guid":"","deviceGuid":""})";
+    const std::string wiperResult = R"({"guid":"","deviceGuid":"","code":""})";
+    const std::string smsResult = R"({"alias":"","guid":"","code":""})";
+    const std::string smsResponse = R"({"guid":"","alias":"","ip":"","port":0})";
+    catalogue::ExpectTable({
+        {CATALOGUE_ENTRY(ChannlGuid), channlGuid, "channlGuid"},
+        {CATALOGUE_ENTRY(WiperReq), R"({"channlGuidList":[)" + channlGuid + R"(],"enable":false})",
+         "wiperReq"},
+        {CATALOGUE_ENTRY(WiperControlResult), wiperResult},
+        {CATALOGUE_ENTRY(SmsAddInfo), R"({"alias":"","ipList":[""],"port":0})", "smsAddInfo"},
+        {CATALOGUE_ENTRY(SmsResult), smsResult},
+        {CATALOGUE_ENTRY(SmsResponse), smsResponse},
+        {CATALOGUE_ENTRY(SmsGuidList), R"({"guidList":[""]})", "smsGuidList", CheckKind::Own},
+        {CATALOGUE_ENTRY(SmsModificationReq), R"({"alias":"","ip":"","port":0})", "smsModificationReq",
+         CheckKind::Own},
+        {CATALOGUE_ENTRY(WiperControlResultListData), R"({"wiperControlResultList":[)" + wiperResult + "]}"},
+        {CATALOGUE_ENTRY(SmsResultListData), R"({"smsResultList":[)" + smsResult + "]}"},
+        {CATALOGUE_ENTRY(SmsResponseListData), R"({"smsResponseList":[)" + smsResponse + "]}"},
+        {CATALOGUE_ENTRY(SmsResponseData), Wrapped("smsResponse", smsResponse)},
     });
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 using namespace protocoltest;
 using catalogue::CatalogueMessage;
+using catalogue::Wrapped;
 using testing::ElementsAre;
 
 INSTANTIATE_TEST_SUITE_P(SyncAndImport, CatalogueMessage,
@@ -23,30 +24,33 @@ INSTANTIATE_TEST_SUITE_P(SyncAndImport, CatalogueMessage,
                                          CATALOGUE_ENTRY(PurePwdVerityEnableDeviceRspData)),
                          catalogue::EntryName);
 
-// Every message built without input writes its table: each key in its place, of its kind and with its
-// default, spelt as peers spell it. Every request answers to its node name.
-TEST(SyncAndImport, MessagesWriteTheirTablesWithTheirDefaults) {
-    catalogue::ExpectDefaultBuilds({
-        {CATALOGUE_ENTRY(SyncDevice), R"({"guid":""})", "syncDevice"},
+TEST(SyncAndImport, EveryMessageHasTheKeysOfItsTable) {
+    const std::string syncDevice = R"({"guid":""})";
+    const std::string deviceSync = R"({"state":0,"deviceGuid":"","error":0})";
+    const std::string synchronousRet =
+        R"({"strMsgGuid":"","startTime":"","endTime":"","syncState":0,"deviceSyncList":[)" + deviceSync +
+        "]}";
+    const std::string purePwdDevice = R"({"DeviceName":"","DeviceIP":""})";
+    const std::string purePwdDevices = R"({"purePwdDeviceList":[)" + purePwdDevice + "]}";
+    catalogue::ExpectTable({
+        {CATALOGUE_ENTRY(SyncDevice), syncDevice, "syncDevice"},
         {CATALOGUE_ENTRY(SynchronousReq),
-         R"({"msgGuid":"","type":0,"startTime":"","endTime":"","syncDeviceList":[]})", "synchronousReq"},
-        {CATALOGUE_ENTRY(DeviceSync), R"({"state":0,"deviceGuid":"","error":0})"},
-        {CATALOGUE_ENTRY(SynchronousRet),
-         R"({"strMsgGuid":"","startTime":"","endTime":"","syncState":0,"deviceSyncList":[]})"},
+         R"({"msgGuid":"","type":0,"startTime":"","endTime":"","syncDeviceList":[)" + syncDevice + "]}",
+         "synchronousReq"},
+        {CATALOGUE_ENTRY(DeviceSync), deviceSync},
+        {CATALOGUE_ENTRY(SynchronousRet), synchronousRet},
         {CATALOGUE_ENTRY(DeviceExisted), R"({"ipAddress":"","loginPort":0,"username":"","password":""})",
          "deviceExisted"},
         {CATALOGUE_ENTRY(DeviceExistedResult), R"({"guid":"","logined":false,"loginID":-1})"},
         {CATALOGUE_ENTRY(ImportFiles), R"({"uploadFileGuid":"","password":"","deviceGuid":""})",
          "importFiles"},
-        {CATALOGUE_ENTRY(PurePwdDevice), R"({"DeviceName":"","DeviceIP":""})"},
-        {CATALOGUE_ENTRY(PurePwdVerityEnableDeviceRsp), R"({"purePwdDeviceList":[]})"},
-        {CATALOGUE_ENTRY(SynchronousRetData),
-         R"({"synchronousRet":{"strMsgGuid":"","startTime":"","endTime":"","syncState":0,)"
-         R"("deviceSyncList":[]}})"},
+        {CATALOGUE_ENTRY(PurePwdDevice), purePwdDevice},
+        {CATALOGUE_ENTRY(PurePwdVerityEnableDeviceRsp), purePwdDevices},
+        {CATALOGUE_ENTRY(SynchronousRetData), Wrapped("synchronousRet", synchronousRet)},
         {CATALOGUE_ENTRY(DeviceExistedResultData),
          R"({"deviceExistedResult":{"guid":"","logined":false,"loginID":-1}})"},
         {CATALOGUE_ENTRY(PurePwdVerityEnableDeviceRspData),
-         R"({"purePwdVerityEnableDeviceRsp":{"purePwdDeviceList":[]}})"},
+         Wrapped("purePwdVerityEnableDeviceRsp", purePwdDevices)},
     });
 }
 
