@@ -19,6 +19,8 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include <functional>
+
 namespace reelpanetest {
 
 namespace {
@@ -343,6 +345,33 @@ TEST_F(CaptureDialog, CancelAndTheExitKeyDeleteThePicture) {
     EXPECT_FALSE(QFile::exists(m_path));
 }
 
+TEST_F(CaptureDialog, ReturnEnterAndSelectConfirmWhileEscapeAndOtherKeysGoToTheFrame) {
+    enum class Outcome { Renamed, Kept };
+    struct Case {
+        Qt::Key key;
+        Outcome outcome;
+        bool open; // the dialog is still shown afterwards
+    };
+    for (const Case& test :
+         {Case{Qt::Key_Return, Outcome::Renamed, false}, Case{Qt::Key_Enter, Outcome::Renamed, false},
+          Case{Qt::Key_Select, Outcome::Renamed, false}, Case{Qt::Key_Escape, Outcome::Kept, false},
+          Case{Qt::Key_A, Outcome::Kept, true}}) {
+        SCOPED_TRACE(QKeySequence(test.key).toString().toStdString());
+        m_dialog->SetCaptureInfo(m_path, QStringLiteral("shot.jpg"), m_camera.device, m_camera.camera);
+        m_dialog->show();
+        Name()->setText(QStringLiteral("front"));
+        QKeyEvent press(QEvent::KeyPress, test.key, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_dialog, &press);
+        EXPECT_EQ(m_dialog->isVisible(), test.open);
+        const QString file =
+            test.outcome == Outcome::Renamed ? QStringLiteral("front.jpg") : QStringLiteral("shot.jpg");
+        EXPECT_EQ(Files(), QStringList{file});
+        if (test.outcome == Outcome::Renamed) {
+            ASSERT_TRUE(QFile::rename(m_folder.filePath(file), m_path));
+        }
+    }
+}
+
 class ControllerCapture : public PlaybackFixture {
 protected:
     void TearDown() override {
@@ -398,6 +427,90 @@ TEST_F(ControllerCapture, ReportsAndLogsASnapshotWithEveryField) {
     ASSERT_TRUE(m_controller->CapturePicture(true, nullptr));
     EXPECT_TRUE(HasNotice(QString::fromStdString(m_controller->GetLastSnapshotPath())))
         << NoticeTexts().join('\n').toStdString();
+}
+
+// Pictures need the capture right and room for pictures, a clip the clip right and room for recordings;
+// a refused right is shown by the client, missing room by its notice, and without a playback each one
+// does nothing, quietly.
+TEST_F(ControllerCapture, EachPictureAndClipOperationAsksForItsOwnRightAndRoom) {
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 60));
+    QWidget dialogParent;
+    const auto dialogShown = [&] {
+        auto* dialog = dialogParent.findChild<CCustomCaptureDialog*>();
+        return dialog != nullptr && dialog->isVisible();
+    };
+    struct Operation {
+        const char* name;
+        std::function<bool()> run;
+        std::function<bool()> done; // what the operation leaves when it goes through
+        bool result;                // its result when it goes through
+    };
+    std::string lastPicture; // the picture before the operation ran
+    const auto pictureTaken = [&] { return m_controller->GetLastSnapshotPath() != lastPicture; };
+    const std::vector<Operation> operations = {
+        {"picture with notice", [&] { return m_controller->CapturePicture(true, nullptr); }, pictureTaken,
+         true},
+        {"picture without notice", [&] { return m_controller->CapturePicture(false, nullptr); }, pictureTaken,
+         true},
+        {"custom capture", [&] { return m_controller->CustomCapture(&dialogParent); }, dialogShown, false},
+        {"clip", [&] { return m_controller->StartClip(); }, [&] { return m_controller->IsClips(); }, true},
+    };
+    enum Block { Nothing, CaptureRight, ClipRight, PictureRoom, RecordRoom, NotPlaying };
+    const auto blocked = [](const std::string& operation, Block block) {
+        const bool clip = operation == "clip";
+        return block == NotPlaying || block == (clip ? ClipRight : CaptureRight) ||
+               block == (clip ? RecordRoom : PictureRoom);
+    };
+    // The notice that a blocked operation shows; empty for none.
+    const auto notice = [](const std::string& operation, Block block) -> QString {
+        if (block == CaptureRight || block == ClipRight) {
+            return QStringLiteral("You do not have the right");
+        }
+        if ((block == PictureRoom || block == RecordRoom) && operation != "picture without notice") {
+            return QStringLiteral("NoEnoughHDDSpace");
+        }
+        return {};
+    };
+    for (const Block block : {Nothing, CaptureRight, ClipRight, PictureRoom, RecordRoom, NotPlaying}) {
+        Glassmoor::CPermissionManager::Get()->GrantAll();
+        Glassmoor::CSystemStatusMonitor::SetSnapshotSpaceAnswer(block != PictureRoom);
+        Glassmoor::CSystemStatusMonitor::SetRecordSpaceAnswer(block != RecordRoom);
+        if (block == CaptureRight || block == ClipRight) {
+            Glassmoor::CPermissionManager::Get()->SetRight(2, block == CaptureRight ? 3 : 7,
+                                                           m_camera.camera.szCameraGUID, false);
+        }
+        if (block == NotPlaying) {
+            m_controller->StopPlayback();
+        } else if (!m_controller->IsPlaybacking()) {
+            QSignalSpy started(m_controller, &Reelpane::CBaseCameraPlaybackController::SignalPlaybackStarted);
+            ASSERT_TRUE(m_controller->StartPlayback(-1, true));
+            ASSERT_TRUE(started.wait(3000));
+        }
+        for (const Operation& operation : operations) {
+            SCOPED_TRACE(std::string(operation.name) + ", blocked by " + std::to_string(block));
+            CloseNotices();
+            lastPicture = m_controller->GetLastSnapshotPath();
+            const bool stopped = blocked(operation.name, block);
+            EXPECT_EQ(operation.run(), stopped ? false : operation.result);
+            EXPECT_EQ(operation.done(), !stopped);
+            const QString expected = stopped ? notice(operation.name, block) : QString();
+            if (expected.isEmpty()) {
+                EXPECT_TRUE(NoticeTexts().filter(QStringLiteral("NoEnoughHDDSpace")).isEmpty() &&
+                            NoticeTexts().filter(QStringLiteral("You do not have the right")).isEmpty())
+                    << NoticeTexts().join('\n').toStdString();
+            } else {
+                EXPECT_TRUE(HasNotice(expected)) << NoticeTexts().join('\n').toStdString();
+            }
+            if (auto* dialog = dialogParent.findChild<CCustomCaptureDialog*>()) {
+                dialog->OnCancelBtnClicked();
+            }
+            if (m_controller->IsClips()) {
+                m_controller->StopClips();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !m_controller->IsClips(); }, 2000));
+            }
+        }
+    }
+    Glassmoor::CPermissionManager::Get()->GrantAll();
 }
 
 TEST_F(ControllerCapture, RefusesWithoutRoomOrRight) {

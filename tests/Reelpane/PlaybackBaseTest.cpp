@@ -839,22 +839,40 @@ TEST(ThermometricData, ReadsNothingBeyondWhatWasDelivered) {
     EXPECT_TRUE((rectsSpy[0][0].value<QMap<int, QPolygon>>().isEmpty()));
 }
 
-TEST(ThermometricData, PutsPointsBeyondThePictureOnItsEdge) {
+TEST(ThermometricData, PlacesEachPointAtItsThousandthsOfThePicture) {
     qRegisterMetaType<QMap<int, QPolygon>>("QMap<int, QPolygon>");
-    CPlaybackThermometricData data;
-    data.SetPictureSize(1920, 1080);
-    RuleBlock block;
-    block.SetRuleCount(1);
-    block.SetPoints(0, {{0x7FFFFFFF, -0x7FFFFFFF}, {2000, 500}});
-    const QMap<int, QPolygon> rects = Deliver(data, block, CPlaybackThermometricData::kBlockSize);
-    EXPECT_EQ(rects.value(0), QPolygon(QVector<QPoint>{QPoint(1920, 0), QPoint(1920, 540)}));
-
-    // Near the largest int a float product rounds up past it; the pixel stays the picture's edge.
-    constexpr int kWidest = 0x7FFFFFFF - 63;
-    data.SetPictureSize(kWidest, kWidest);
-    block.SetPoints(0, {{1000, 500}});
-    EXPECT_EQ(Deliver(data, block, CPlaybackThermometricData::kBlockSize).value(0),
-              QPolygon(QVector<QPoint>{QPoint(kWidest, kWidest / 2)}));
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    constexpr int kSmallest = std::numeric_limits<int>::min();
+    // A point is its thousandths of the picture's width and height, truncated towards zero, wherever it
+    // lies; only a pixel that no int holds is held at the end of the int's range.
+    struct Case {
+        int width;
+        int height;
+        std::pair<int, int> raw;
+        QPoint pixel;
+    };
+    const std::vector<Case> cases = {
+        {1920, 1080, {500, 250}, QPoint(960, 270)},
+        {1920, 1080, {175, 350}, QPoint(336, 378)},
+        {1280, 720, {175, 350}, QPoint(224, 252)},
+        {100, 100, {10, 70}, QPoint(1, 7)},
+        {1920, 1080, {1000, 1000}, QPoint(1920, 1080)},
+        {1920, 1080, {2000, -100}, QPoint(3840, -108)},
+        {1920, 1080, {-1, 1}, QPoint(-1, 1)},
+        {1920, 1080, {0x7FFFFFFF, -0x7FFFFFFF}, QPoint(kLargest, kSmallest)},
+        {kLargest - 63, kLargest - 63, {1000, 500}, QPoint(kLargest - 63, (kLargest - 63) / 2)},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::to_string(test.width) + " x " + std::to_string(test.height) + ", point " +
+                     std::to_string(test.raw.first) + ", " + std::to_string(test.raw.second));
+        CPlaybackThermometricData data;
+        data.SetPictureSize(test.width, test.height);
+        RuleBlock block;
+        block.SetRuleCount(1);
+        block.SetPoints(0, {test.raw});
+        EXPECT_EQ(Deliver(data, block, CPlaybackThermometricData::kBlockSize).value(0),
+                  QPolygon(QVector<QPoint>{test.pixel}));
+    }
 }
 
 TEST(ThermometricData, ARuleCountOfZeroKeepsEveryRuleWithPoints) {

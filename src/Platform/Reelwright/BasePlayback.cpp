@@ -271,7 +271,10 @@ bool CBasePlayback::StopPlayback(bool, int, int, bool) {
             m_answered.wait(lock, [this] { return !m_sessionActive; });
             m_stopping = false;
         }
+        // A clip asked for that the session had not begun yet goes with the requests: nothing records
+        // once no playback runs, and the next clip must not be refused as a second one.
         m_request = Request{};
+        m_clips = false;
     }
     // The session is over, so the engine's thread no longer touches the surface.
     m_surface.reset();

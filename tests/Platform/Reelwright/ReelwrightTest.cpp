@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -247,6 +248,28 @@ TEST_F(EngineTest, WritesSnapshotsAndClipsThatDecode) {
         EXPECT_EQ(reader->NextFrame(), Reelwright::CMediaReader::Read::Frame) << path;
         EXPECT_EQ(reader->PictureSize(), QSize(320, 180)) << path;
     }
+}
+
+TEST_F(EngineTest, AClipAskedForJustBeforeAStopLeavesNothingRecording) {
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 20));
+    // The stop mostly reaches the engine's thread before the clip has begun; each round is one more chance
+    // for that.
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(m_engine.StartSequencePlayback(From(-1), true));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_engine.GetOSDTime() >= kRecordingStart; }, 3000));
+        ASSERT_TRUE(m_engine.StartClips());
+        ASSERT_TRUE(m_engine.StopPlayback(false, 4, 0, false));
+        ASSERT_FALSE(m_engine.IsClips());
+    }
+    const auto clipsStarted = [&] {
+        const std::vector<int> codes = m_recorder.Codes();
+        return std::count(codes.begin(), codes.end(), Reelwright::NotifyClipStarted);
+    };
+    const auto before = clipsStarted();
+    ASSERT_TRUE(m_engine.StartSequencePlayback(From(-1), true));
+    EXPECT_TRUE(m_engine.StartClips()) << "the next clip is no second one";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clipsStarted() == before + 1; }, 3000));
 }
 
 TEST_F(EngineTest, PlaysTheSoundOfARecordingOrNamesWhatIsMissing) {

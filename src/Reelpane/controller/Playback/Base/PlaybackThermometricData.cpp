@@ -3,8 +3,9 @@
 #include <QString>
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace Reelpane {
 
@@ -19,6 +20,7 @@ constexpr int kPointCountOffset = 188;
 constexpr int kPointsOffset = 192;
 constexpr int kPointSize = 8;
 constexpr float kPerMille = 1000.0F;
+constexpr std::int64_t kPerMilleDivisor = 1000;
 constexpr float kZero = 0.00001F;
 
 enum RuleKind : int { RuleKindFull = 1, RuleKindSpot = 3 };
@@ -27,11 +29,13 @@ bool IsZero(float value) {
     return value >= -kZero && value <= kZero;
 }
 
-// The product is formed in double: a float cannot hold every int extent, and one rounded up past the
-// largest int would not convert back.
-int ToPixel(int extent, float fraction) {
+// A point's pixel: its thousandths of the picture's extent, truncated towards zero. Worked out in whole
+// numbers, since a fraction such as 0.175 has no exact binary form and its product with the extent would
+// fall just short of the pixel it names. A pixel beyond the range of an int is held at that range's end.
+int ToPixel(int extent, std::int32_t perMille) {
+    const std::int64_t pixel = static_cast<std::int64_t>(extent) * perMille / kPerMilleDivisor;
     return static_cast<int>(
-        std::trunc(static_cast<double>(extent) * static_cast<double>(std::clamp(fraction, 0.0F, 1.0F))));
+        std::clamp<std::int64_t>(pixel, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 float OneDecimal(float value) {
@@ -103,14 +107,13 @@ void CPlaybackThermometricData::OnThermometricData(const char* block, int length
             QPolygon polygon;
             for (int point = 0; point < points; ++point) {
                 const int offset = base + kPointsOffset + kPointSize * point;
-                const float x = static_cast<float>(ReadInt(offset)) / kPerMille;
-                const float y = static_cast<float>(ReadInt(offset + 4)) / kPerMille;
-                if (IsZero(x) && IsZero(y)) {
+                const std::int32_t rawX = ReadInt(offset);
+                const std::int32_t rawY = ReadInt(offset + 4);
+                if (IsZero(static_cast<float>(rawX) / kPerMille) &&
+                    IsZero(static_cast<float>(rawY) / kPerMille)) {
                     continue;
                 }
-                // A point beyond the picture is put on its edge: a rule lies on the picture, and the
-                // pixel of a far-off point would not fit an int.
-                polygon.append(QPoint(ToPixel(m_iWidth, x), ToPixel(m_iHeight, y)));
+                polygon.append(QPoint(ToPixel(m_iWidth, rawX), ToPixel(m_iHeight, rawY)));
             }
             if (!polygon.isEmpty()) {
                 rects.insert(rule, polygon);
