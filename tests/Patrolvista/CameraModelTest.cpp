@@ -129,6 +129,62 @@ TEST_F(CameraModels, CheckedCamerasAreSavedAndRestoredByTheirKeys) {
     EXPECT_EQ(areas, QVector<uint>{2});
 }
 
+// The walks over rows, ids and keys that the pages leave to other callers, each by its own rule.
+TEST_F(CameraModels, EachWalkOverRowsIdsAndKeysKeepsItsRule) {
+    using Keys = Patrolvue::CCheckCameraModel::CameraKeys;
+    Patrolvue::CCheckCameraModel model(nullptr, 0);
+    const QModelIndex north = model.index(0, 0);
+    const QModelIndex south = model.index(1, 0);
+    const auto row = [&](const QModelIndex& area, int camera) { return model.index(camera, 0, area); };
+    const auto text = [](const QModelIndex& index, int role) {
+        return index.data(role).toString().toStdString();
+    };
+    const std::string n1 = text(row(north, 0), Glassmoor::ModelRole::kCameraId);
+    const std::string n3 = text(row(north, 2), Glassmoor::ModelRole::kCameraId);
+    const std::string s1 = text(row(south, 0), Glassmoor::ModelRole::kCameraId);
+
+    // The element id belongs to camera rows only.
+    EXPECT_EQ(model.getCameraElementId(row(north, 1)), text(row(north, 1), Glassmoor::ModelRole::kElementId));
+    EXPECT_FALSE(model.getCameraElementId(row(north, 1)).empty());
+    EXPECT_EQ(model.getCameraElementId(north), "");
+    EXPECT_EQ(model.getCameraElementId(QModelIndex()), "");
+
+    model.setCheckLimit(12);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Glassmoor::ModelRole::kCheckLimit).toInt(), 12);
+
+    // N1, N3 and S1 checked: both areas partly checked.
+    for (const QModelIndex& camera : {row(north, 0), row(north, 2), row(south, 0)}) {
+        model.setData(camera, Qt::Checked, Qt::CheckStateRole);
+    }
+    EXPECT_EQ(model.getCheckedCameraIds(north), (QVector<std::string>{n1, n3}));
+    EXPECT_TRUE(model.getCheckedCameraIds(QModelIndex()).isEmpty()) << "the top level holds areas only";
+    QVector<std::string> ids{"kept"};
+    EXPECT_TRUE(model.collectCheckedCameraIds(ids, QModelIndex()));
+    EXPECT_EQ(ids, (QVector<std::string>{"kept", n1, n3, s1}));
+    QVector<std::string> areas{"dropped"};
+    EXPECT_TRUE(model.getCheckedAreaIds(areas));
+    EXPECT_EQ(areas, (QVector<std::string>{"1", "2"}));
+
+    // A camera that shows in two rows gives one key. An area unchecked with its cameras leaves them out of
+    // the deep walk and of the checked keys, but not out of the keys of every camera.
+    ASSERT_TRUE(model.setData(row(north, 1), QString::fromStdString(n1), Glassmoor::ModelRole::kCameraId));
+    ASSERT_TRUE(model.setData(row(north, 1), "dev-a", Glassmoor::ModelRole::kDeviceId));
+    Keys keys{{"old", "key"}};
+    EXPECT_FALSE(model.getCameraKeys(keys, north));
+    EXPECT_EQ(keys, (Keys{{n1, "dev-a"}, {n3, "dev-a"}}));
+    EXPECT_FALSE(model.getCameraKeys(keys, row(north, 0)));
+    EXPECT_TRUE(keys.empty()) << "a camera row has no children";
+    model.setData(row(north, 1), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_TRUE(model.getCheckedCameraKeys(keys, QModelIndex()));
+    EXPECT_EQ(keys, (Keys{{n1, "dev-a"}, {n3, "dev-a"}, {s1, "dev-b"}}));
+    model.setData(north, Qt::Unchecked, Qt::CheckStateRole);
+    EXPECT_EQ(model.getCheckedCameraIdsDeep(QModelIndex()), (QVector<std::string>{s1}));
+    EXPECT_TRUE(model.getCheckedCameraKeys(keys, QModelIndex()));
+    EXPECT_EQ(keys, (Keys{{s1, "dev-b"}}));
+    EXPECT_FALSE(model.getCameraKeys(keys, north));
+    EXPECT_EQ(keys.size(), 2u);
+}
+
 // The cameras of one area are asked of the group manager by their camera id, and an answer of
 // nothing stays in the list, so that it holds one entry for each checked camera.
 TEST_F(CameraModels, CheckedCamerasOfAnAreaAreTheGroupManagersAnswersByCameraId) {

@@ -199,6 +199,30 @@ TEST_F(ExportTest, APictureThatCannotBeHadOrSavedKeepsItsUrlAndNoneLandsOutsideP
     EXPECT_EQ(std::count(info.begin(), info.end(), "Failed to load image"), 0);
 }
 
+// An event whose device gave its sub-type only as the second one shows that one in its type, as the
+// cards and the pop-up do.
+TEST_F(ExportTest, AnEventWithoutASubTypeShowsItsSecondOne) {
+    ReloadChanged([](Gauntry::EventSearchAsyncResult& result) {
+        for (Gauntry::EventSearchAsyncResultItem& item : result.matchList) {
+            if (item.eventType == "cityManagement") {
+                item.subType.clear();
+                item.subType2 = "dustbinOverflow";
+            }
+        }
+    });
+    const QString path = m_folder.filePath("second-sub-type.xlsx");
+    EXPECT_EQ(Export(path), Patrolvue::ExportState::ExportSucceeded);
+    ExpectWorkbook(path, static_cast<int>(m_records.size()));
+    const auto street =
+        std::find_if(m_records.begin(), m_records.end(), [](const tagSearchResultInfo& record) {
+            return record.iSearchKind == Patrolvue::SearchKindStreet;
+        });
+    ASSERT_NE(street, m_records.end());
+    EXPECT_TRUE(street->strSubType.empty());
+    EXPECT_EQ(Patrolvue::getEventDisplayText(street->iSearchKind, street->strSubType2),
+              "StreetDetectionJnumrhze DustbinOverflowingSuqgghCP");
+}
+
 // Each state that an export can end in, and what it leaves on the disk.
 TEST_F(ExportTest, EachOutcomeEndsInItsState) {
     using Patrolvue::ExportState::ExportCancelled;

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -132,6 +133,27 @@ TEST(SearchDefine, FreeSpaceOfTenMebibytesIsEnough) {
         }
         EXPECT_EQ(checkDiskFreeSpace(path + "/ExportInfo.xlsx"), enough);
     }
+}
+
+// The numbers that a record holds before anything fills it. The pages leave a condition's integer as it
+// starts, and the device receives it so; -1 marks a record that no card list has numbered yet.
+TEST(SearchDefine, RecordsStartWithTheirMarkedNumbers) {
+    const tagSearchCondition condition;
+    EXPECT_EQ((std::vector<int>{condition.iPageStart, condition.iParam, condition.iSearchKind,
+                                condition.iPageCount}),
+              (std::vector<int>{0, -1, SearchKindUnknown, 0}));
+    EXPECT_FALSE(condition.bSearchPhase);
+    const tagEventSearchItem item;
+    const tagSearchResultInfo record;
+    EXPECT_EQ((std::vector<int>{item.iNumber, record.iRecordNumber, record.iSearchKind, record.iNumber}),
+              (std::vector<int>{-1, -1, SearchKindUnknown, -1}));
+    EXPECT_EQ((std::vector<float>{item.fValue1, item.fValue2, item.fValue3, item.fValue4, record.fValue1,
+                                  record.fValue2, record.fValue3, record.fValue4}),
+              std::vector<float>(8, 0.0F));
+    EXPECT_TRUE(record.pixPicture.isNull());
+    const tagProgressInfo progress;
+    EXPECT_EQ(progress.iProgress, 0);
+    EXPECT_EQ(progress.iAbnormal, 0);
 }
 
 TEST(SearchDefine, CopiedRecordKeepsItsPicture) {

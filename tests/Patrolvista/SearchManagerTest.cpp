@@ -300,6 +300,17 @@ TEST_F(SearchManagerTest, ReportsOfACancelledSearchDoNotCountForTheNextOne) {
     EXPECT_EQ(m_coordinator->getTotalCount(), 7 + 9);
 }
 
+// A list of conditions starts a new set: the conditions added before it no longer count.
+TEST_F(SearchManagerTest, AListOfConditionsReplacesTheConditionsBeforeIt) {
+    InstallSite({3, 5, 7, 9}, 0);
+    AddConditions({1, 2, 3, 4});
+    EXPECT_EQ(m_coordinator->addSearchConditions({Condition(4), Condition(2)}), (std::vector<int>{4, 2}));
+    QSignalSpy finished(m_coordinator, &CSearchManager::signalSearchFinished);
+    m_coordinator->startAllThreads();
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_EQ(m_coordinator->getTotalCount(), 5 + 9);
+}
+
 TEST_F(SearchManagerTest, ANewSearchEndsWhatIsLeftOfTheOldOne) {
     InstallSite({3, 5, 7, 9});
     auto gate = std::make_shared<Gate>();

@@ -3,7 +3,9 @@
 #include "EngineFixture.h"
 #include "Gauntry/EventSearchAsync.h"
 #include "Glassmoor/ErrorTexts.h"
+#include "Hearthgate/DeviceInfoManger.h"
 #include "Linkwright/CommError.h"
+#include "Site/SimulatedDevice.h"
 #include "support/LogCapture.h"
 #include "support/RequestLines.h"
 
@@ -11,7 +13,9 @@
 
 #include <QSignalSpy>
 
+#include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -196,6 +200,100 @@ TEST_F(SearchThreadTest, EachEndOfARunLeavesItsFlagsRecordsAndLogLines) {
             lines.push_back(line);
         }
         EXPECT_EQ(log.LinesAt(log4cxx::Level::getInfo()), lines);
+    }
+}
+
+// Every field of the condition reaches the device's create request, and every field of a device item
+// reaches its record, whichever form of the time the device writes.
+TEST_F(SearchThreadTest, EveryFieldPassesFromTheConditionToTheDeviceAndFromTheDeviceToTheRecords) {
+    InstallSite({0, 6, 0, 0}, 0);
+    Patrolvue::tagSearchCondition condition = Condition(Patrolvue::SearchKindStreet);
+    condition.iParam = 7;
+    condition.strStartTime = "2026-03-14T08:00:00+08:00";
+    condition.strEndTime = "2026-03-14T20:00:00+08:00";
+    condition.vecChannels = {2, 3};
+    condition.strCityManagementSubType = "packGarbage";
+    condition.strLeavePositionSubType = "sleep";
+    // The device's item fields that it does not fill itself, and the forms of time that devices write.
+    struct Extra {
+        const char* zone; // replaces "+08:00" in the item's time
+        double values[4];
+        const char* text2;
+        const char* subType2;
+    };
+    const Extra extras[] = {
+        {"+08:00", {1.5, -2.25, 3000, 0.125}, "first", "dustbinOverflow"},
+        {"Z", {0, 1, 2, 3}, "", "packGarbage"},
+        {".123Z", {-1, -0.5, 65536, 7}, "third text", ""},
+    };
+    auto create = std::make_shared<std::string>();
+    auto items = std::make_shared<std::vector<Gauntry::EventSearchAsyncResultItem>>();
+    m_device->SetHook([&, create, items](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (request.line.starts_with(testsupport::kCreateLine)) {
+            *create = request.body;
+        }
+        if (!request.line.starts_with(testsupport::kResultLine)) {
+            return std::nullopt;
+        }
+        DeviceReply reply = m_device->Forward(request);
+        Gauntry::EventSearchAsyncResult result(reply.body);
+        items->clear();
+        for (std::size_t i = 0; i < result.matchList.size(); ++i) {
+            Gauntry::EventSearchAsyncResultItem& item = result.matchList[i];
+            const Extra& extra = extras[i % std::size(extras)];
+            item.time.replace(item.time.find("+08:00"), 6, extra.zone);
+            std::tie(item.value1, item.value2, item.value3, item.value4) =
+                std::tie(extra.values[0], extra.values[1], extra.values[2], extra.values[3]);
+            item.text2 = extra.text2;
+            item.subType2 = extra.subType2;
+            items->push_back(item);
+        }
+        reply.body = result.CreateJsonParser();
+        return reply;
+    });
+    Patrolvue::CSearchThread worker;
+    worker.setSearchCondition(condition);
+    RunOnce(worker);
+    worker.setPage(0, 20, false);
+    RunOnce(worker);
+    m_device->SetHook({});
+
+    const Gauntry::EventSearchAsyncCondition sent(*create);
+    EXPECT_EQ(sent.searchParam, 7);
+    EXPECT_EQ(sent.startTime, condition.strStartTime);
+    EXPECT_EQ(sent.endTime, condition.strEndTime);
+    EXPECT_EQ(sent.channels, (std::vector<int>{2 + site::CSimulatedDevice::kChannelOffset,
+                                               3 + site::CSimulatedDevice::kChannelOffset}));
+    EXPECT_EQ(sent.eventType, "cityManagement");
+    EXPECT_EQ(sent.cityManagementSubType, "packGarbage");
+    EXPECT_EQ(sent.leavePositionSubType, "sleep");
+
+    QList<Patrolvue::tagSearchResultInfo> records;
+    worker.getResults(records);
+    ASSERT_EQ(records.size(), static_cast<int>(items->size()));
+    ASSERT_GE(records.size(), static_cast<int>(std::size(extras)));
+    for (int i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Patrolvue::tagSearchResultInfo& record = records[i];
+        const Gauntry::EventSearchAsyncResultItem& item = (*items)[static_cast<std::size_t>(i)];
+        const int channel = item.channel - site::CSimulatedDevice::kChannelOffset;
+        EXPECT_EQ(record.iRecordNumber, -1);
+        EXPECT_EQ(record.strTime, item.time.substr(0, 10) + " " + item.time.substr(11, 8));
+        EXPECT_EQ(record.strCameraName, CameraName(channel));
+        EXPECT_EQ(record.strCameraGuid,
+                  hearthgate::CDeviceInfoManger::getCameraGUIDByChannelNo(channel, kDeviceId));
+        EXPECT_TRUE(record.pixPicture.isNull());
+        EXPECT_EQ(record.strPictureUrl, item.pictureURL);
+        EXPECT_FALSE(record.strPictureUrl.empty());
+        EXPECT_EQ(record.strEventType, "cityManagement");
+        EXPECT_EQ(record.iSearchKind, Patrolvue::SearchKindStreet);
+        EXPECT_EQ(record.strSubType, "packGarbage");
+        EXPECT_EQ(record.iNumber, -1);
+        EXPECT_EQ((std::vector<float>{record.fValue1, record.fValue2, record.fValue3, record.fValue4}),
+                  (std::vector<float>{static_cast<float>(item.value1), static_cast<float>(item.value2),
+                                      static_cast<float>(item.value3), static_cast<float>(item.value4)}));
+        EXPECT_EQ(record.strText2, item.text2);
+        EXPECT_EQ(record.strSubType2, item.subType2);
     }
 }
 
