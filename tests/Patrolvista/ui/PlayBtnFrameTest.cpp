@@ -84,6 +84,45 @@ TEST_F(PlayBtnFrameTest, StartsIdleAndFollowsThePlayersStates) {
     EXPECT_FALSE(Shown("m_pBtnPause"));
 }
 
+// The bar's controls, each with its size and its tool tip, in every state the player sets; the stop and
+// maximise buttons never show.
+TEST_F(PlayBtnFrameTest, EachControlHasItsSizeAndToolTipAndStopAndMaximiseNeverShow) {
+    const auto translated = [](const char* key) {
+        return QCoreApplication::translate("Patrolvue::CPlayBtnFrame", key);
+    };
+    const struct {
+        const char* name;
+        QSize size;
+        const char* toolTip;
+    } controls[] = {
+        {"m_pBtnPlay", {24, 24}, "PlayVideo"},     {"m_pBtnNormal", {24, 24}, "PlayVideo"},
+        {"m_pBtnPause", {24, 24}, "Pause"},        {"m_pBtnStop", {24, 24}, "Stop"},
+        {"m_pBtnFrame", {24, 24}, "SingleFrame"},  {"m_pBtnSlower", {24, 24}, "SlowForward"},
+        {"m_pBtnFaster", {24, 24}, "FastForward"}, {"m_pBtnEnlarge", {24, 24}, "Zoom-in"},
+        {"m_pBtnVolumnCtrl", {24, 24}, "AudioOn"},
+    };
+    for (const auto& control : controls) {
+        SCOPED_TRACE(control.name);
+        QAbstractButton* button = Button(control.name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->minimumSize(), control.size);
+        EXPECT_EQ(button->maximumSize(), control.size);
+        EXPECT_EQ(button->toolTip(), translated(control.toolTip));
+    }
+    auto* speed = m_bar->findChild<QLabel*>(QStringLiteral("m_pLabelSpeed"));
+    EXPECT_EQ(speed->size(), QSize(48, 24));
+    EXPECT_EQ(speed->alignment(), Qt::AlignCenter);
+
+    for (const int state :
+         {CPlayBtnFrame::PlayStateReady, CPlayBtnFrame::PlayStatePlaying, CPlayBtnFrame::PlayStateIdle}) {
+        ASSERT_TRUE(m_bar->setPlayState(state));
+        Button("m_pBtnPause")->click();
+        Button("m_pBtnFrame")->click();
+        EXPECT_FALSE(Shown("m_pBtnStop")) << state;
+        EXPECT_FALSE(Shown("m_pBtnEnlarge")) << state;
+    }
+}
+
 // What the bar shows of a player's state: which playback buttons stand and which controls can be used.
 struct BarLook {
     bool playShown;
@@ -372,7 +411,15 @@ TEST_F(PlayBtnFrameTest, ThePopupSitsCentredAboveTheButtonAndWithinTheScreen) {
     const QPoint button = m_volume->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(m_popup->pos(), QPoint(button.x() + (m_volume->width() - 30) / 2, button.y() - 128));
 
+    // Hiding the bar, as closing the event pop-up does, takes the pop-up window with it.
+    m_bar->hide();
+    EXPECT_FALSE(m_popup->isVisible());
+    m_bar->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_bar.get()));
+
     // A state change of the bar closes the pop-up.
+    QTest::mousePress(m_volume, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_popup));
     ASSERT_TRUE(m_bar->setPlayState(CPlayBtnFrame::PlayStateReady));
     EXPECT_FALSE(m_popup->isVisible());
 
