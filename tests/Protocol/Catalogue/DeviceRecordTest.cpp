@@ -1,17 +1,21 @@
 #include "Protocol/JSONStruct/HTTP/DeviceRecord.h"
 
 #include "CatalogueHarness.h"
+#include "Protocol/AllocationLimit.h"
 #include "RecordShapes.h"
 
 #include <gmock/gmock.h>
 
+#include <new>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
 using namespace protocoltest;
 using catalogue::CatalogueMessage;
+using protocoltest::FailingAllocation;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 
@@ -183,6 +187,33 @@ TEST(DeviceResponse, CopiesAndMovesMemberWise) {
     EXPECT_EQ(source.ignoreMode, protocol::SerializationIgnoreItemFeatures::IgnoreUnlistedItems);
     EXPECT_EQ(source.port, 81);
     EXPECT_EQ(source.existFields, copy.existFields);
+}
+
+// A caller's list of records that grows while memory runs out, failing each allocation in turn: every
+// attempt goes through or gives bad_alloc, and a list that could not grow still holds its records whole.
+TEST(DeviceResponse, AListOfRecordsOutlivesRunningOutOfMemoryAsItGrows) {
+    const protocol::DeviceResponse record(
+        ParseText(R"({"guid": "d1", "alias": "hall", "channelList": [{"name": "Gate 1"}]})").get());
+    const std::string built = Build(record);
+
+    bool failed = true;
+    for (long n = 1; failed; ++n) {
+        std::vector<protocol::DeviceResponse> list(2, record);
+        bool grew = true;
+        {
+            const FailingAllocation failing(n);
+            try {
+                list.push_back(record);
+            } catch (const std::bad_alloc&) {
+                grew = false;
+            }
+            failed = failing.Failed();
+        }
+        ASSERT_EQ(list.size(), grew ? 3U : 2U) << "allocation " << n;
+        for (const protocol::DeviceResponse& kept : list) {
+            EXPECT_EQ(Build(kept), built) << "allocation " << n;
+        }
+    }
 }
 
 } // namespace

@@ -54,9 +54,11 @@ public:
 protected:
     IJSONStruct() = default;
     IJSONStruct(const IJSONStruct&) = default;
-    // A moved-from message keeps its presence set: only its texts and lists are taken over.
-    // NOLINTNEXTLINE(performance-move-constructor-init): the copy is the point
-    IJSONStruct(IJSONStruct&& other) noexcept : existFields(other.existFields) {}
+    // A moved-from message keeps its presence set: only its texts and lists are taken over. Copying the set
+    // can run out of memory, so a move may throw: a list of messages that grows then copies its elements
+    // and stays whole, where a move that promised not to throw would end the program.
+    // NOLINTNEXTLINE(performance-move-constructor-init,performance-noexcept-move-constructor): as above
+    IJSONStruct(IJSONStruct&& other) : existFields(other.existFields) {}
     IJSONStruct& operator=(const IJSONStruct&) = default;
     IJSONStruct& operator=(IJSONStruct&& other) noexcept {
         existFields = other.existFields;
@@ -78,7 +80,7 @@ public:
 protected:
     IInboundData() = default;
     IInboundData(const IInboundData&) = default;
-    IInboundData(IInboundData&&) noexcept = default;
+    IInboundData(IInboundData&&) = default;
     IInboundData& operator=(const IInboundData&) = default;
 };
 
@@ -92,7 +94,7 @@ public:
 protected:
     IReturnData() = default;
     IReturnData(const IReturnData&) = default;
-    IReturnData(IReturnData&&) noexcept = default;
+    IReturnData(IReturnData&&) = default;
     IReturnData& operator=(const IReturnData&) = default;
 };
 
