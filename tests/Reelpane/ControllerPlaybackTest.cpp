@@ -217,6 +217,22 @@ TEST_F(ControllerPlayback, RestoringAPlaybackThatCannotStartFailsAndForgetsTheRe
     EXPECT_FALSE(m_controller->IsPause()) << "the failed restore must not pause the next playback";
 }
 
+TEST_F(ControllerPlayback, RestoresAStatusOntoAPlaybackThatRunsAlready) {
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
+    QSignalSpy started(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStarted);
+    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
+    ASSERT_TRUE(started.wait(3000));
+    Reelpane::PlaybackStatusInfo status;
+    status.bPlaying = true;
+    status.bPaused = true;
+    status.tmOSD = kRecordingStart + 2;
+    // The running playback refuses a second start; the jump and the switch it reports apply the status.
+    EXPECT_TRUE(m_controller->RestorePlaybackStatus(status));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_controller->IsPause(); }, 3000));
+    EXPECT_TRUE(Shows(2 * kFramesPerSecond));
+    EXPECT_TRUE(NoticeTexts().isEmpty()) << NoticeTexts().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(ControllerPlayback, RestoresAPausedPlaybackAtItsTime) {
     ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
     Reelpane::PlaybackStatusInfo status;
