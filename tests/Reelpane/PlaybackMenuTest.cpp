@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -112,6 +113,8 @@ TEST(PlaybackMenu, ReportsTheWidgetsChoices) {
     CPlaybackMenuManager menu(nullptr);
     menu.InitMenu({PlaybackMenuTranscodingPlayback, PlaybackMenuAccuratePositioning});
     QSignalSpy chosen(&menu, &CPlaybackMenuManager::SignalPlaybackMenuTriggered);
+    menu.popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
     auto* position =
         qobject_cast<CPrecisePositionMenuWidget*>(menu.GetAction(PlaybackMenuAccuratePositioning)->menu());
     ASSERT_NE(position, nullptr);
@@ -121,6 +124,7 @@ TEST(PlaybackMenu, ReportsTheWidgetsChoices) {
     ASSERT_EQ(chosen.size(), 1);
     EXPECT_EQ(Chosen(chosen).iMenuID, PlaybackMenuAccuratePositioning);
     EXPECT_EQ(Chosen(chosen).dtPrecisePosition, when);
+    EXPECT_TRUE(menu.isVisible()) << "a chosen position leaves the menu open";
 
     CConvertPlaybackMenuWidget* convert = menu.GetConvertWidget();
     ASSERT_NE(convert, nullptr);
@@ -130,6 +134,7 @@ TEST(PlaybackMenu, ReportsTheWidgetsChoices) {
     bitRate->setCurrentIndex(bitRate->findText(QStringLiteral("2048")));
     convert->findChild<QPushButton*>(QStringLiteral("Quilvane__CPushButton"))->click();
     ASSERT_EQ(chosen.size(), 2);
+    EXPECT_FALSE(menu.isVisible()) << "a transcoded start closes the menu";
     EXPECT_EQ(Chosen(chosen).iMenuID, PlaybackMenuTranscodingPlayback);
     EXPECT_EQ(Chosen(chosen).iResolution, 19);
     EXPECT_EQ(Chosen(chosen).iBitRate, 23);
