@@ -233,6 +233,42 @@ TEST_F(ControllerPlayback, RestoresAStatusOntoAPlaybackThatRunsAlready) {
     EXPECT_TRUE(NoticeTexts().isEmpty()) << NoticeTexts().join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(ControllerPlayback, GoesToTheStartOfABoundFileAndSaysWhenThereIsNone) {
+    Reelwright::CPlaybackFile* first =
+        m_files.CreatePlaybackFile(&m_camera, kRecordingStart, kRecordingStart + 1);
+    Reelwright::CPlaybackFile* second =
+        m_files.CreatePlaybackFile(&m_camera, kRecordingStart + 3, kRecordingStart + 4);
+    ASSERT_TRUE(m_controller->SetParams(&m_camera, {first, second}, false, true));
+    QSignalSpy started(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStarted);
+    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
+    ASSERT_TRUE(started.wait(3000));
+    ASSERT_TRUE(m_controller->Pause(true));
+    QSignalSpy changed(m_controller, &CBaseCameraPlaybackController::SignalPlayStateChanged);
+    EXPECT_TRUE(m_controller->SetPlaybackByFile(1));
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_TRUE(Shows(3 * kFramesPerSecond)) << "the second file begins at second 3 of the recording";
+    EXPECT_TRUE(NoticeTexts().isEmpty());
+    changed.clear();
+    EXPECT_FALSE(m_controller->SetPlaybackByFile(2));
+    EXPECT_TRUE(changed.isEmpty());
+    EXPECT_TRUE(HasNotice(QStringLiteral("PlaybackFailed")));
+}
+
+TEST_F(ControllerPlayback, RestoringAStatusThatDoesNotPlayStopsThePlayback) {
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
+    QSignalSpy started(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStarted);
+    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
+    ASSERT_TRUE(started.wait(3000));
+    Reelpane::PlaybackStatusInfo status;
+    status.struAbility.bTag = true;
+    QSignalSpy changed(m_controller, &CBaseCameraPlaybackController::SignalPlayStateChanged);
+    EXPECT_TRUE(m_controller->RestorePlaybackStatus(status));
+    EXPECT_FALSE(m_controller->IsPlaybacking());
+    EXPECT_GE(changed.size(), 1);
+    EXPECT_FALSE(m_menu->IsActionEnabled(Reelpane::PlaybackMenuStop));
+    EXPECT_TRUE(m_controller->GetAbilitySnapshot().bTag) << "the status's abilities are taken";
+}
+
 TEST_F(ControllerPlayback, RestoresAPausedPlaybackAtItsTime) {
     ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
     Reelpane::PlaybackStatusInfo status;
