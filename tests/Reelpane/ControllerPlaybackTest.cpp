@@ -231,6 +231,20 @@ TEST_F(ControllerPlayback, RestoresAStatusOntoAPlaybackThatRunsAlready) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_controller->IsPause(); }, 3000));
     EXPECT_TRUE(Shows(2 * kFramesPerSecond));
     EXPECT_TRUE(NoticeTexts().isEmpty()) << NoticeTexts().join(QLatin1Char('\n')).toStdString();
+
+    // The switch would turn a backward playback forward, so a backward status onto one is refused.
+    m_controller->StopPlayback();
+    ASSERT_TRUE(m_controller->StartReversePlayback(-1, false));
+    ASSERT_TRUE(started.wait(3000));
+    status.bReverse = true;
+    EXPECT_FALSE(m_controller->RestorePlaybackStatus(status));
+    // A jump of its own, once reported, comes after anything the restore could have set off.
+    QSignalSpy switched(m_controller, &CBaseCameraPlaybackController::SignalSwitchFile);
+    ASSERT_TRUE(m_controller->SetPlaybackTime(kRecordingStart + 3));
+    ASSERT_TRUE(switched.wait(3000));
+    EXPECT_TRUE(m_controller->IsReversePlaybacking());
+    EXPECT_FALSE(m_controller->IsPause());
+    m_controller->StopPlayback();
 }
 
 TEST_F(ControllerPlayback, GoesToTheStartOfABoundFileAndSaysWhenThereIsNone) {

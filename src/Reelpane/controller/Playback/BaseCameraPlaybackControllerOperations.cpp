@@ -338,8 +338,9 @@ bool CBaseCameraPlaybackController::RestorePlaybackStatus(const PlaybackStatusIn
         const bool started =
             status.bReverse ? StartReversePlayback(status.tmOSD, false) : StartPlayback(status.tmOSD, true);
         // A playback that runs already refuses the start but takes the jump, and the switch it reports
-        // applies the status. When neither is taken, no report follows, so nothing is left to restore.
-        const bool jumped = SetPlaybackTime(status.tmOSD);
+        // applies the status after turning the playback to normal forward play; so only a forward status
+        // goes that way. When neither is taken, no report follows, so nothing is left to restore.
+        const bool jumped = (started || !status.bReverse) && SetPlaybackTime(status.tmOSD);
         if (!started && !jumped) {
             m_bRestore = false;
             return false;
