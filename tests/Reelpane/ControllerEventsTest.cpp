@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 
 #include <cstring>
+#include <map>
 #include <memory>
 
 namespace reelpanetest {
@@ -200,6 +201,43 @@ TEST_F(ControllerEvents, HandlesEveryKindAsItsTableSays) {
     (void)log.Take();
     emit m_controller->SignalPlaybackEvent(CPlaybackRemoteEvent(Reelpane::PlaybackEventSyncPaused));
     EXPECT_EQ(log.Take(), "SignalPlayStateChanged, SignalSyncPause");
+}
+
+// The operations' rows of the signal table: binding, stopping, clearing and going away.
+TEST_F(ControllerEvents, OperationsEmitTheSignalsOfTheirRows) {
+    using C = CBaseCameraPlaybackController;
+    const auto spies = [](C* controller) {
+        std::map<std::string, std::unique_ptr<QSignalSpy>> spy;
+        spy["params"] = std::make_unique<QSignalSpy>(controller, &C::SignalParamChanged);
+        spy["clear"] = std::make_unique<QSignalSpy>(controller, &C::SignalAboutToClear);
+        spy["fisheye"] = std::make_unique<QSignalSpy>(controller, &C::signalCloseFisheye);
+        spy["state"] = std::make_unique<QSignalSpy>(controller, &C::SignalPlayStateChanged);
+        return spy;
+    };
+    auto spy = spies(m_controller);
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
+    EXPECT_EQ(spy["params"]->size(), 2) << "a successful bind tells of its parameters twice";
+    QSignalSpy started(m_controller, &C::SignalPlaybackStarted);
+    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
+    ASSERT_TRUE(started.wait(3000));
+    spy = spies(m_controller);
+    m_controller->StopPlayback();
+    EXPECT_EQ(spy["fisheye"]->size(), 1);
+    EXPECT_EQ(spy["state"]->size(), 1);
+    m_controller->StopPlayback();
+    EXPECT_EQ(spy["fisheye"]->size(), 1) << "nothing plays, so nothing stops";
+    m_controller->Clear();
+    ASSERT_EQ(spy["clear"]->size(), 1);
+    EXPECT_EQ((*spy["clear"])[0][0].value<std::string>(), m_camera.camera.szCameraGUID);
+    EXPECT_EQ(spy["params"]->size(), 1);
+
+    auto* other = new C(nullptr, true);
+    QWidget otherWindow;
+    ASSERT_TRUE(BindOther(*other, otherWindow));
+    auto gone = spies(other);
+    delete other;
+    EXPECT_EQ(gone["clear"]->size(), 1);
+    EXPECT_EQ(gone["params"]->size(), 1);
 }
 
 TEST_F(ControllerEvents, ShowsEachEngineErrorOnceExceptThoseThatALostSessionSilences) {

@@ -217,6 +217,72 @@ TEST_F(ControllerPlayback, RestoringAPlaybackThatCannotStartFailsAndForgetsTheRe
     EXPECT_FALSE(m_controller->IsPause()) << "the failed restore must not pause the next playback";
 }
 
+TEST_F(ControllerPlayback, RestoresAStatusOntoAPlaybackThatRunsAlready) {
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
+    QSignalSpy started(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStarted);
+    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
+    ASSERT_TRUE(started.wait(3000));
+    Reelpane::PlaybackStatusInfo status;
+    status.bPlaying = true;
+    status.bPaused = true;
+    status.tmOSD = kRecordingStart + 2;
+    // The running playback refuses a second start; the jump and the switch it reports apply the status.
+    EXPECT_TRUE(m_controller->RestorePlaybackStatus(status));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_controller->IsPause(); }, 3000));
+    EXPECT_TRUE(Shows(2 * kFramesPerSecond));
+    EXPECT_TRUE(NoticeTexts().isEmpty()) << NoticeTexts().join(QLatin1Char('\n')).toStdString();
+
+    // The switch would turn a backward playback forward, so a backward status onto one is refused.
+    m_controller->StopPlayback();
+    ASSERT_TRUE(m_controller->StartReversePlayback(-1, false));
+    ASSERT_TRUE(started.wait(3000));
+    status.bReverse = true;
+    EXPECT_FALSE(m_controller->RestorePlaybackStatus(status));
+    // A jump of its own, once reported, comes after anything the restore could have set off.
+    QSignalSpy switched(m_controller, &CBaseCameraPlaybackController::SignalSwitchFile);
+    ASSERT_TRUE(m_controller->SetPlaybackTime(kRecordingStart + 3));
+    ASSERT_TRUE(switched.wait(3000));
+    EXPECT_TRUE(m_controller->IsReversePlaybacking());
+    EXPECT_FALSE(m_controller->IsPause());
+    m_controller->StopPlayback();
+}
+
+TEST_F(ControllerPlayback, GoesToTheStartOfABoundFileAndSaysWhenThereIsNone) {
+    Reelwright::CPlaybackFile* first =
+        m_files.CreatePlaybackFile(&m_camera, kRecordingStart, kRecordingStart + 1);
+    Reelwright::CPlaybackFile* second =
+        m_files.CreatePlaybackFile(&m_camera, kRecordingStart + 3, kRecordingStart + 4);
+    ASSERT_TRUE(m_controller->SetParams(&m_camera, {first, second}, false, true));
+    QSignalSpy started(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStarted);
+    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
+    ASSERT_TRUE(started.wait(3000));
+    ASSERT_TRUE(m_controller->Pause(true));
+    QSignalSpy changed(m_controller, &CBaseCameraPlaybackController::SignalPlayStateChanged);
+    EXPECT_TRUE(m_controller->SetPlaybackByFile(1));
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_TRUE(Shows(3 * kFramesPerSecond)) << "the second file begins at second 3 of the recording";
+    EXPECT_TRUE(NoticeTexts().isEmpty());
+    changed.clear();
+    EXPECT_FALSE(m_controller->SetPlaybackByFile(2));
+    EXPECT_TRUE(changed.isEmpty());
+    EXPECT_TRUE(HasNotice(QStringLiteral("PlaybackFailed")));
+}
+
+TEST_F(ControllerPlayback, RestoringAStatusThatDoesNotPlayStopsThePlayback) {
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
+    QSignalSpy started(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStarted);
+    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
+    ASSERT_TRUE(started.wait(3000));
+    Reelpane::PlaybackStatusInfo status;
+    status.struAbility.bTag = true;
+    QSignalSpy changed(m_controller, &CBaseCameraPlaybackController::SignalPlayStateChanged);
+    EXPECT_TRUE(m_controller->RestorePlaybackStatus(status));
+    EXPECT_FALSE(m_controller->IsPlaybacking());
+    EXPECT_GE(changed.size(), 1);
+    EXPECT_FALSE(m_menu->IsActionEnabled(Reelpane::PlaybackMenuStop));
+    EXPECT_TRUE(m_controller->GetAbilitySnapshot().bTag) << "the status's abilities are taken";
+}
+
 TEST_F(ControllerPlayback, RestoresAPausedPlaybackAtItsTime) {
     ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
     Reelpane::PlaybackStatusInfo status;

@@ -1,3 +1,4 @@
+#include "PlaybackFixture.h"
 #include "Quilvane/Action.h"
 #include "Quilvane/CalendarTimeWidget.h"
 #include "Reelpane/ui/ConvertPlaybackMenuWidget.h"
@@ -8,13 +9,17 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QGridLayout>
 #include <QIntValidator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -112,6 +117,8 @@ TEST(PlaybackMenu, ReportsTheWidgetsChoices) {
     CPlaybackMenuManager menu(nullptr);
     menu.InitMenu({PlaybackMenuTranscodingPlayback, PlaybackMenuAccuratePositioning});
     QSignalSpy chosen(&menu, &CPlaybackMenuManager::SignalPlaybackMenuTriggered);
+    menu.popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
     auto* position =
         qobject_cast<CPrecisePositionMenuWidget*>(menu.GetAction(PlaybackMenuAccuratePositioning)->menu());
     ASSERT_NE(position, nullptr);
@@ -121,6 +128,7 @@ TEST(PlaybackMenu, ReportsTheWidgetsChoices) {
     ASSERT_EQ(chosen.size(), 1);
     EXPECT_EQ(Chosen(chosen).iMenuID, PlaybackMenuAccuratePositioning);
     EXPECT_EQ(Chosen(chosen).dtPrecisePosition, when);
+    EXPECT_TRUE(menu.isVisible()) << "a chosen position leaves the menu open";
 
     CConvertPlaybackMenuWidget* convert = menu.GetConvertWidget();
     ASSERT_NE(convert, nullptr);
@@ -130,6 +138,7 @@ TEST(PlaybackMenu, ReportsTheWidgetsChoices) {
     bitRate->setCurrentIndex(bitRate->findText(QStringLiteral("2048")));
     convert->findChild<QPushButton*>(QStringLiteral("Quilvane__CPushButton"))->click();
     ASSERT_EQ(chosen.size(), 2);
+    EXPECT_FALSE(menu.isVisible()) << "a transcoded start closes the menu";
     EXPECT_EQ(Chosen(chosen).iMenuID, PlaybackMenuTranscodingPlayback);
     EXPECT_EQ(Chosen(chosen).iResolution, 19);
     EXPECT_EQ(Chosen(chosen).iBitRate, 23);
@@ -276,6 +285,119 @@ TEST_F(ConvertWidget, OrdersAnUpsideDownRangeOfBitRates) {
     EXPECT_EQ(Edit()->text(), QStringLiteral("1024")) << "the default lies in the ordered range";
     Edit()->setText(QStringLiteral("99999"));
     EXPECT_EQ(Start(), (QList<int>{19, 4096, 0})) << "a typed rate is held to the range";
+}
+
+// Both widgets' forms as laid out: cells, sizes, alignments, texts with the context each is translated in,
+// and the tab order.
+TEST(MenuWidgetForms, AreLaidOutAsTheirTablesSay) {
+    const reelpanetest::ContextTranslator translator;
+    CConvertPlaybackMenuWidget convert(nullptr);
+    QWidget* form = convert.findChild<QWidget*>(QStringLiteral("CConvertPlaybackMenuWidgetUi"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->size(), QSize(375, 133));
+    auto* grid = form->findChild<QGridLayout*>(QStringLiteral("gridLayout"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->horizontalSpacing(), 10);
+    struct Cell {
+        const char* name;
+        int row;
+        int column;
+        const char* text; // "" for a list
+        Qt::Alignment inCell;
+    };
+    const Qt::Alignment none;
+    for (const Cell& cell : {
+             Cell{"m_pLaResolution", 0, 0, "CConvertPlaybackMenuWidgetUi/Resolution", none},
+             Cell{"m_pComboResolution", 0, 1, "", none},
+             Cell{"m_pLaVideoBitrate", 1, 0, "Reelpane::CConvertPlaybackMenuWidget/Bitrate",
+                  Qt::AlignVCenter},
+             Cell{"m_pLaVideoBitrateUnit", 1, 2, "Kbps", none},
+             Cell{"m_pLaFrameRate", 2, 0, "CConvertPlaybackMenuWidgetUi/FrameRate", Qt::AlignVCenter},
+             Cell{"m_pComboFrameRate", 2, 1, "", none},
+             Cell{"Quilvane__CPushButton", 3, 1, "CConvertPlaybackMenuWidgetUi/TranscodingPlayback", none},
+         }) {
+        SCOPED_TRACE(cell.name);
+        auto* widget = form->findChild<QWidget*>(QLatin1String(cell.name));
+        ASSERT_NE(widget, nullptr);
+        const int index = grid->indexOf(widget);
+        ASSERT_GE(index, 0);
+        int row = -1;
+        int column = -1;
+        int rows = 0;
+        int columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        EXPECT_EQ(std::make_tuple(row, column, rows, columns), std::make_tuple(cell.row, cell.column, 1, 1));
+        EXPECT_EQ(grid->itemAt(index)->alignment(), cell.inCell);
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            EXPECT_EQ(label->text(), QLatin1String(cell.text));
+            if (label->objectName() != QLatin1String("m_pLaVideoBitrateUnit")) {
+                EXPECT_EQ(label->minimumSize(), QSize(100, 24));
+                EXPECT_EQ(label->maximumSize(), QSize(100, 24));
+                EXPECT_EQ(label->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+            } else {
+                EXPECT_EQ(label->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
+                EXPECT_EQ(label->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+            }
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            EXPECT_TRUE(button->inherits("Quilvane::CCommandButton"));
+            EXPECT_EQ(button->text(), QLatin1String(cell.text));
+        } else {
+            EXPECT_TRUE(widget->inherits("Quilvane::CComboBox"));
+            EXPECT_EQ(widget->minimumSize(), QSize(150, 24));
+            EXPECT_EQ(widget->maximumSize(), QSize(QWIDGETSIZE_MAX, 24));
+        }
+    }
+    auto* rates = grid->itemAtPosition(1, 1)->layout();
+    ASSERT_NE(rates, nullptr);
+    EXPECT_EQ(rates->objectName(), QStringLiteral("horizontalLayout"));
+    EXPECT_EQ(rates->spacing(), 0);
+    ASSERT_EQ(rates->count(), 2);
+    QWidget* bitRate = rates->itemAt(0)->widget();
+    QWidget* edit = rates->itemAt(1)->widget();
+    ASSERT_NE(bitRate, nullptr);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(bitRate->objectName(), QStringLiteral("m_pComboVideoBitrate"));
+    EXPECT_EQ(bitRate->minimumSize(), QSize(150, 24));
+    EXPECT_EQ(bitRate->maximumSize(), QSize(150, 24));
+    EXPECT_EQ(edit->objectName(), QStringLiteral("m_pEditBitrate"));
+    EXPECT_TRUE(edit->inherits("Quilvane::CValidateLineEdit"));
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(edit)->text().isEmpty());
+    auto* resolution = form->findChild<QWidget*>(QStringLiteral("m_pComboResolution"));
+    auto* frameRate = form->findChild<QWidget*>(QStringLiteral("m_pComboFrameRate"));
+    // The tab order, read along the focus chain, which also runs through the lists' own children.
+    const QList<QWidget*> tabbed = {resolution, bitRate, edit, frameRate};
+    QList<QWidget*> chain;
+    QWidget* next = resolution;
+    for (int step = 0; step < 100 && chain.size() < tabbed.size(); ++step, next = next->nextInFocusChain()) {
+        if (tabbed.contains(next) && !chain.contains(next)) {
+            chain << next;
+        }
+    }
+    EXPECT_EQ(chain, tabbed);
+    auto* frames = qobject_cast<QComboBox*>(frameRate);
+    EXPECT_EQ(frames->itemText(0), QStringLiteral("Reelpane::CConvertPlaybackMenuWidget/FullFrame"));
+
+    CPrecisePositionMenuWidget position(nullptr);
+    QWidget* calendarForm = position.findChild<QWidget*>(QStringLiteral("CPrecisePositionMenuWidgetClassUi"));
+    ASSERT_NE(calendarForm, nullptr);
+    EXPECT_EQ(calendarForm->size(), QSize(400, 300));
+    auto* outer = calendarForm->findChild<QGridLayout*>(QStringLiteral("gridLayout_2"));
+    ASSERT_NE(outer, nullptr);
+    EXPECT_EQ(outer->spacing(), 0);
+    EXPECT_EQ(outer->contentsMargins(), QMargins(10, 1, 10, 1));
+    auto* holder = calendarForm->findChild<QWidget*>(QStringLiteral("widget"));
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(outer->itemAtPosition(0, 0)->widget(), holder);
+    auto* inner = qobject_cast<QGridLayout*>(holder->layout());
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->objectName(), QStringLiteral("gridLayout"));
+    EXPECT_EQ(inner->spacing(), 0);
+    EXPECT_EQ(inner->contentsMargins(), QMargins());
+    QWidget* calendar = inner->itemAtPosition(0, 0)->widget();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar, position.GetCalendarTimeWidget());
+    EXPECT_EQ(calendar->objectName(), QStringLiteral("m_pCalendarTimeWidget"));
+    EXPECT_EQ(calendar->parentWidget(), holder);
 }
 
 TEST(PlaybackMenu, ATailActionThatItsOwnerDeletedIsNeverTouched) {

@@ -337,12 +337,14 @@ bool CBaseCameraPlaybackController::RestorePlaybackStatus(const PlaybackStatusIn
         m_bRestore = true;
         const bool started =
             status.bReverse ? StartReversePlayback(status.tmOSD, false) : StartPlayback(status.tmOSD, true);
-        if (!started) {
-            // Nothing starts, so nothing is left to restore.
+        // A playback that runs already refuses the start but takes the jump, and the switch it reports
+        // applies the status after turning the playback to normal forward play; so only a forward status
+        // goes that way. When neither is taken, no report follows, so nothing is left to restore.
+        const bool jumped = (started || !status.bReverse) && SetPlaybackTime(status.tmOSD);
+        if (!started && !jumped) {
             m_bRestore = false;
             return false;
         }
-        SetPlaybackTime(status.tmOSD);
     } else if (m_pPlayback->IsPlaybacking() || m_pPlayback->IsAbortToPlayback()) {
         m_pPlayback->StopPlayback(false, 4, 0, false);
         SetStopState();
