@@ -60,7 +60,9 @@ protected:
     // NOLINTNEXTLINE(performance-move-constructor-init,performance-noexcept-move-constructor): as above
     IJSONStruct(IJSONStruct&& other) : existFields(other.existFields) {}
     IJSONStruct& operator=(const IJSONStruct&) = default;
-    IJSONStruct& operator=(IJSONStruct&& other) noexcept {
+    // Copies the set as the move constructor does, so it may throw for the same reason.
+    // NOLINTNEXTLINE(performance-noexcept-move-constructor): as above
+    IJSONStruct& operator=(IJSONStruct&& other) {
         existFields = other.existFields;
         return *this;
     }
