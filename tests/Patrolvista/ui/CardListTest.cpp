@@ -156,6 +156,19 @@ TEST_F(CardListTest, NumbersTheRecordsFromOneAndReportsAClickByNumber) {
     EXPECT_TRUE(m_list->removeCard(1));
     EXPECT_TRUE(Cards().isEmpty());
     EXPECT_TRUE(m_list->removeCards({5, 6}));
+
+    // Removing a record takes its own card; the others keep their numbers, and numbering goes on.
+    m_list->clearAll();
+    m_list->addCards({Record(1), Record(2), Record(3)});
+    EXPECT_TRUE(m_list->removeCards({2, 7}));
+    ASSERT_EQ(Cards().size(), 2);
+    for (CDetailCard* card : Cards()) {
+        QTest::mouseClick(card, Qt::LeftButton);
+    }
+    ASSERT_EQ(clicked.count(), 2);
+    EXPECT_EQ(clicked.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(clicked.at(1).at(0).toInt(), 3);
+    EXPECT_EQ(m_list->addCard(Record(4)), 4);
 }
 
 TEST_F(CardListTest, ACardShowsItsRecordAsPlainText) {
