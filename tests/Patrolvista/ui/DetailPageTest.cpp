@@ -317,6 +317,21 @@ TEST_F(DetailPageTest, RemovingTheDeviceWhileItsEventIsOpenClosesThePopupAndEmpt
     EXPECT_FALSE(ExportBarShown());
 }
 
+// The client reads its areas again: their rows go and come back, and no device has gone with them.
+TEST_F(DetailPageTest, TheClientReadingItsAreasAgainRemovesNoDevice) {
+    Enter({0, 6, 0, 0}, Patrolvue::SearchKindStreet);
+    ASSERT_EQ(CardCount(Cards()), 6);
+    QSignalSpy removed(m_page, &CSearchDetailDlg::signalDeviceRemoved);
+    QSignalSpy areas(Cameras(), &QAbstractItemModel::rowsInserted);
+    InstallSite({0, 6, 0, 0});
+    QTRY_VERIFY(!areas.isEmpty());
+    // Whatever the page makes of the areas' going and coming back, it has made of it once this is through.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(removed.size(), 0);
+    EXPECT_EQ(CardCount(Cards()), 6);
+    EXPECT_TRUE(ExportBarShown());
+}
+
 TEST_F(DetailPageTest, RemovingTheDeviceDuringAPageLoadLeavesThePageEmpty) {
     Enter({0, 0, 0, 30}, Patrolvue::SearchKindAccess);
     QSignalSpy removed(m_page, &CSearchDetailDlg::signalDeviceRemoved);
