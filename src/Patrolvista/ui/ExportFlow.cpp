@@ -116,7 +116,13 @@ void CExportFlow::exportExcel(int start, int count) {
     worker->setParent(this);
     m_pCurrentWorker = worker;
     worker->setExportParam(m_strDeviceId, path);
-    connect(worker, &CExportThread::signalsProcess, this, &CExportFlow::updateProgress);
+    // A cancelled worker may still report the record it was busy with while the next export runs; the
+    // dialog shows the current worker's progress only.
+    connect(worker, &CExportThread::signalsProcess, this, [this, worker](int iProcess) {
+        if (worker == m_pCurrentWorker) {
+            updateProgress(iProcess);
+        }
+    });
     // Each worker reports its own outcome, once, and goes only after that.
     connect(worker, &QThread::finished, this, [this, worker, path] { onDownLoadFinished(worker, path); });
     worker->start(QThread::InheritPriority);

@@ -17,6 +17,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
+#include <set>
 #include <utility>
 
 namespace Patrolvue {
@@ -252,9 +253,20 @@ void CSearchDetailDlg::clearResults() {
 }
 
 void CSearchDetailDlg::onRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) {
+    const bool checkScheduled = !m_setDevicesOfGoneAreas.empty();
     std::set<std::string> devices;
     for (int row = first; row <= last; ++row) {
-        collectRemovedDevices(m_pCameraModel->index(row, 0, parent), devices);
+        const QModelIndex index = m_pCameraModel->index(row, 0, parent);
+        if (isCameraRow(index)) {
+            devices.insert(index.data(Glassmoor::ModelRole::kDeviceId).toString().toStdString());
+        } else {
+            // The client drops its areas whenever it reads them again, mostly to put them straight back:
+            // the devices of their cameras are gone only if none of their cameras is back once it has.
+            collectCameraDevices(index, m_setDevicesOfGoneAreas);
+        }
+    }
+    if (!checkScheduled && !m_setDevicesOfGoneAreas.empty()) {
+        QMetaObject::invokeMethod(this, &CSearchDetailDlg::checkDevicesOfGoneAreas, Qt::QueuedConnection);
     }
     for (const std::string& deviceId : devices) {
         onDeviceGone(deviceId);
@@ -265,18 +277,29 @@ void CSearchDetailDlg::onRowsAboutToBeRemoved(const QModelIndex& parent, int fir
     }
 }
 
-void CSearchDetailDlg::collectRemovedDevices(const QModelIndex& index, std::set<std::string>& devices) const {
-    if (!index.isValid()) {
-        return;
-    }
-    if (index.data(Glassmoor::ModelRole::kNodeType).toUInt() == Glassmoor::NodeTypeCamera &&
-        index.data(Glassmoor::ModelRole::kCameraId).isValid()) {
+bool CSearchDetailDlg::isCameraRow(const QModelIndex& index) {
+    return index.data(Glassmoor::ModelRole::kNodeType).toUInt() == Glassmoor::NodeTypeCamera &&
+           index.data(Glassmoor::ModelRole::kCameraId).isValid();
+}
+
+void CSearchDetailDlg::collectCameraDevices(const QModelIndex& index, std::set<std::string>& devices) const {
+    if (isCameraRow(index)) {
         devices.insert(index.data(Glassmoor::ModelRole::kDeviceId).toString().toStdString());
         return;
     }
-    // An area goes with all its cameras.
     for (int row = 0; row < m_pCameraModel->rowCount(index); ++row) {
-        collectRemovedDevices(m_pCameraModel->index(row, 0, index), devices);
+        collectCameraDevices(m_pCameraModel->index(row, 0, index), devices);
+    }
+}
+
+void CSearchDetailDlg::checkDevicesOfGoneAreas() {
+    const std::set<std::string> candidates = std::exchange(m_setDevicesOfGoneAreas, {});
+    std::set<std::string> present;
+    collectCameraDevices(QModelIndex(), present);
+    for (const std::string& deviceId : candidates) {
+        if (present.count(deviceId) == 0) {
+            onDeviceGone(deviceId);
+        }
     }
 }
 

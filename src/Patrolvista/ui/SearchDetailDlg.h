@@ -70,7 +70,10 @@ private:
     void requestPage(uint uPage);
     // Empties the cards, the paging and the export bar, and forgets the filter device.
     void clearResults();
-    void collectRemovedDevices(const QModelIndex& index, std::set<std::string>& devices) const;
+    static bool isCameraRow(const QModelIndex& index);
+    // The devices of the cameras at and under `index`; of the whole tree for the root.
+    void collectCameraDevices(const QModelIndex& index, std::set<std::string>& devices) const;
+    void checkDevicesOfGoneAreas();
     void onDeviceGone(const std::string& deviceId);
     QCheckBox* kindBox(int kind) const;
 
@@ -81,6 +84,8 @@ private:
     CCheckCameraModel* m_pCameraModel = nullptr;
     QList<tagSearchResultInfo> m_listPageRecords;
     std::string m_strFilterDeviceId;
+    // The devices of cameras whose area has gone, to be looked for once the client has its areas again.
+    std::set<std::string> m_setDevicesOfGoneAreas;
     // The page whose cards are on screen.
     uint m_uShownPage = 1;
     // Advanced by every clearing, so that a load that was waiting does not refill a cleared page.

@@ -70,22 +70,34 @@ struct SizeCase {
     int rows;
     int columns;
     QSize card;
+    QPoint first; // where the first card stands in the scrolled content
 };
 
+// The cards' size, the margins round them and the spacing of 10 between them, in each layout mode.
 TEST_F(CardListTest, CardsShareTheListByRowsAndColumns) {
     const SizeCase cases[] = {
-        {CDetaiCardList::LayoutModePlain, {1000, 300}, 1, 4, {242, 300}},
-        {CDetaiCardList::LayoutModeFramed, {1000, 300}, 1, 4, {236, 274}},
-        {CDetaiCardList::LayoutModePlain, {1200, 870}, 4, 5, {232, 210}},
+        {CDetaiCardList::LayoutModePlain, {1000, 300}, 1, 4, {242, 300}, {0, 0}},
+        {CDetaiCardList::LayoutModeFramed, {1000, 300}, 1, 4, {236, 274}, {11, 13}},
+        {CDetaiCardList::LayoutModePlain, {1200, 870}, 4, 5, {232, 210}, {0, 0}},
     };
     for (const SizeCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.columns << " columns");
         m_list = std::make_unique<CDetaiCardList>(nullptr);
         m_list->setLayoutMode(c.mode, c.rows, c.columns);
         Show(c.list);
-        m_list->addCard(Record(1));
-        ASSERT_EQ(Cards().size(), 1);
-        EXPECT_EQ(Cards().first()->size(), c.card) << c.mode << " " << c.columns;
+        m_list->addCards({Record(1), Record(2)});
+        ASSERT_EQ(Cards().size(), 2);
+        const CDetailCard* first = Cards().at(0);
+        const CDetailCard* second = Cards().at(1);
+        EXPECT_EQ(first->size(), c.card);
+        QTRY_COMPARE(second->pos(), c.first + QPoint(c.card.width() + 10, 0));
+        EXPECT_EQ(first->pos(), c.first);
     }
+    // A later mode takes the margins of the earlier one away again.
+    m_list->setLayoutMode(CDetaiCardList::LayoutModeFramed, 1, 4);
+    QTRY_COMPARE(Cards().at(0)->pos(), QPoint(11, 13));
+    m_list->setLayoutMode(CDetaiCardList::LayoutModePlain, 1, 4);
+    QTRY_COMPARE(Cards().at(0)->pos(), QPoint(0, 0));
 }
 
 TEST_F(CardListTest, AFullRowFitsWithoutAScrollBar) {
@@ -144,6 +156,19 @@ TEST_F(CardListTest, NumbersTheRecordsFromOneAndReportsAClickByNumber) {
     EXPECT_TRUE(m_list->removeCard(1));
     EXPECT_TRUE(Cards().isEmpty());
     EXPECT_TRUE(m_list->removeCards({5, 6}));
+
+    // Removing a record takes its own card; the others keep their numbers, and numbering goes on.
+    m_list->clearAll();
+    m_list->addCards({Record(1), Record(2), Record(3)});
+    EXPECT_TRUE(m_list->removeCards({2, 7}));
+    ASSERT_EQ(Cards().size(), 2);
+    for (CDetailCard* card : Cards()) {
+        QTest::mouseClick(card, Qt::LeftButton);
+    }
+    ASSERT_EQ(clicked.count(), 2);
+    EXPECT_EQ(clicked.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(clicked.at(1).at(0).toInt(), 3);
+    EXPECT_EQ(m_list->addCard(Record(4)), 4);
 }
 
 TEST_F(CardListTest, ACardShowsItsRecordAsPlainText) {

@@ -317,6 +317,21 @@ TEST_F(DetailPageTest, RemovingTheDeviceWhileItsEventIsOpenClosesThePopupAndEmpt
     EXPECT_FALSE(ExportBarShown());
 }
 
+// The client reads its areas again: their rows go and come back, and no device has gone with them.
+TEST_F(DetailPageTest, TheClientReadingItsAreasAgainRemovesNoDevice) {
+    Enter({0, 6, 0, 0}, Patrolvue::SearchKindStreet);
+    ASSERT_EQ(CardCount(Cards()), 6);
+    QSignalSpy removed(m_page, &CSearchDetailDlg::signalDeviceRemoved);
+    QSignalSpy areas(Cameras(), &QAbstractItemModel::rowsInserted);
+    InstallSite({0, 6, 0, 0});
+    QTRY_VERIFY(!areas.isEmpty());
+    // Whatever the page makes of the areas' going and coming back, it has made of it once this is through.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(removed.size(), 0);
+    EXPECT_EQ(CardCount(Cards()), 6);
+    EXPECT_TRUE(ExportBarShown());
+}
+
 TEST_F(DetailPageTest, RemovingTheDeviceDuringAPageLoadLeavesThePageEmpty) {
     Enter({0, 0, 0, 30}, Patrolvue::SearchKindAccess);
     QSignalSpy removed(m_page, &CSearchDetailDlg::signalDeviceRemoved);
@@ -433,6 +448,33 @@ TEST_F(CameraTreeTest, AClickTogglesACameraUpToTheLimitAndAnAreaOnlyAtItsCheckBo
     const QModelIndex area = m_model->index(0, 0);
     Click(area, QPoint(m_view->visualRect(area).width() - 5, 5));
     EXPECT_EQ(Checked(), 1) << "a click beside the area's check box changes nothing";
+}
+
+// With Shift the click works on the selection, the whole of an area too, and tells nobody.
+TEST_F(CameraTreeTest, AShiftClickChecksTheSelectionUpToTheLimitOrUnchecksIt) {
+    QSignalSpy clicks(m_view, &Patrolvue::CCheckBoxGroupView::SignalSendModelIndex);
+    const QModelIndex area = m_model->index(0, 0);
+    ASSERT_GE(m_model->rowCount(area), 3);
+    const auto shiftClick = [this](const QModelIndex& index) {
+        QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          m_view->visualRect(index).center());
+    };
+    shiftClick(Camera(0));
+    EXPECT_EQ(Checked(), 1);
+    // Not every camera of the area is checked: they are checked in order until the limit.
+    shiftClick(area);
+    EXPECT_EQ(Checked(), 2);
+    EXPECT_EQ(Camera(1).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_NE(Camera(2).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    // At the limit the selection is unchecked, whatever it holds.
+    shiftClick(Camera(2));
+    EXPECT_EQ(Checked(), 2);
+    shiftClick(Camera(0));
+    EXPECT_EQ(Checked(), 1);
+    // Below it, a selection that is all checked is unchecked.
+    shiftClick(Camera(1));
+    EXPECT_EQ(Checked(), 0);
+    EXPECT_EQ(clicks.size(), 0);
 }
 
 } // namespace

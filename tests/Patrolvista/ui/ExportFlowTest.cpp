@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdlib>
 
 namespace {
@@ -153,14 +155,17 @@ protected:
     Quilvane::ProgressDialogWithClose* Dialog() const {
         return m_window->findChild<Quilvane::ProgressDialogWithClose*>();
     }
-    // Holds every picture download of the export until the gate opens.
-    void HoldDownloads(std::shared_ptr<Gate> gate) {
-        m_device->SetHook([gate](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+    // Holds every picture download of the export until the gate opens; true once one is held.
+    std::shared_ptr<std::atomic<bool>> HoldDownloads(std::shared_ptr<Gate> gate) {
+        auto held = std::make_shared<std::atomic<bool>>(false);
+        m_device->SetHook([gate, held](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
             if (request.kind == linkwright::RequestKind::Download) {
+                *held = true;
                 gate->Wait();
             }
             return std::nullopt;
         });
+        return held;
     }
     CExportExcelWidget* Chooser() const { return m_window->findChild<CExportExcelWidget*>(); }
     QString SuccessNotice() const { return QDir::toNativeSeparators(m_flow->exportPath()); }
@@ -366,9 +371,10 @@ TEST_F(ExportFlowTest, ThePageMayGoUnderTheFolderDialog) {
 TEST_F(ExportFlowTest, ACancelledExportShowsItsOwnOutcomeOnce) {
     Search({4, 0, 0, 0});
     auto first = std::make_shared<Gate>();
-    HoldDownloads(first);
+    const auto held = HoldDownloads(first);
     AnswerFolderDialog(m_target);
-    When([this] { return Dialog()->isVisible(); },
+    // Cancelled while its worker waits for a picture, so that the worker ends only after the next begins.
+    When([this, held] { return Dialog()->isVisible() && *held; },
          [this] { QTest::mouseClick(Dialog()->GetCloseBtn(), Qt::LeftButton); });
     m_flow->exportExcel(0, 4);
     EXPECT_FALSE(Dialog()->isVisible());
@@ -403,6 +409,36 @@ TEST_F(ExportFlowTest, ACancelledExportShowsItsOwnOutcomeOnce) {
     EXPECT_FALSE(Dialog()->isVisible());
     // The cancelled workbook keeps what was written before the cancel.
     EXPECT_TRUE(QFileInfo::exists(cancelledPath));
+}
+
+// A cancelled worker may still write the record it was busy with, and report it, while the next export
+// runs: the next export's dialog shows only its own progress.
+TEST_F(ExportFlowTest, ACancelledExportsLateProgressStaysOffTheNextExportsDialog) {
+    Search({4, 0, 0, 0});
+    auto first = std::make_shared<Gate>();
+    const auto held = HoldDownloads(first);
+    AnswerFolderDialog(m_target);
+    When([this, held] { return Dialog()->isVisible() && *held; },
+         [this] { QTest::mouseClick(Dialog()->GetCloseBtn(), Qt::LeftButton); });
+    m_flow->exportExcel(0, 4);
+
+    // The first worker is still held in its first download; every download from now on is the second's.
+    auto second = std::make_shared<Gate>();
+    HoldDownloads(second);
+    int shownWhenFirstEnded = -1;
+    AnswerFolderDialog(m_target);
+    When([this] { return Dialog()->isVisible(); },
+         [&, this] {
+             first->Open();
+             When([this] { return NoticeCount(QStringLiteral("The export was cancelled.")) == 1; },
+                  [&, this] {
+                      shownWhenFirstEnded = Dialog()->findChild<QProgressBar*>()->value();
+                      second->Open();
+                  });
+         });
+    m_flow->exportExcel(0, 4);
+    EXPECT_EQ(shownWhenFirstEnded, 0) << "the cancelled export's record moved the next export's bar";
+    QTRY_COMPARE(NoticeCount(SuccessNotice()), 1);
 }
 
 TEST_F(ExportFlowTest, AClearedPageExportsNothing) {

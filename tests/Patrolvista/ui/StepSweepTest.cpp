@@ -453,6 +453,8 @@ TEST_P(StepSweep, LeavesOnlyWhatIsTrueAndTheNextAttemptWorks) {
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, kStepWaitMs);
     // An export worker tells its outcome when it has ended.
     QTRY_VERIFY_WITH_TIMEOUT(m_window->findChildren<Patrolvue::CExportThread*>().isEmpty(), kStepWaitMs);
+    // Whether the client's areas came back without the device's cameras is told as the event loop turns.
+    QCoreApplication::sendPostedEvents();
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         EXPECT_FALSE(qobject_cast<QDialog*>(widget) != nullptr && widget->isVisible())
             << "a dialog stays open: " << widget->metaObject()->className();
