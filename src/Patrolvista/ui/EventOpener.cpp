@@ -34,7 +34,18 @@ void CEventOpener::closeForDevice(const std::string& deviceId) {
     if (m_strPendingDevice == deviceId) {
         m_generation.advance();
     }
-    if (m_strOpenDevice == deviceId && !m_pPopup.isNull() && m_pPopup->isVisible()) {
+    if (m_strOpenDevice == deviceId) {
+        closePopup();
+    }
+}
+
+void CEventOpener::close() {
+    m_generation.advance();
+    closePopup();
+}
+
+void CEventOpener::closePopup() {
+    if (!m_pPopup.isNull() && m_pPopup->isVisible()) {
         m_pPopup->close();
     }
 }

@@ -37,6 +37,8 @@ public:
     // Forgets an open that has not yet started, and closes the pop-up, when it shows an event of the
     // device.
     void closeForDevice(const std::string& deviceId);
+    // Forgets an open that has not yet started, and closes the pop-up, whatever event it shows.
+    void close();
 
     static tagAlarmPopupInfo popupInfoOf(const tagSearchResultInfo& record);
     // The clip of an event at `time` ("yyyy-MM-dd hh:mm:ss", local time); false when the time does not
@@ -48,6 +50,7 @@ public:
 
 private:
     void run(const tagSearchResultInfo& record);
+    void closePopup();
     // The camera of a record, named by its element id or its GUID; null when the tree has none.
     kestrix::ElementPtr findCamera(const std::string& cameraId) const;
 

@@ -136,6 +136,11 @@ void CSearchResultDlg::fillCardsOfKind(int kind) {
 
 void CSearchResultDlg::clearCards() {
     m_generation.advance();
+    // An event opened from the cards goes with them: the searched device's removal clears them, and its
+    // event must not stay on screen.
+    if (m_pEventOpener != nullptr) {
+        m_pEventOpener->close();
+    }
     for (int kind = kFirstSearchKind; kind <= kLastSearchKind; ++kind) {
         cardsOf(kind)->clearAll();
     }

@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -211,7 +212,17 @@ protected:
             break;
         case Step::Popup: {
             auto* cards = ResultPage()->findChild<QWidget*>(QStringLiteral("m_pAccessCards"));
-            const pagestest::OpenedEvent opened = ClickCard(cards, 1, PopupOf(ResultPage()), whileOpen);
+            const QPointer<Patrolvue::AlarmPopupDlg> popup = PopupOf(ResultPage());
+            m_popupClosedByPage = false;
+            const auto actThenLook = [&] {
+                if (whileOpen) {
+                    whileOpen();
+                    // What the pages make of a removal has been made once the posted events are through.
+                    QCoreApplication::sendPostedEvents();
+                    m_popupClosedByPage = popup.isNull() || !popup->isVisible();
+                }
+            };
+            const pagestest::OpenedEvent opened = ClickCard(cards, 1, popup, actThenLook);
             m_popupOpened = opened.modal && !opened.source.isEmpty();
             break;
         }
@@ -385,6 +396,8 @@ protected:
     QString m_target;
     std::vector<int> m_kinds;
     bool m_popupOpened = false;
+    // The pop-up had gone by the time the action that it was open for was through.
+    bool m_popupClosedByPage = false;
     bool m_chooserClosed = false;
 };
 
@@ -481,6 +494,9 @@ TEST_P(StepSweep, LeavesOnlyWhatIsTrueAndTheNextAttemptWorks) {
             EXPECT_FALSE(ExportBarShown());
             EXPECT_FALSE(Chooser()->isVisible());
             EXPECT_FALSE(exported) << "an export of a cleared page reported success";
+            if (c.step == Step::Popup) {
+                EXPECT_TRUE(m_popupClosedByPage) << "the event of the gone device stays open";
+            }
             break;
         case Action::Cancel:
         case Action::FailDevice:
