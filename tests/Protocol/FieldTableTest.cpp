@@ -329,6 +329,8 @@ TEST(IgnoreFeatures, AddHelpersAddOnlyKeysThatAreNotIgnored) {
     EXPECT_TRUE(data.AddStringIfNotIgnored(object.get(), "s", "t"));
     EXPECT_TRUE(data.AddItemIfNotIgnored(object.get(), "o", cJSON_CreateObject()));
     EXPECT_FALSE(data.AddBoolIfNotIgnored(object.get(), "skip", true));
+    EXPECT_FALSE(data.AddNumberIfNotIgnored(object.get(), "skip", 1));
+    EXPECT_FALSE(data.AddStringIfNotIgnored(object.get(), "skip", "t"));
     EXPECT_FALSE(data.AddItemIfNotIgnored(object.get(), "skip", cJSON_CreateArray())); // deleted, not leaked
     EXPECT_EQ(Print(object.get()), R"({"b":true,"n":2.5,"s":"t","o":{}})");
 }

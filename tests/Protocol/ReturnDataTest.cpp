@@ -6,6 +6,7 @@
 #include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
+#include <rapidjson/error/error.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -81,6 +82,36 @@ TEST(ReturnData, RefusesTextThatIsNotJsonAndKeepsItsMembers) {
     EXPECT_FALSE(envelope.Parse(R"({"msg": "x", oops})"));
     EXPECT_EQ(envelope.msg, "kept");
     EXPECT_TRUE(capture.Contains(R"(Failed to cJSON_Parse( [{"msg": "x", oops}] ). Error info: [ops}].)"));
+}
+
+// Each envelope's line for a text that does not parse: the cJSON one shows the rest of the text from where
+// cJSON placed the failure, which is nothing for a text that breaks off, and the RapidJSON one the parser's
+// error code and offset.
+TEST(Envelopes, LogWhereATextStopsParsing) {
+    struct Case {
+        std::string text;
+        const char* rest;
+        rapidjson::ParseErrorCode rjCode;
+        int rjOffset;
+    };
+    const Case cases[] = {
+        {R"({"msg": "x", oops})", "ops}", rapidjson::kParseErrorObjectMissName, 13},
+        {R"({"msg": "x")", "", rapidjson::kParseErrorObjectMissCommaOrCurlyBracket, 11},
+        {"[1,", "", rapidjson::kParseErrorValueInvalid, 3},
+        {"{", "", rapidjson::kParseErrorObjectMissName, 1},
+        {"tru", "tru", rapidjson::kParseErrorValueInvalid, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        testsupport::LogCapture capture;
+        EXPECT_FALSE(protocol::ReturnData().Parse(c.text));
+        EXPECT_FALSE(protocol::RJReturnData().parse(c.text));
+        EXPECT_THAT(capture.LinesAt(log4cxx::Level::getError()),
+                    testing::ElementsAre(
+                        "Failed to cJSON_Parse( [" + c.text + "] ). Error info: [" + c.rest + "].",
+                        "Parsing JSON fails.[ParseErrorCode=" + std::to_string(static_cast<int>(c.rjCode)) +
+                            ",ErrorOffset=" + std::to_string(c.rjOffset) + ",json=" + c.text + "]"));
+    }
 }
 
 TEST(ReturnData, PrintsCodeMsgAndPayloadIndented) {

@@ -291,9 +291,11 @@ bool ReturnData::Parse(const std::string& text) {
         return false;
     }
     try {
+        // Given its length, cJSON would place a failure at the end of a text that breaks off on its last
+        // character, and the line would show that character as the rest; read up to the terminator, the rest
+        // of such a text is empty.
         const char* failedAt = nullptr;
-        const CJSONTree tree(cJSON_ParseWithLengthOpts(text.data(), text.size(), &failedAt, 0),
-                             &cJSON_Delete);
+        const CJSONTree tree(cJSON_ParseWithOpts(text.c_str(), &failedAt, 0), &cJSON_Delete);
         if (!tree) {
             const std::size_t offset = failedAt != nullptr && failedAt >= text.data()
                                            ? static_cast<std::size_t>(failedAt - text.data())
