@@ -98,7 +98,7 @@ TEST(DeviceAddReq, ChecksTheDeviceByItsAddMode) {
         {kWithoutAddMode, R"({"AddMode": 0})", true, ""},
         {kWithoutAddMode, R"({"ADDMODE": 5})", false, "Unknown addMode value."},
         {kByAddress, R"({"addMode": 1})", false, "Unknown addMode value."},
-        {kByAddress, R"({"addMode": 2})", false, "Unknown addMode value."},
+        {kByAddress, R"({"addMode": 2, "alias": "", "username": ""})", false, "Unknown addMode value."},
         {kByAddress, R"({"addMode": 4})", false, "Unknown addMode value."},
         {kByAddress, R"({"addMode": 5})", false, "Unknown addMode value."},
         {kByAddress, R"({"addMode": 8})", false, "Unknown addMode value."},
