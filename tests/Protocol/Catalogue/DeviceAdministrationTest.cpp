@@ -61,6 +61,8 @@ std::string Patched(const char* base, const std::string& patch) {
     return Print(merged.get());
 }
 
+const char* const kWithoutAddMode =
+    R"({"alias": "Gate", "addressList": ["a"], "port": 1, "username": "u", "password": "p"})";
 const char* const kByAddress =
     R"({"addMode": 0, "alias": "Gate", "addressList": ["10.0.0.1"], "port": 8000, "username": "admin",
         "password": "pw"})";
@@ -91,11 +93,12 @@ TEST(DeviceAddReq, ChecksTheDeviceByItsAddMode) {
     const char* const manyOffline =
         R"({"addressList": ["a", "b", "c"], "isOffline": true, "offlineCameras": 99})";
     const Case cases[] = {
-        // The add mode itself.
-        {R"({"alias": "Gate", "addressList": ["a"], "port": 1, "username": "u", "password": "p"})", "{}",
-         false, ""},
+        // The add mode itself, which counts as present in any letter case.
+        {kWithoutAddMode, "{}", false, ""},
+        {kWithoutAddMode, R"({"AddMode": 0})", true, ""},
+        {kWithoutAddMode, R"({"ADDMODE": 5})", false, "Unknown addMode value."},
         {kByAddress, R"({"addMode": 1})", false, "Unknown addMode value."},
-        {kByAddress, R"({"addMode": 2})", false, "Unknown addMode value."},
+        {kByAddress, R"({"addMode": 2, "alias": "", "username": ""})", false, "Unknown addMode value."},
         {kByAddress, R"({"addMode": 4})", false, "Unknown addMode value."},
         {kByAddress, R"({"addMode": 5})", false, "Unknown addMode value."},
         {kByAddress, R"({"addMode": 8})", false, "Unknown addMode value."},
@@ -126,7 +129,6 @@ TEST(DeviceAddReq, ChecksTheDeviceByItsAddMode) {
         {kByAddress, R"({"username": "", "addressList": []})", false, "username can't be empty!"},
         {kByAddress, R"({"isOffline": true, "offlineCameras": 33, "port": 0})", false,
          "offlineCameras is greater than 32."},
-        {kByAddress, R"({"AddMode": 0})", true, ""},
         // By address server.
         {kByAddressServer, "{}", true, ""},
         {kByAddressServer, R"({"addressList": ["a", "b"]})", false, ""},
