@@ -106,4 +106,26 @@ TEST(DeviceStatusResponse, ReadsEachValueAsItsItemDeclaresIt) {
               R"([{"index":0,"caseIn":0},{"index":0,"caseIn":0}])");
 }
 
+// Every text member of the items reads a value that is not a JSON string as "" and still counts it as
+// present; the host's integer value reads a string of digits as 0.
+template <class Item> void ExpectGuardedReading(const std::string& input, const std::string& built) {
+    const Tree tree = ParseText(input);
+    const Item item(tree.get());
+    EXPECT_EQ(Build(item), built) << input;
+    const std::vector<std::string> given = Keys(tree.get());
+    EXPECT_EQ(item.existFields, std::unordered_set<std::string>(given.begin(), given.end())) << input;
+}
+
+TEST(DeviceStatusResponse, EveryTextOfTheItemsIsReadGuarded) {
+    using namespace protocol;
+    const std::string gate = R"({"name": 1, "value": 2})";
+    const std::string gateBuilt = R"({"name":"","value":""})";
+    ExpectGuardedReading<HostS>(R"({"name": 1, "value": "42"})", R"({"name":"","value":0})");
+    ExpectGuardedReading<GateHostNumberS>(gate, gateBuilt);
+    ExpectGuardedReading<GateAllS>(gate, gateBuilt);
+    ExpectGuardedReading<GateRayS>(gate, gateBuilt);
+    ExpectGuardedReading<GateDeviceS>(gate, gateBuilt);
+    ExpectGuardedReading<DefenceS>(R"({"ip": true, "type": "3"})", R"({"index":0,"ip":"","type":0})");
+}
+
 } // namespace

@@ -114,6 +114,51 @@ TEST(DoorAndDeviceInfoRsp, ASecondReplyOverlaysBothRecords) {
     EXPECT_THAT(reply.existFields, UnorderedElementsAre("door", "deviceResponse"));
 }
 
+// A message filled in every key, then given `key` holding something that is not an object: the member under
+// the key keeps what it held, and a message that met only that item records the key with the member at its
+// defaults.
+template <class M> void ExpectNonObjectLeavesTheNestedMessage(const char* key) {
+    const Tree filled =
+        catalogue::WithDistinctValues(catalogue::FullShape(catalogue::MakeEntry<M>(key)).get(), 0);
+    for (const char* item : {"5", R"("text")", "true", "null", "[{}]"}) {
+        const std::string input = std::string(R"({")") + key + R"(": )" + item + "}";
+        M message(filled.get());
+        const Tree before = Own(message.Serialize());
+        message.Parse(ParseText(input).get());
+        const Tree after = Own(message.Serialize());
+        EXPECT_EQ(Print(cJSON_GetObjectItemCaseSensitive(after.get(), key)),
+                  Print(cJSON_GetObjectItemCaseSensitive(before.get(), key)))
+            << input;
+        const M fresh(ParseText(input).get());
+        EXPECT_THAT(fresh.existFields, UnorderedElementsAre(key)) << input;
+        EXPECT_EQ(Build(fresh), Build(M())) << input;
+    }
+}
+
+TEST(ResourceWithDeviceQueries, ANonObjectItemLeavesEachNestedMessageAsItWas) {
+    using namespace protocol;
+    ExpectNonObjectLeavesTheNestedMessage<ChannelAndDeviceInfoRsp>("channel");
+    ExpectNonObjectLeavesTheNestedMessage<TaskAndDeviceInfoRsp>("task");
+    ExpectNonObjectLeavesTheNestedMessage<AlarmInputAndDeviceInfoRsp>("alarmInput");
+    ExpectNonObjectLeavesTheNestedMessage<ZoneAndDeviceInfoRsp>("zone");
+    ExpectNonObjectLeavesTheNestedMessage<DoorAndDeviceInfoRsp>("door");
+    ExpectNonObjectLeavesTheNestedMessage<CardReaderAndDeviceInfoRsp>("cardReader");
+    ExpectNonObjectLeavesTheNestedMessage<ChannelAndDeviceInfoRsp>("deviceResponse");
+    ExpectNonObjectLeavesTheNestedMessage<TaskAndDeviceInfoRsp>("deviceResponse");
+    ExpectNonObjectLeavesTheNestedMessage<AlarmInputAndDeviceInfoRsp>("deviceResponse");
+    ExpectNonObjectLeavesTheNestedMessage<ZoneAndDeviceInfoRsp>("deviceResponse");
+    ExpectNonObjectLeavesTheNestedMessage<DoorAndDeviceInfoRsp>("deviceResponse");
+    ExpectNonObjectLeavesTheNestedMessage<CardReaderAndDeviceInfoRsp>("deviceResponse");
+    ExpectNonObjectLeavesTheNestedMessage<ChannelsAndDeviceInfoRsp>("deviceNameInfo");
+    ExpectNonObjectLeavesTheNestedMessage<ChannelAndDeviceInfoRspData>("channelAndDeviceInfoRsp");
+    ExpectNonObjectLeavesTheNestedMessage<TaskAndDeviceInfoRspData>("taskAndDeviceInfoRsp");
+    ExpectNonObjectLeavesTheNestedMessage<AlarmInputAndDeviceInfoRspData>("alarmInputAndDeviceInfoRsp");
+    ExpectNonObjectLeavesTheNestedMessage<ZoneAndDeviceInfoRspData>("zoneAndDeviceInfoRsp");
+    ExpectNonObjectLeavesTheNestedMessage<DoorAndDeviceInfoRspData>("doorAndDeviceInfoRsp");
+    ExpectNonObjectLeavesTheNestedMessage<CardReaderAndDeviceInfoRspData>("cardReaderAndDeviceInfoRsp");
+    ExpectNonObjectLeavesTheNestedMessage<ChannelsAndDeviceInfoRspData>("channelsAndDeviceInfoRsp");
+}
+
 TEST(ChannelsAndDeviceInfoRsp, ReplacesTheChannelsButOverlaysTheName) {
     protocol::ChannelsAndDeviceInfoRsp reply(
         ParseText(R"({"channelList": [{"no": 1}, 7], "deviceNameInfo": {"alias": "A", "deviceCategory": 2}})")
