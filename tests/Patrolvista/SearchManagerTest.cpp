@@ -506,6 +506,49 @@ TEST_F(SearchManagerTest, TheWaitDialogsCloseButtonCancelsWithItsNotice) {
     EXPECT_EQ(code, -8);
 }
 
+// A search followed by its first page reports its end once: after the page, or at a device failure in
+// either phase.
+TEST_F(SearchManagerTest, ASearchWithItsFirstPageReportsItsEndOnce) {
+    const auto line = [](const char* prefix) {
+        return [prefix](const DeviceRequest& request) { return request.line.starts_with(prefix); };
+    };
+    struct Row {
+        const char* name;
+        std::function<bool(const DeviceRequest&)> fails; // none: a clean wait
+        DeviceReply reply;
+        bool outcome;
+        bool pageAsked;
+    };
+    const Row rows[] = {
+        {"clean", {}, {}, true, true},
+        {"a device failure in the search", line(testsupport::kProgressLine),
+         CommFailure(linkwright::CommError::kDeviceOffline), false, false},
+        {"a device failure in the page", line(kResultLine),
+         CommFailure(linkwright::CommError::kDeviceOffline), false, true},
+        {"a picture failure in the page",
+         [](const DeviceRequest& request) { return request.kind == linkwright::RequestKind::Download; },
+         CommFailure(linkwright::CommError::kNoSuchPicture), false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        InstallSite({1, 1, 1, 1}, 0);
+        AddConditions({1, 2, 3, 4});
+        auto pages = std::make_shared<std::atomic<int>>(0);
+        m_device->SetHook([&row, pages](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+            if (request.line.starts_with(kResultLine)) {
+                ++*pages;
+            }
+            return row.fails && row.fails(request) ? std::optional<DeviceReply>(row.reply) : std::nullopt;
+        });
+        QSignalSpy finished(m_coordinator, &CSearchManager::signalSearchFinished);
+        EXPECT_EQ(m_coordinator->searchAndLoadWithWaitDialog(), row.outcome);
+        QCoreApplication::processEvents();
+        m_device->SetHook({});
+        EXPECT_EQ(finished.count(), 1);
+        EXPECT_EQ(*pages > 0, row.pageAsked);
+    }
+}
+
 TEST_F(SearchManagerTest, APictureFailureEndsTheWaitFalseButKeepsTheRecords) {
     InstallSite({2, 2, 2, 2}, 0);
     AddConditions({1, 2, 3, 4});
