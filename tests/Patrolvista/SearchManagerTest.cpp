@@ -477,7 +477,7 @@ TEST_F(SearchManagerTest, TheWaitDialogsCloseButtonCancelsWithItsNotice) {
             if (const auto* label = dialog->findChild<QLabel*>(QStringLiteral("m_pLabelText"))) {
                 text = label->text();
             }
-            QTimer::singleShot(30, dialog,
+            QTimer::singleShot(0, dialog,
                                [dialog] { QTest::mouseClick(dialog->GetCloseBtn(), Qt::LeftButton); });
         });
     qDeleteAll(uitest::NoticeWindows());
