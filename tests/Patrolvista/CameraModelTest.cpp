@@ -9,6 +9,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
 
 #include <functional>
 #include <memory>
@@ -198,7 +199,7 @@ TEST_F(CameraModels, CheckedCamerasOfAnAreaAreTheGroupManagersAnswersByCameraId)
     EXPECT_TRUE(model.getCheckedCamerasOfArea("2").isEmpty()) << "an unchecked area gives nothing";
 }
 
-TEST_F(CameraModels, APreviewTreeDecoratesOnlyTheFirstInsertedRow) {
+TEST_F(CameraModels, APreviewTreeDecoratesItsCamerasAndThoseAddedLater) {
     Patrolvue::CCameraModel model(nullptr, true);
     const QModelIndex south = model.index(1, 0);
     EXPECT_EQ(model.index(0, 0, south).data(Glassmoor::ModelRole::kPreviewText).toString(), "Preview");
@@ -208,6 +209,45 @@ TEST_F(CameraModels, APreviewTreeDecoratesOnlyTheFirstInsertedRow) {
     ASSERT_TRUE(site::CSite::Instance().AddCamera("2", {"S2", "dev-a", 3, {}}));
     EXPECT_EQ(model.index(1, 0, south).data(Glassmoor::ModelRole::kPreviewText).toString(),
               "ViewAllCamerasInGroup");
+}
+
+// Rows reported as inserted, several at once: only the first is looked at. A camera row is decorated
+// itself; an area row has every camera of its area decorated; a row that is not there changes nothing.
+TEST_F(CameraModels, InsertedRowsDecorateOnlyTheFirstOfThem) {
+    const QString preview = QStringLiteral("Preview");
+    const QString group = QStringLiteral("ViewAllCamerasInGroup");
+    struct Row {
+        const char* name;
+        bool underNorth; // else at the top level
+        int first;
+        int last;
+        QStringList north; // the preview texts of North's three cameras afterwards
+        QString south;     // and of South's one camera
+    };
+    const Row rows[] = {
+        {"three camera rows", true, 0, 2, {group, preview, preview}, preview},
+        {"the second of two area rows", false, 1, 1, {preview, preview, preview}, group},
+        {"rows past the end", false, 2, 4, {preview, preview, preview}, preview},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Patrolvue::CCameraModel model(nullptr, true);
+        const QModelIndex north = model.index(0, 0);
+        ASSERT_TRUE(QMetaObject::invokeMethod(&model, "OnGroupRowsAdd",
+                                              Q_ARG(QModelIndex, row.underNorth ? north : QModelIndex()),
+                                              Q_ARG(int, row.first), Q_ARG(int, row.last)));
+        QStringList texts;
+        for (int camera = 0; camera < model.rowCount(north); ++camera) {
+            texts << model.index(camera, 0, north).data(Glassmoor::ModelRole::kPreviewText).toString();
+            EXPECT_FALSE(model.index(camera, 0, north)
+                             .data(Glassmoor::ModelRole::kPreviewPixmap)
+                             .value<QPixmap>()
+                             .isNull());
+        }
+        EXPECT_EQ(texts, row.north);
+        EXPECT_EQ(model.index(0, 0, model.index(1, 0)).data(Glassmoor::ModelRole::kPreviewText).toString(),
+                  row.south);
+    }
 }
 
 TEST_F(CameraModels, DeviceListShowsItsSecondTextInColumnOne) {

@@ -5,6 +5,7 @@
 #include "Glassmoor/ErrorTexts.h"
 #include "Glassmoor/NoticeWindow.h"
 #include "Linkwright/CommError.h"
+#include "Quilvane/BaseDialog.h"
 #include "Quilvane/WaitWatcher.h"
 #include "Site/SimulatedDevice.h"
 #include "Site/Site.h"
@@ -12,6 +13,9 @@
 #include "support/UiFixture.h"
 
 #include <QDialog>
+#include <QLabel>
+#include <QMovie>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -452,6 +456,97 @@ TEST_F(SearchManagerTest, AWaitDialogThatEndsOtherwiseCancelsAndTheTaskHasEnded)
     m_coordinator->getSearchState(failed, cancelled, module, code);
     EXPECT_TRUE(cancelled);
     EXPECT_FALSE(failed);
+}
+
+// The wait shows the loading animation with "Searching". Its close button cancels: the wait gives false
+// with the cancel's notice, and the search is not reported as finished.
+TEST_F(SearchManagerTest, TheWaitDialogsCloseButtonCancelsWithItsNotice) {
+    InstallSite({2, 2, 2, 2}, 100000); // never complete on its own
+    AddConditions({1, 2, 3, 4});
+    QString animation;
+    QString text;
+    auto* watcher = Quilvane::CUiSingleton<Quilvane::CWaitWatcher>::GetInstance();
+    const QMetaObject::Connection close =
+        QObject::connect(watcher, &Quilvane::CWaitWatcher::signalDialogShown, [&](QWidget* shown) {
+            auto* dialog = qobject_cast<Quilvane::CBaseDialog*>(shown);
+            ASSERT_NE(dialog, nullptr);
+            if (const auto* label = dialog->findChild<QLabel*>(QStringLiteral("m_pLabelAnimation"));
+                label != nullptr && label->movie() != nullptr) {
+                animation = label->movie()->fileName();
+            }
+            if (const auto* label = dialog->findChild<QLabel*>(QStringLiteral("m_pLabelText"))) {
+                text = label->text();
+            }
+            QTimer::singleShot(0, dialog,
+                               [dialog] { QTest::mouseClick(dialog->GetCloseBtn(), Qt::LeftButton); });
+        });
+    qDeleteAll(uitest::NoticeWindows());
+    QSignalSpy finished(m_coordinator, &CSearchManager::signalSearchFinished);
+    EXPECT_FALSE(m_coordinator->searchAndLoadWithWaitDialog());
+    QObject::disconnect(close);
+    EXPECT_EQ(animation, QStringLiteral(":/Kestrix/Dialog/Images/Public/Control/Dialog/Loading.gif"));
+    EXPECT_EQ(text, QStringLiteral("Searching"));
+    QStringList notices;
+    for (const Glassmoor::CNoticeWindow* notice : uitest::NoticeWindows()) {
+        notices << notice->Text();
+    }
+    qDeleteAll(uitest::NoticeWindows());
+    EXPECT_EQ(notices, QStringList{QStringLiteral("CancelTheSuccess")});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished.count(), 0);
+    // No worker failed, so the error pair is left as the caller gave it.
+    bool failed = true;
+    bool cancelled = false;
+    int module = -7;
+    int code = -8;
+    m_coordinator->getSearchState(failed, cancelled, module, code);
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(module, -7);
+    EXPECT_EQ(code, -8);
+}
+
+// A search followed by its first page reports its end once: after the page, or at a device failure in
+// either phase.
+TEST_F(SearchManagerTest, ASearchWithItsFirstPageReportsItsEndOnce) {
+    const auto line = [](const char* prefix) {
+        return [prefix](const DeviceRequest& request) { return request.line.starts_with(prefix); };
+    };
+    struct Row {
+        const char* name;
+        std::function<bool(const DeviceRequest&)> fails; // none: a clean wait
+        DeviceReply reply;
+        bool outcome;
+        bool pageAsked;
+    };
+    const Row rows[] = {
+        {"clean", {}, {}, true, true},
+        {"a device failure in the search", line(testsupport::kProgressLine),
+         CommFailure(linkwright::CommError::kDeviceOffline), false, false},
+        {"a device failure in the page", line(kResultLine),
+         CommFailure(linkwright::CommError::kDeviceOffline), false, true},
+        {"a picture failure in the page",
+         [](const DeviceRequest& request) { return request.kind == linkwright::RequestKind::Download; },
+         CommFailure(linkwright::CommError::kNoSuchPicture), false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        InstallSite({1, 1, 1, 1}, 0);
+        AddConditions({1, 2, 3, 4});
+        auto pages = std::make_shared<std::atomic<int>>(0);
+        m_device->SetHook([&row, pages](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+            if (request.line.starts_with(kResultLine)) {
+                ++*pages;
+            }
+            return row.fails && row.fails(request) ? std::optional<DeviceReply>(row.reply) : std::nullopt;
+        });
+        QSignalSpy finished(m_coordinator, &CSearchManager::signalSearchFinished);
+        EXPECT_EQ(m_coordinator->searchAndLoadWithWaitDialog(), row.outcome);
+        QCoreApplication::processEvents();
+        m_device->SetHook({});
+        EXPECT_EQ(finished.count(), 1);
+        EXPECT_EQ(*pages > 0, row.pageAsked);
+    }
 }
 
 TEST_F(SearchManagerTest, APictureFailureEndsTheWaitFalseButKeepsTheRecords) {

@@ -72,6 +72,44 @@ TEST_F(SearchThreadTest, AnUnarmedWorkerDoesNothingEvenWithAPage) {
     EXPECT_EQ(m_device->Count(), 0);
 }
 
+// A worker driven by hand, outside a run: it polls and fetches through its client with the page it was
+// given, and once reset it holds no task and no condition.
+TEST_F(SearchThreadTest, ByHandItPollsAndFetchesItsPageUntilReset) {
+    InstallSite({4, 0, 0, 0}, 0);
+    Patrolvue::CSearchThread worker;
+    worker.setSearchCondition(Condition(Patrolvue::SearchKindPosition));
+    EXPECT_FALSE(worker.getSearchTaskResult()) << "no task yet";
+    RunOnce(worker);
+    auto lines = std::make_shared<std::vector<std::string>>();
+    auto bodies = std::make_shared<std::vector<std::string>>();
+    m_device->SetHook([lines, bodies](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        lines->push_back(request.line);
+        bodies->push_back(request.body);
+        return std::nullopt;
+    });
+    EXPECT_TRUE(worker.getTaskProgress());
+    worker.setPage(-1, 3, false);
+    EXPECT_TRUE(worker.getSearchTaskResult());
+    ASSERT_EQ(lines->size(), 4u) << "a poll, a page and the channels of its two items";
+    EXPECT_TRUE((*lines)[0].starts_with(testsupport::kProgressLine));
+    ASSERT_TRUE((*lines)[1].starts_with(testsupport::kResultLine));
+    const Gauntry::EventSearchAsyncResultCondition page((*bodies)[1]);
+    EXPECT_EQ(page.searchResultPosition, 0);
+    EXPECT_EQ(page.maxResults, 2);
+
+    worker.quitAndReset();
+    lines->clear();
+    EXPECT_FALSE(worker.getTaskProgress());
+    EXPECT_FALSE(worker.getSearchTaskResult());
+    QSignalSpy finished(&worker, &Patrolvue::CSearchThread::signalSearchFinished);
+    worker.start();
+    ASSERT_TRUE(worker.wait(5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished.count(), 0) << "reset, it holds no condition";
+    EXPECT_TRUE(lines->empty());
+    m_device->SetHook({});
+}
+
 // Each way a run can end: the error and picture flags it leaves, the records it keeps and the lines it
 // logs.
 TEST_F(SearchThreadTest, EachEndOfARunLeavesItsFlagsRecordsAndLogLines) {
