@@ -242,6 +242,8 @@ TEST_F(CaptureDialog, BuildsItsFormAsLaidOut) {
     // The form's texts come from the form's own context.
     const ContextTranslator translator;
     CCustomCaptureDialog translated(&m_parent);
+    EXPECT_TRUE(translated.findChild<QLineEdit*>(QStringLiteral("m_pEditName"))->text().isEmpty())
+        << "the name field starts empty";
     EXPECT_EQ(translated.findChild<QLabel*>(QStringLiteral("labelName"))->text(),
               QStringLiteral("CCustomCaptureDialog/Name"));
     EXPECT_EQ(translated.findChild<QLabel*>(QStringLiteral("labelPicture"))->text(),

@@ -466,6 +466,16 @@ TEST_F(PlaybackAbilityTest, EachFlagComesFromItsOwnAnswer) {
              });
          },
          {"reverse", "traversing either", "intrusion either"}},
+        {"the first login's queries still run when only the second login is valid",
+         [&](auto& camera) {
+             camera.firstLogin = -1;
+             camera.secondLogin = 12;
+             record(-1, [](auto& a) { a.bTag = true; });
+             Gauntry::BasicCapability basic;
+             basic.bMotionDetectionSearch = true;
+             Gauntry::BasicCapability::SetAnswer(-1, basic);
+         },
+         {"reverse", "tag", "motion"}},
         {"no login at all asks nothing",
          [&](auto& camera) {
              camera.firstLogin = -1;
@@ -474,6 +484,8 @@ TEST_F(PlaybackAbilityTest, EachFlagComesFromItsOwnAnswer) {
          {"reverse"}},
         {"a cloud device", [](auto& camera) { camera.device.iDeviceKind = 1; }, {"pelorix"}},
     };
+    EXPECT_EQ(SetFlags(Ability()), std::set<std::string>())
+        << "every flag starts unset, the mount code at -1";
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         Gauntry::ClearAbilityAnswers();
