@@ -383,6 +383,7 @@ std::set<std::string> SetFlags(const CPlaybackAbility& ability) {
         {"mounted", ability.GetFisheyeMountType() != -1},
         {"listed", ability.IsListedDevice()},
         {"further", ability.IsFurtherRecord()},
+        {"further or listed", ability.IsFurtherRecordOrListedDevice()},
         {"pos", ability.IsSupportPOS()},
         {"resolutions", !ability.GetResolutionList().isEmpty()},
         {"traversing either", ability.IsTraversingPlaneOnEitherLogin()},
@@ -437,7 +438,7 @@ TEST_F(PlaybackAbilityTest, EachFlagComesFromItsOwnAnswer) {
          {"reverse", "intrusion", "intrusion either"}},
         {"further record",
          [&](auto&) { record(11, [](auto& a) { a.bFurtherRecord = true; }); },
-         {"reverse", "further"}},
+         {"reverse", "further", "further or listed"}},
         {"resolutions",
          [&](auto&) { record(11, [](auto& a) { a.vecResolution.resize(1); }); },
          {"reverse", "resolutions"}},
@@ -453,7 +454,7 @@ TEST_F(PlaybackAbilityTest, EachFlagComesFromItsOwnAnswer) {
          {"reverse"}},
         {"a listed device type",
          [](auto& camera) { camera.device.iDeviceType = 2020; },
-         {"reverse", "listed"}},
+         {"reverse", "listed", "further or listed"}},
         {"a fisheye mounted on the wall", [](auto&) { AnswerFisheye(2); }, {"reverse", "fisheye", "mounted"}},
         {"the second login alone adds to the either-login flags",
          [&](auto& camera) {
@@ -538,9 +539,10 @@ TEST_F(PlaybackAbilityTest, AResetKeepsTheEitherLoginFlagsTheResolutionsAndTheCl
     EXPECT_EQ(SetFlags(m_ability),
               (std::set<std::string>{"resolutions", "traversing either", "intrusion either", "pelorix"}));
     m_ability.SetAbilitySnapshot(snapshot);
-    EXPECT_EQ(SetFlags(m_ability),
-              (std::set<std::string>{"reverse", "tag", "traversing", "intrusion", "listed", "resolutions",
-                                     "traversing either", "intrusion either", "pelorix"}));
+    EXPECT_EQ(
+        SetFlags(m_ability),
+        (std::set<std::string>{"reverse", "tag", "traversing", "intrusion", "listed", "further or listed",
+                               "resolutions", "traversing either", "intrusion either", "pelorix"}));
 }
 
 TEST_F(PlaybackAbilityTest, ACloudDeviceIsNotAsked) {
