@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSignalSpy>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -242,6 +243,8 @@ TEST_F(CaptureDialog, BuildsItsFormAsLaidOut) {
     // The form's texts come from the form's own context.
     const ContextTranslator translator;
     CCustomCaptureDialog translated(&m_parent);
+    EXPECT_TRUE(translated.findChild<QLineEdit*>(QStringLiteral("m_pEditName"))->text().isEmpty())
+        << "the name field starts empty";
     EXPECT_EQ(translated.findChild<QLabel*>(QStringLiteral("labelName"))->text(),
               QStringLiteral("CCustomCaptureDialog/Name"));
     EXPECT_EQ(translated.findChild<QLabel*>(QStringLiteral("labelPicture"))->text(),
@@ -298,6 +301,26 @@ TEST_F(CaptureDialog, ReportsAndLogsTheRenamedPictureWithEveryField) {
     ASSERT_TRUE(Accept(QStringLiteral("shot.jpg")));
     ASSERT_EQ(Glassmoor::CLocalLogManager::GetEntries().size(), 1U);
     EXPECT_EQ(Glassmoor::CLocalLogManager::GetEntries()[0].szSecondText, "");
+}
+
+TEST_F(CaptureDialog, ItsOperationsForOtherCallersKeepTheNameFieldUsable) {
+    const QValidator* own = Name()->validator();
+    m_dialog->SetNameValidator(nullptr);
+    EXPECT_EQ(Name()->validator(), own) << "no validator leaves the dialog's own";
+    QRegularExpressionValidator digits(QRegularExpression(QStringLiteral("[0-9/]*")));
+    m_dialog->SetNameValidator(&digits);
+    EXPECT_EQ(Name()->validator(), &digits);
+    m_dialog->SetNameLabelText(QStringLiteral("Picture name"));
+    EXPECT_EQ(m_dialog->findChild<QLabel*>(QStringLiteral("labelName"))->text(),
+              QStringLiteral("Picture name"));
+    Name()->setText(QStringLiteral("  2027  "));
+    EXPECT_EQ(m_dialog->GetImageName(), QStringLiteral("2027"));
+    EXPECT_EQ(m_dialog->GetImagePath(), m_path);
+    // A validator that lets a separator through still cannot move the picture out of its folder.
+    EXPECT_FALSE(Accept(QStringLiteral("1/2")));
+    EXPECT_TRUE(Accept(QStringLiteral("2027")));
+    EXPECT_EQ(Files(), QStringList{QStringLiteral("2027.jpg")});
+    EXPECT_EQ(m_dialog->GetImagePath(), m_folder.filePath(QStringLiteral("2027.jpg")));
 }
 
 TEST_F(CaptureDialog, WithoutCaptureSettingsOkDoesNothing) {

@@ -383,6 +383,7 @@ std::set<std::string> SetFlags(const CPlaybackAbility& ability) {
         {"mounted", ability.GetFisheyeMountType() != -1},
         {"listed", ability.IsListedDevice()},
         {"further", ability.IsFurtherRecord()},
+        {"further or listed", ability.IsFurtherRecordOrListedDevice()},
         {"pos", ability.IsSupportPOS()},
         {"resolutions", !ability.GetResolutionList().isEmpty()},
         {"traversing either", ability.IsTraversingPlaneOnEitherLogin()},
@@ -437,7 +438,7 @@ TEST_F(PlaybackAbilityTest, EachFlagComesFromItsOwnAnswer) {
          {"reverse", "intrusion", "intrusion either"}},
         {"further record",
          [&](auto&) { record(11, [](auto& a) { a.bFurtherRecord = true; }); },
-         {"reverse", "further"}},
+         {"reverse", "further", "further or listed"}},
         {"resolutions",
          [&](auto&) { record(11, [](auto& a) { a.vecResolution.resize(1); }); },
          {"reverse", "resolutions"}},
@@ -453,7 +454,7 @@ TEST_F(PlaybackAbilityTest, EachFlagComesFromItsOwnAnswer) {
          {"reverse"}},
         {"a listed device type",
          [](auto& camera) { camera.device.iDeviceType = 2020; },
-         {"reverse", "listed"}},
+         {"reverse", "listed", "further or listed"}},
         {"a fisheye mounted on the wall", [](auto&) { AnswerFisheye(2); }, {"reverse", "fisheye", "mounted"}},
         {"the second login alone adds to the either-login flags",
          [&](auto& camera) {
@@ -466,6 +467,16 @@ TEST_F(PlaybackAbilityTest, EachFlagComesFromItsOwnAnswer) {
              });
          },
          {"reverse", "traversing either", "intrusion either"}},
+        {"the first login's queries still run when only the second login is valid",
+         [&](auto& camera) {
+             camera.firstLogin = -1;
+             camera.secondLogin = 12;
+             record(-1, [](auto& a) { a.bTag = true; });
+             Gauntry::BasicCapability basic;
+             basic.bMotionDetectionSearch = true;
+             Gauntry::BasicCapability::SetAnswer(-1, basic);
+         },
+         {"reverse", "tag", "motion"}},
         {"no login at all asks nothing",
          [&](auto& camera) {
              camera.firstLogin = -1;
@@ -474,6 +485,8 @@ TEST_F(PlaybackAbilityTest, EachFlagComesFromItsOwnAnswer) {
          {"reverse"}},
         {"a cloud device", [](auto& camera) { camera.device.iDeviceKind = 1; }, {"pelorix"}},
     };
+    EXPECT_EQ(SetFlags(Ability()), std::set<std::string>())
+        << "every flag starts unset, the mount code at -1";
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         Gauntry::ClearAbilityAnswers();
@@ -526,9 +539,10 @@ TEST_F(PlaybackAbilityTest, AResetKeepsTheEitherLoginFlagsTheResolutionsAndTheCl
     EXPECT_EQ(SetFlags(m_ability),
               (std::set<std::string>{"resolutions", "traversing either", "intrusion either", "pelorix"}));
     m_ability.SetAbilitySnapshot(snapshot);
-    EXPECT_EQ(SetFlags(m_ability),
-              (std::set<std::string>{"reverse", "tag", "traversing", "intrusion", "listed", "resolutions",
-                                     "traversing either", "intrusion either", "pelorix"}));
+    EXPECT_EQ(
+        SetFlags(m_ability),
+        (std::set<std::string>{"reverse", "tag", "traversing", "intrusion", "listed", "further or listed",
+                               "resolutions", "traversing either", "intrusion either", "pelorix"}));
 }
 
 TEST_F(PlaybackAbilityTest, ACloudDeviceIsNotAsked) {
