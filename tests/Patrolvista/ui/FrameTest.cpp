@@ -175,6 +175,18 @@ TEST_F(PageHostTest, SwitchesAsThePagesAskAndEntersAPageOnlyWhenItChanges) {
     EXPECT_EQ(Shown(), m_home);
 }
 
+// The page types as the pages ask for them, each from another page.
+TEST_F(PageHostTest, EachPageTypeShowsItsPage) {
+    const struct {
+        int type;
+        QWidget* page;
+    } pages[] = {{2, m_result}, {3, m_detail}, {1, m_home}, {3, m_detail}, {2, m_result}, {1, m_home}};
+    for (const auto& [type, page] : pages) {
+        m_dialog->onChangePage(type);
+        EXPECT_EQ(Shown(), page) << type;
+    }
+}
+
 TEST_F(PageHostTest, AnUnknownPageIsRememberedButShowsNothingNew) {
     emit m_home->signalChangePage(Patrolvue::ResultPage);
     m_dialog->onHomeReSearch();

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QGridLayout>
 #include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -143,6 +144,61 @@ TEST_F(Popup, EveryWayOfClosingStopsTheClipAndEmptiesItButMinimisingKeepsIt) {
     QCoreApplication::sendEvent(m_popup, &hidden);
     EXPECT_EQ(Label("labelSource")->text(), QStringLiteral("Gate 1"));
     EXPECT_TRUE(Playing());
+}
+
+// The event's details, one row each: its title on the left, beside the value that the event fills.
+TEST_F(Popup, EachDetailRowHasItsTitleBesideItsValue) {
+    const struct {
+        int row;
+        const char* title;
+        const char* titleText;
+        const char* value;
+    } rows[] = {
+        {0, "labelDetail_1", "EventSource", "labelSource"},
+        {1, "labelDetail_4", "EventType", "labelEventType"},
+        {2, "labelDetail_5", "EventTime", "labelTime"},
+    };
+    const auto* details = m_popup->findChild<QWidget*>(QStringLiteral("widget_4"));
+    ASSERT_NE(details, nullptr);
+    const auto* grid = qobject_cast<QGridLayout*>(details->layout());
+    ASSERT_NE(grid, nullptr);
+    Open(EventInfo(), nullptr);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.title);
+        QLabel* title = Label(row.title);
+        QLabel* value = Label(row.value);
+        ASSERT_TRUE(title != nullptr && value != nullptr);
+        EXPECT_EQ(title->text(), QCoreApplication::translate("AlarmPopupDlg", row.titleText));
+        EXPECT_EQ(title->width(), 85);
+        EXPECT_EQ(title->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask),
+                  Qt::AlignRight | Qt::AlignTop);
+        EXPECT_EQ(value->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask),
+                  Qt::AlignLeft | Qt::AlignTop);
+        EXPECT_FALSE(value->text().isEmpty());
+        int titleRow = -1;
+        int titleColumn = -1;
+        int valueRow = -1;
+        int valueColumn = -1;
+        int span = 0;
+        grid->getItemPosition(grid->indexOf(title), &titleRow, &titleColumn, &span, &span);
+        grid->getItemPosition(grid->indexOf(value), &valueRow, &valueColumn, &span, &span);
+        EXPECT_EQ(titleRow, row.row);
+        EXPECT_EQ(valueRow, row.row);
+        EXPECT_EQ(titleColumn, 0);
+        EXPECT_EQ(valueColumn, 1);
+    }
+}
+
+// What a page leaves unfilled in the record keeps its default.
+TEST(PopupRecord, StartsEmptyWithTheKindUnknownAndTheNumberUnset) {
+    const Patrolvue::tagAlarmPopupInfo info;
+    EXPECT_TRUE(info.strTime.empty() && info.strCameraName.empty() && info.strText.empty() &&
+                info.strSubType.empty() && info.strText2.empty() && info.strSubType2.empty());
+    EXPECT_TRUE(info.pixPicture.isNull());
+    EXPECT_EQ(info.iSearchKind, 0);
+    EXPECT_EQ(info.iNumber, -1);
+    EXPECT_EQ((std::vector<int>{info.iValue1, info.iValue2, info.iValue3, info.iValue4}),
+              (std::vector<int>{0, 0, 0, 0}));
 }
 
 TEST_F(Popup, IsModalAlsoWhenAPageShowsItBeforeTheRun) {
