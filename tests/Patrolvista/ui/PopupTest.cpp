@@ -5,6 +5,7 @@
 #include "Patrolvista/ui/Public/AlarmPopup/VolumeButton.h"
 #include "PopupFixture.h"
 #include "Reelpane/controller/Playback/BaseCameraPlaybackController.h"
+#include "Reelpane/ui/PlaybackMenuManager.h"
 #include "Site/Site.h"
 #include "Site/SiteCamera.h"
 #include "support/LogCapture.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -186,6 +188,18 @@ TEST_F(Popup, EachDetailRowHasItsTitleBesideItsValue) {
         EXPECT_EQ(valueRow, row.row);
         EXPECT_EQ(titleColumn, 0);
         EXPECT_EQ(valueColumn, 1);
+    }
+}
+
+// The clip player's playback menu, bound to its controller: play, pause, stop, slower, faster and single
+// frame, and nothing else.
+TEST_F(Popup, ItsPlayersMenuHoldsTheSixPlayItems) {
+    const auto* menu = m_popup->playFrame()->findChild<Reelpane::CPlaybackMenuManager*>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(Controller()->GetPlaybackMenu(), menu);
+    const std::set<int> items = {2, 3, 4, 6, 5, 8};
+    for (int id = 0; id <= 64; ++id) {
+        EXPECT_EQ(menu->GetAction(id) != nullptr, items.count(id) == 1) << id;
     }
 }
 
