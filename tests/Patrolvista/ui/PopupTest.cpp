@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -189,6 +190,26 @@ TEST_F(Popup, EachDetailRowHasItsTitleBesideItsValue) {
         EXPECT_EQ(titleColumn, 0);
         EXPECT_EQ(valueColumn, 1);
     }
+}
+
+// The start button sits in the middle of the video, and the play button bar lies below the video.
+TEST_F(Popup, ThePlayersStartButtonSitsOverTheMiddleOfTheVideoAboveItsBar) {
+    Open(EventInfo(), nullptr);
+    QWidget* video = Child("m_pWidgetPlayWnd");
+    QWidget* start = Child("m_pBtnStartPlay");
+    QWidget* bar = Child("m_pPlayBtnFrame");
+    ASSERT_TRUE(video != nullptr && start != nullptr && bar != nullptr);
+    ASSERT_TRUE(start->isVisible());
+    EXPECT_EQ(start->size(), QSize(64, 64));
+    const QRect videoArea(video->mapTo(m_popup, QPoint(0, 0)), video->size());
+    const QRect startArea(start->mapTo(m_popup, QPoint(0, 0)), start->size());
+    const QRect barArea(bar->mapTo(m_popup, QPoint(0, 0)), bar->size());
+    EXPECT_LE(std::abs(startArea.center().x() - videoArea.center().x()), 1);
+    EXPECT_LE(std::abs(startArea.center().y() - videoArea.center().y()), 1);
+    EXPECT_EQ(barArea.height(), 32);
+    EXPECT_EQ(barArea.top(), videoArea.bottom() + 1);
+    EXPECT_EQ(barArea.left(), videoArea.left());
+    EXPECT_EQ(barArea.width(), videoArea.width());
 }
 
 // The clip player's playback menu, bound to its controller: play, pause, stop, slower, faster and single
