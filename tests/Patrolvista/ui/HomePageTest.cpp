@@ -279,11 +279,34 @@ TEST_F(HomePageTest, InspectionRunsThroughToTheDetails) {
     }
 
     {
+        // One task per kind over the whole device, each kind with its sub-types ("all") where it has them.
+        struct Task {
+            std::string cityManagementSubType;
+            std::string leavePositionSubType;
+        };
+        const std::map<std::string, Task> expected = {
+            {"leavePosition", {"", "all"}},
+            {"cityManagement", {"all", ""}},
+            {"takingElevatorDetection", {"", ""}},
+            {"fireEscapeDetection", {"", ""}},
+        };
         std::lock_guard lock(*createdMutex);
         ASSERT_EQ(created->size(), 4U);
+        std::set<std::string> kinds;
         for (const std::string& body : *created) {
-            EXPECT_NE(body.find("2026-03-14T00:00:00+08:00"), std::string::npos) << body;
+            SCOPED_TRACE(body);
+            const Gauntry::EventSearchAsyncCondition task(body);
+            kinds.insert(task.eventType);
+            const auto kind = expected.find(task.eventType);
+            ASSERT_NE(kind, expected.end());
+            EXPECT_EQ(task.cityManagementSubType, kind->second.cityManagementSubType);
+            EXPECT_EQ(task.leavePositionSubType, kind->second.leavePositionSubType);
+            EXPECT_TRUE(task.channels.empty());
+            EXPECT_EQ(task.searchParam, -1);
+            EXPECT_EQ(task.startTime, "2026-03-14T00:00:00+08:00");
+            EXPECT_TRUE(task.endTime.ends_with("+08:00"));
         }
+        EXPECT_EQ(kinds.size(), 4U);
     }
 
     QTest::mouseClick(SecondButton(), Qt::LeftButton);
