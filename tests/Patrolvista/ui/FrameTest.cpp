@@ -12,6 +12,7 @@
 #include "support/MessageCapture.h"
 #include "support/UiFixture.h"
 
+#include <QAbstractButton>
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QPixmap>
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -175,6 +177,18 @@ TEST_F(PageHostTest, SwitchesAsThePagesAskAndEntersAPageOnlyWhenItChanges) {
     EXPECT_EQ(Shown(), m_home);
 }
 
+// The page types as the pages ask for them, each from another page.
+TEST_F(PageHostTest, EachPageTypeShowsItsPage) {
+    const struct {
+        int type;
+        QWidget* page;
+    } pages[] = {{2, m_result}, {3, m_detail}, {1, m_home}, {3, m_detail}, {2, m_result}, {1, m_home}};
+    for (const auto& [type, page] : pages) {
+        m_dialog->onChangePage(type);
+        EXPECT_EQ(Shown(), page) << type;
+    }
+}
+
 TEST_F(PageHostTest, AnUnknownPageIsRememberedButShowsNothingNew) {
     emit m_home->signalChangePage(Patrolvue::ResultPage);
     m_dialog->onHomeReSearch();
@@ -254,6 +268,37 @@ TEST_F(PageDialogTest, ADeviceThatGoesClosesTheResultsOnEveryPage) {
 
     Inspect();
     EXPECT_TRUE(HomeButton("m_pBtnCancel")->isEnabled()) << "the details button of the new inspection";
+}
+
+// Every way from page to page, each through its own button: the details after an inspection, view more
+// of a kind and the two back buttons.
+TEST_F(PageDialogTest, EachPagesButtonsLeadWhereTheyShould) {
+    Inspect();
+    const auto click = [](QWidget* page, const char* button) {
+        auto* found = page->findChild<QAbstractButton*>(QLatin1String(button));
+        ASSERT_NE(found, nullptr) << button;
+        QTest::mouseClick(found, Qt::LeftButton);
+    };
+    const struct {
+        const char* from;
+        std::function<void()> trigger;
+        QWidget* to;
+    } switches[] = {
+        {"home, details", [&] { click(m_home, "m_pBtnCancel"); }, m_result},
+        {"result, view more",
+         [&] { click(m_result->findChild<QWidget*>(QStringLiteral("m_pStreetIntro")), "m_pBtnViewMore"); },
+         m_detail},
+        {"detail, back", [&] { click(m_detail, "m_pBtnBack"); }, m_result},
+        {"result, back", [&] { click(m_result, "m_pBtnBack"); }, m_home},
+    };
+    for (const auto& step : switches) {
+        SCOPED_TRACE(step.from);
+        step.trigger();
+        for (QWidget* page : {static_cast<QWidget*>(m_home), static_cast<QWidget*>(m_result),
+                              static_cast<QWidget*>(m_detail)}) {
+            EXPECT_EQ(page->isVisible(), page == step.to);
+        }
+    }
 }
 
 // The program closes while the engine works: the workers must have ended before what they report to

@@ -33,9 +33,21 @@ using testsupport::kCapabilityLine;
 using testsupport::kCreateLine;
 using testsupport::kProgressLine;
 
-constexpr const char* kRed = "#FF441F";
 constexpr const char* kBlue = "#00B2FF";
 constexpr int kSearchWaitMs = 20000;
+
+// The headline's sentences, and the figures that go into them.
+const QString kInspecting = QStringLiteral("Inspecting… anomalies found so far: %1");
+const QString kComplete = QStringLiteral("The inspection is complete. Anomalies found: %1");
+const QString kBlueZero = QStringLiteral(
+    "<font style='font-family: \"Microsoft YaHei\"; font-size:30px; color:#00B2FF; letter-spacing: 1.67px; "
+    "font: bold;'> 0 </font>");
+const QString kBlueNumber = QStringLiteral(
+    "<font style='font-family: \"Microsoft YaHei\"; font-size:30px; color:#00B2FF; letter-spacing: 1.67px; "
+    "font: bold;'> %1 </font>");
+const QString kRedNumber = QStringLiteral(
+    "<font style='font-family: \"Microsoft YaHei\"; font-size:30px; color:#FF441F; letter-spacing: 1.67px; "
+    "font: bold;'> %1 </font>");
 
 DeviceReply Refused() {
     return DeviceReply{
@@ -104,8 +116,20 @@ TEST_F(HomePageTest, ListsOnlyTheDeviceTypesThatCanInspect) {
     EXPECT_EQ(listed, (std::multiset<int>{0, 2, 101, 104}));
 }
 
+// The event types that a device must search, one per kind.
+const char* const kSearchedEventTypes[] = {"cityManagement", "takingElevatorDetection", "fireEscapeDetection",
+                                           "leavePosition"};
+
+QString LackingDeviceName(const char* eventType) {
+    return QStringLiteral("Analyser without ") + QLatin1String(eventType);
+}
+
+bool IsNotSupported(const QString& notice) {
+    return notice == QStringLiteral("This device does not support the inspection.");
+}
+
 struct Refusal {
-    const char* name;
+    std::string name;
     std::function<void(HomePageTest&)> arrange;
     std::function<bool(const QString&)> notice;
 };
@@ -121,6 +145,19 @@ TEST_P(HomePageRefusal, LeavesThePageAsItWas) {
         partial.eventTypes = {"cityManagement", "cityManagement", "takingElevatorDetection",
                               "fireEscapeDetection"};
         data.devices.push_back(partial);
+        // One device for each of the four kinds, offering the three others and a further one.
+        for (const char* lacking : kSearchedEventTypes) {
+            site::DeviceSpec device;
+            device.id = std::string("lacks ") + lacking;
+            device.name = LackingDeviceName(lacking).toStdString();
+            device.eventTypes = {"faceCapture"};
+            for (const char* type : kSearchedEventTypes) {
+                if (type != lacking) {
+                    device.eventTypes.emplace_back(type);
+                }
+            }
+            data.devices.push_back(device);
+        }
     });
     OpenPage();
     GetParam().arrange(*this);
@@ -132,9 +169,8 @@ TEST_P(HomePageRefusal, LeavesThePageAsItWas) {
     ExpectIdle(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Notices, HomePageRefusal,
-    ::testing::Values(
+std::vector<Refusal> Refusals() {
+    std::vector<Refusal> refusals = {
         Refusal{"NoDevice", [](HomePageTest& test) { test.Devices()->setCurrentIndex(-1); },
                 [](const QString& text) { return text == QStringLiteral("No device is selected."); }},
         Refusal{"CapabilityFails",
@@ -155,17 +191,28 @@ INSTANTIATE_TEST_SUITE_P(
                 [](HomePageTest& test) {
                     test.Devices()->setCurrentIndex(test.Devices()->findText("Partial analyser"));
                 },
-                [](const QString& text) {
-                    return text == QStringLiteral("This device does not support the inspection.");
-                }},
+                IsNotSupported},
         Refusal{"StartInTheFuture",
                 [](HomePageTest& test) {
                     test.DateEdit()->setDateTime(QDateTime::currentDateTime().addSecs(3600));
                 },
                 [](const QString& text) {
                     return text == QStringLiteral("The start time must be earlier than the current time.");
-                }}),
-    [](const ::testing::TestParamInfo<Refusal>& param) { return param.param.name; });
+                }}};
+    for (const char* lacking : kSearchedEventTypes) {
+        refusals.push_back(Refusal{std::string("Lacks_") + lacking,
+                                   [lacking](HomePageTest& test) {
+                                       const int row = test.Devices()->findText(LackingDeviceName(lacking));
+                                       ASSERT_GE(row, 0);
+                                       test.Devices()->setCurrentIndex(row);
+                                   },
+                                   IsNotSupported});
+    }
+    return refusals;
+}
+
+INSTANTIATE_TEST_SUITE_P(Notices, HomePageRefusal, ::testing::ValuesIn(Refusals()),
+                         [](const ::testing::TestParamInfo<Refusal>& param) { return param.param.name; });
 
 TEST_F(HomePageTest, InspectionRunsThroughToTheDetails) {
     InstallSite({2, 3, 0, 2}, 30, [](site::SiteData& data) {
@@ -209,8 +256,7 @@ TEST_F(HomePageTest, InspectionRunsThroughToTheDetails) {
     EXPECT_EQ(restarted.count(), 1);
     ExpectSearching();
     EXPECT_EQ(Headline()->toolTip(), QStringLiteral("Inspecting… anomalies found so far: 0"));
-    EXPECT_TRUE(Headline()->text().contains(kBlue) && Headline()->text().contains(QStringLiteral("> 0 <")))
-        << "a blue zero to begin with";
+    EXPECT_EQ(Headline()->text(), kInspecting.arg(kBlueZero)) << "a blue zero to begin with";
     QString start;
     QString end;
     Patrolvue::CShareDataMgr::Instance()->getSearchTime(start, end);
@@ -222,23 +268,45 @@ TEST_F(HomePageTest, InspectionRunsThroughToTheDetails) {
     ExpectIdle(true);
     EXPECT_TRUE(Notices().isEmpty()) << Notices().join('\n').toStdString();
     EXPECT_EQ(Headline()->toolTip(), QStringLiteral("The inspection is complete. Anomalies found: 7"));
-    EXPECT_TRUE(Headline()->text().contains(kBlue) && Headline()->text().contains(QStringLiteral("> 7 <")));
+    EXPECT_EQ(Headline()->text(), kComplete.arg(kBlueNumber.arg(7)));
 
     // Blue while nothing was found, red from the first anomaly on, with the sum over the kinds.
     ASSERT_FALSE(shown.empty());
     EXPECT_GT(shown.back().sum, 0);
     for (const Shown& report : shown) {
         EXPECT_EQ(report.toolTip, QStringLiteral("Inspecting… anomalies found so far: %1").arg(report.sum));
-        EXPECT_EQ(report.text.contains(kRed), report.sum > 0) << report.text.toStdString();
-        EXPECT_EQ(report.text.contains(kBlue), report.sum == 0) << report.text.toStdString();
+        EXPECT_EQ(report.text, kInspecting.arg((report.sum > 0 ? kRedNumber : kBlueNumber).arg(report.sum)));
     }
 
     {
+        // One task per kind over the whole device, each kind with its sub-types ("all") where it has them.
+        struct Task {
+            std::string cityManagementSubType;
+            std::string leavePositionSubType;
+        };
+        const std::map<std::string, Task> expected = {
+            {"leavePosition", {"", "all"}},
+            {"cityManagement", {"all", ""}},
+            {"takingElevatorDetection", {"", ""}},
+            {"fireEscapeDetection", {"", ""}},
+        };
         std::lock_guard lock(*createdMutex);
         ASSERT_EQ(created->size(), 4U);
+        std::set<std::string> kinds;
         for (const std::string& body : *created) {
-            EXPECT_NE(body.find("2026-03-14T00:00:00+08:00"), std::string::npos) << body;
+            SCOPED_TRACE(body);
+            const Gauntry::EventSearchAsyncCondition task(body);
+            kinds.insert(task.eventType);
+            const auto kind = expected.find(task.eventType);
+            ASSERT_NE(kind, expected.end());
+            EXPECT_EQ(task.cityManagementSubType, kind->second.cityManagementSubType);
+            EXPECT_EQ(task.leavePositionSubType, kind->second.leavePositionSubType);
+            EXPECT_TRUE(task.channels.empty());
+            EXPECT_EQ(task.searchParam, -1);
+            EXPECT_EQ(task.startTime, "2026-03-14T00:00:00+08:00");
+            EXPECT_TRUE(task.endTime.ends_with("+08:00"));
         }
+        EXPECT_EQ(kinds.size(), 4U);
     }
 
     QTest::mouseClick(SecondButton(), Qt::LeftButton);

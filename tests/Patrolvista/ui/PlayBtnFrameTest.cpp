@@ -7,6 +7,7 @@
 #include "support/UiFixture.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QMetaMethod>
 #include <QScreen>
 #include <QSignalSpy>
@@ -121,6 +122,36 @@ TEST_F(PlayBtnFrameTest, EachControlHasItsSizeAndToolTipAndStopAndMaximiseNeverS
         EXPECT_FALSE(Shown("m_pBtnStop")) << state;
         EXPECT_FALSE(Shown("m_pBtnEnlarge")) << state;
     }
+}
+
+// The bar's parts from left to right, each with its share of the width: a blank edge, the sound button, a
+// gap, the playback buttons, a gap, the maximise button and a blank edge; the playback buttons each with
+// an equal share.
+TEST_F(PlayBtnFrameTest, ThePartsSitInTheirOrderWithTheirShares) {
+    const auto items = [](const QBoxLayout* layout) {
+        QList<std::pair<QString, int>> found;
+        for (int i = 0; i < layout->count(); ++i) {
+            const QWidget* widget = layout->itemAt(i)->widget();
+            found.append(
+                {widget != nullptr ? widget->objectName() : QStringLiteral("stretch"), layout->stretch(i)});
+        }
+        return found;
+    };
+    const auto* back = m_bar->findChild<QWidget*>(QStringLiteral("m_pWidgetBack"));
+    const auto* mid = m_bar->findChild<QWidget*>(QStringLiteral("m_pMidBtnFrame"));
+    ASSERT_TRUE(back != nullptr && mid != nullptr);
+    ASSERT_EQ(back->parentWidget(), m_bar.get());
+    ASSERT_EQ(mid->parentWidget(), back);
+    const QList<std::pair<QString, int>> backParts = {
+        {"stretch", 8},  {"m_pBtnVolumnCtrl", 24}, {"stretch", 70}, {"m_pMidBtnFrame", 184},
+        {"stretch", 70}, {"m_pBtnEnlarge", 24},    {"stretch", 8},
+    };
+    const QList<std::pair<QString, int>> midParts = {
+        {"m_pBtnPlay", 24},   {"m_pBtnPause", 24},   {"m_pBtnNormal", 24}, {"m_pBtnFrame", 24},
+        {"m_pBtnSlower", 24}, {"m_pLabelSpeed", 24}, {"m_pBtnFaster", 24},
+    };
+    EXPECT_EQ(items(qobject_cast<QBoxLayout*>(back->layout())), backParts);
+    EXPECT_EQ(items(qobject_cast<QBoxLayout*>(mid->layout())), midParts);
 }
 
 // What the bar shows of a player's state: which playback buttons stand and which controls can be used.

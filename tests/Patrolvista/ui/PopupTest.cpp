@@ -5,6 +5,7 @@
 #include "Patrolvista/ui/Public/AlarmPopup/VolumeButton.h"
 #include "PopupFixture.h"
 #include "Reelpane/controller/Playback/BaseCameraPlaybackController.h"
+#include "Reelpane/ui/PlaybackMenuManager.h"
 #include "Site/Site.h"
 #include "Site/SiteCamera.h"
 #include "support/LogCapture.h"
@@ -13,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QGridLayout>
 #include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -22,7 +24,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -143,6 +147,93 @@ TEST_F(Popup, EveryWayOfClosingStopsTheClipAndEmptiesItButMinimisingKeepsIt) {
     QCoreApplication::sendEvent(m_popup, &hidden);
     EXPECT_EQ(Label("labelSource")->text(), QStringLiteral("Gate 1"));
     EXPECT_TRUE(Playing());
+}
+
+// The event's details, one row each: its title on the left, beside the value that the event fills.
+TEST_F(Popup, EachDetailRowHasItsTitleBesideItsValue) {
+    const struct {
+        int row;
+        const char* title;
+        const char* titleText;
+        const char* value;
+    } rows[] = {
+        {0, "labelDetail_1", "EventSource", "labelSource"},
+        {1, "labelDetail_4", "EventType", "labelEventType"},
+        {2, "labelDetail_5", "EventTime", "labelTime"},
+    };
+    const auto* details = m_popup->findChild<QWidget*>(QStringLiteral("widget_4"));
+    ASSERT_NE(details, nullptr);
+    const auto* grid = qobject_cast<QGridLayout*>(details->layout());
+    ASSERT_NE(grid, nullptr);
+    Open(EventInfo(), nullptr);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.title);
+        QLabel* title = Label(row.title);
+        QLabel* value = Label(row.value);
+        ASSERT_TRUE(title != nullptr && value != nullptr);
+        EXPECT_EQ(title->text(), QCoreApplication::translate("AlarmPopupDlg", row.titleText));
+        EXPECT_EQ(title->width(), 85);
+        EXPECT_EQ(title->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask),
+                  Qt::AlignRight | Qt::AlignTop);
+        EXPECT_EQ(value->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask),
+                  Qt::AlignLeft | Qt::AlignTop);
+        EXPECT_FALSE(value->text().isEmpty());
+        int titleRow = -1;
+        int titleColumn = -1;
+        int valueRow = -1;
+        int valueColumn = -1;
+        int span = 0;
+        grid->getItemPosition(grid->indexOf(title), &titleRow, &titleColumn, &span, &span);
+        grid->getItemPosition(grid->indexOf(value), &valueRow, &valueColumn, &span, &span);
+        EXPECT_EQ(titleRow, row.row);
+        EXPECT_EQ(valueRow, row.row);
+        EXPECT_EQ(titleColumn, 0);
+        EXPECT_EQ(valueColumn, 1);
+    }
+}
+
+// The start button sits in the middle of the video, and the play button bar lies below the video.
+TEST_F(Popup, ThePlayersStartButtonSitsOverTheMiddleOfTheVideoAboveItsBar) {
+    Open(EventInfo(), nullptr);
+    QWidget* video = Child("m_pWidgetPlayWnd");
+    QWidget* start = Child("m_pBtnStartPlay");
+    QWidget* bar = Child("m_pPlayBtnFrame");
+    ASSERT_TRUE(video != nullptr && start != nullptr && bar != nullptr);
+    ASSERT_TRUE(start->isVisible());
+    EXPECT_EQ(start->size(), QSize(64, 64));
+    const QRect videoArea(video->mapTo(m_popup, QPoint(0, 0)), video->size());
+    const QRect startArea(start->mapTo(m_popup, QPoint(0, 0)), start->size());
+    const QRect barArea(bar->mapTo(m_popup, QPoint(0, 0)), bar->size());
+    EXPECT_LE(std::abs(startArea.center().x() - videoArea.center().x()), 1);
+    EXPECT_LE(std::abs(startArea.center().y() - videoArea.center().y()), 1);
+    EXPECT_EQ(barArea.height(), 32);
+    EXPECT_EQ(barArea.top(), videoArea.bottom() + 1);
+    EXPECT_EQ(barArea.left(), videoArea.left());
+    EXPECT_EQ(barArea.width(), videoArea.width());
+}
+
+// The clip player's playback menu, bound to its controller: play, pause, stop, slower, faster and single
+// frame, and nothing else.
+TEST_F(Popup, ItsPlayersMenuHoldsTheSixPlayItems) {
+    const auto* menu = m_popup->playFrame()->findChild<Reelpane::CPlaybackMenuManager*>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(Controller()->GetPlaybackMenu(), menu);
+    const std::set<int> items = {2, 3, 4, 6, 5, 8};
+    for (int id = 0; id <= 64; ++id) {
+        EXPECT_EQ(menu->GetAction(id) != nullptr, items.count(id) == 1) << id;
+    }
+}
+
+// What a page leaves unfilled in the record keeps its default.
+TEST(PopupRecord, StartsEmptyWithTheKindUnknownAndTheNumberUnset) {
+    const Patrolvue::tagAlarmPopupInfo info;
+    EXPECT_TRUE(info.strTime.empty() && info.strCameraName.empty() && info.strText.empty() &&
+                info.strSubType.empty() && info.strText2.empty() && info.strSubType2.empty());
+    EXPECT_TRUE(info.pixPicture.isNull());
+    EXPECT_EQ(info.iSearchKind, 0);
+    EXPECT_EQ(info.iNumber, -1);
+    EXPECT_EQ((std::vector<int>{info.iValue1, info.iValue2, info.iValue3, info.iValue4}),
+              (std::vector<int>{0, 0, 0, 0}));
 }
 
 TEST_F(Popup, IsModalAlsoWhenAPageShowsItBeforeTheRun) {

@@ -15,6 +15,15 @@ namespace {
 using Patrolvue::CProgressWidget;
 using Patrolvue::tagProgressInfo;
 
+// The count line, and the figures that go into it: a bold blue zero, then the count in red.
+const QString kCount = QStringLiteral("Anomalies: %1");
+const QString kZeroFigure = QStringLiteral(
+    "<font style='font-family: \"Microsoft YaHei\"; font-size:18px; color:#0CCBFF; letter-spacing: 0; "
+    "font: bold;'> 0 </font>");
+const QString kFoundFigure = QStringLiteral(
+    "<font style='font-family: \"Microsoft YaHei\"; font-size:18px; color:#FF441F; letter-spacing: 0;'> %1 "
+    "</font>");
+
 class ProgressWidgetTest : public uitest::UiTest {
 protected:
     void SetUp() override {
@@ -39,7 +48,7 @@ protected:
 };
 
 TEST_F(ProgressWidgetTest, AKindGivesTheTileItsTitleAndAStillPicture) {
-    EXPECT_TRUE(Count().contains(QStringLiteral("#0CCBFF")));
+    EXPECT_EQ(Count(), kCount.arg(kZeroFigure));
     EXPECT_EQ(Label("m_pLabelNumNormal")->toolTip(), QStringLiteral("Anomalies: 0"));
     m_tile->setSearchKind(Patrolvue::SearchKindLift);
     EXPECT_EQ(Label("m_pLabelTitleNormal")->text(), QStringLiteral("Lift safety"));
@@ -53,7 +62,7 @@ TEST_F(ProgressWidgetTest, AKindGivesTheTileItsTitleAndAStillPicture) {
 TEST_F(ProgressWidgetTest, StartingWithoutAKindDoesNothing) {
     m_tile->setProgress({40, 3});
     m_tile->start();
-    EXPECT_TRUE(Count().contains(QStringLiteral(" 3 ")));
+    EXPECT_EQ(Count(), kCount.arg(kFoundFigure.arg(3)));
     EXPECT_NE(Label("m_pLabelTitleAbnormal"), nullptr);
 }
 
@@ -62,7 +71,7 @@ TEST_F(ProgressWidgetTest, CountsTurnTheTitleAbnormalOnceAndStartResetsIt) {
     m_tile->start();
     m_tile->setProgress({35, 0});
     EXPECT_EQ(m_progress->text(), QStringLiteral("35 %"));
-    EXPECT_TRUE(Count().contains(QStringLiteral("#0CCBFF")));
+    EXPECT_EQ(Count(), kCount.arg(kZeroFigure)) << "a count of 0 keeps the zero";
     QLabel* title = Label("m_pLabelTitleNormal");
     ASSERT_NE(title, nullptr);
     EXPECT_FALSE(Label("m_pLabelTip")->isVisible());
@@ -70,8 +79,7 @@ TEST_F(ProgressWidgetTest, CountsTurnTheTitleAbnormalOnceAndStartResetsIt) {
     m_tile->setProgress({60, 4});
     EXPECT_EQ(title->objectName(), QStringLiteral("m_pLabelTitleAbnormal"));
     EXPECT_TRUE(Label("m_pLabelTip")->isVisible());
-    EXPECT_TRUE(Count().contains(QStringLiteral("#FF441F")));
-    EXPECT_TRUE(Count().contains(QStringLiteral(" 4 ")));
+    EXPECT_EQ(Count(), kCount.arg(kFoundFigure.arg(4)));
     EXPECT_EQ(Label("m_pLabelNumNormal")->toolTip(), QStringLiteral("Anomalies: 4"));
     m_tile->setProgress({80, 9});
     EXPECT_EQ(Label("m_pLabelNumNormal")->toolTip(), QStringLiteral("Anomalies: 9"));
@@ -80,6 +88,7 @@ TEST_F(ProgressWidgetTest, CountsTurnTheTitleAbnormalOnceAndStartResetsIt) {
     EXPECT_EQ(title->objectName(), QStringLiteral("m_pLabelTitleNormal"));
     EXPECT_FALSE(Label("m_pLabelTip")->isVisible());
     EXPECT_EQ(m_progress->text(), QStringLiteral("0 %"));
+    EXPECT_EQ(Count(), kCount.arg(kZeroFigure));
     EXPECT_EQ(Label("m_pLabelNumNormal")->toolTip(), QStringLiteral("Anomalies: 0"));
 }
 
