@@ -117,6 +117,9 @@ TEST_F(DetailPageTest, EntryChecksTheChosenKindAndTheDevicesCamerasAndSearchesAt
     EXPECT_EQ(Pager()->GetPageCount(), 2);
     EXPECT_TRUE(ExportBarShown());
     EXPECT_TRUE(TakeNotices().isEmpty());
+    // The page's share of a kind's results, as many as a page holds.
+    EXPECT_EQ(m_page->getKindResults(Patrolvue::SearchKindLift).size(), CSearchDetailDlg::kPageSize);
+    EXPECT_TRUE(m_page->getKindResults(Patrolvue::SearchKindPosition).isEmpty());
 }
 
 // The kind chosen on the result page is the one box checked on entry; any other value checks none, and
