@@ -556,6 +556,18 @@ TEST_F(CameraTreeTest, AClickTogglesACameraUpToTheLimitAndAnAreaOnlyAtItsCheckBo
     const QModelIndex area = m_model->index(0, 0);
     Click(area, QPoint(m_view->visualRect(area).width() - 5, 5));
     EXPECT_EQ(Checked(), 1) << "a click beside the area's check box changes nothing";
+
+    // Ctrl counts as no modifier; another modifier alone makes the click no check.
+    struct ModifierRow {
+        Qt::KeyboardModifiers modifiers;
+        int checked;
+    };
+    for (const ModifierRow& row : {ModifierRow{Qt::AltModifier, 1}, ModifierRow{Qt::ControlModifier, 2}}) {
+        QTest::mouseClick(m_view->viewport(), Qt::LeftButton, row.modifiers,
+                          m_view->visualRect(Camera(0)).center());
+        EXPECT_EQ(Checked(), row.checked) << row.modifiers;
+    }
+    EXPECT_EQ(clicks.size(), 5);
 }
 
 // With Shift the click works on the selection, the whole of an area too, and tells nobody.
