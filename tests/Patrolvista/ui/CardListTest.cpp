@@ -330,6 +330,35 @@ TEST_F(CardListTest, NewCardsKeepTheLastGoodSizeWhenTheListIsTooSmall) {
     EXPECT_EQ(Cards().first()->size(), QSize(242, 300));
 }
 
+// The size of new cards, the flow's margins and its spacing, set directly: a size only when both sides
+// are positive.
+TEST_F(CardListTest, TheCardSizeMarginsAndSpacingSetDirectly) {
+    Show({600, 300});
+    m_list->setFlowMargins(5, 7, 0, 0);
+    m_list->setFlowSpacing(20, 30);
+    struct SizeRow {
+        QSize set;
+        QSize card;
+    };
+    const SizeRow rows[] = {{{0, 80}, {142, 300}},
+                            {{100, -1}, {142, 300}},
+                            {{100, 80}, {100, 80}},
+                            {{-5, -5}, {100, 80}},
+                            {{0, 0}, {100, 80}}};
+    for (const SizeRow& row : rows) {
+        m_list->setCardSize(row.set.width(), row.set.height());
+        m_list->addCard(Record(1));
+        EXPECT_EQ(Cards().last()->size(), row.card) << row.set.width() << " x " << row.set.height();
+    }
+    const QList<CDetailCard*> cards = Cards();
+    QTRY_COMPARE(cards.at(0)->pos(), QPoint(5, 7));
+    const QPoint expected[] = {
+        {5, 7}, {5 + 142 + 20, 7}, {5 + 2 * (142 + 20), 7}, {5 + 2 * (142 + 20) + 120, 7}, {5, 7 + 300 + 30}};
+    for (int i = 0; i < cards.size(); ++i) {
+        EXPECT_EQ(cards.at(i)->pos(), expected[i]) << "card " << i;
+    }
+}
+
 // Each kind's icon, name and description, as the introduction card shows them.
 struct IntroductionRow {
     int kind;

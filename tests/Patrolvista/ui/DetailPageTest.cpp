@@ -6,6 +6,7 @@
 #include "Patrolvista/logical/CheckCameraModel.h"
 #include "Patrolvista/logical/SearchLogical/SearchManager.h"
 #include "Patrolvista/logical/SearchLogical/ShareDataMgr.h"
+#include "Patrolvista/ui/BlankPictureFrame.h"
 #include "Patrolvista/ui/CheckBoxGroupView.h"
 #include "Patrolvista/ui/DetaiCardList.h"
 #include "Patrolvista/ui/DetailCard.h"
@@ -16,6 +17,7 @@
 #include "Quilvane/WaitWatcher.h"
 #include "Site/Site.h"
 #include "support/LogCapture.h"
+#include "support/RequestLines.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -115,6 +117,9 @@ TEST_F(DetailPageTest, EntryChecksTheChosenKindAndTheDevicesCamerasAndSearchesAt
     EXPECT_EQ(Pager()->GetPageCount(), 2);
     EXPECT_TRUE(ExportBarShown());
     EXPECT_TRUE(TakeNotices().isEmpty());
+    // The page's share of a kind's results, as many as a page holds.
+    EXPECT_EQ(m_page->getKindResults(Patrolvue::SearchKindLift).size(), CSearchDetailDlg::kPageSize);
+    EXPECT_TRUE(m_page->getKindResults(Patrolvue::SearchKindPosition).isEmpty());
 }
 
 // The kind chosen on the result page is the one box checked on entry; any other value checks none, and
@@ -231,6 +236,109 @@ TEST_F(DetailPageTest, RefusedFiltersSayWhyAndSearchNothing) {
     Filter();
     EXPECT_EQ(TakeNotices(), QStringList{QStringLiteral("Select at least one event type.")});
     ExpectEmptied();
+}
+
+// Each refusal of the filter, with its notice and what the page keeps: every refusal before the filter
+// is accepted leaves the page as it was and searches nothing; a filter without a kind empties the page.
+TEST_F(DetailPageTest, EachRefusedFilterSaysWhyAndKeepsWhatItShouldOfThePage) {
+    constexpr const char* kPartial = "partial";
+    RunSearch({0, 0, 25, 0}, [kPartial](site::SiteData& data) {
+        site::DeviceSpec& partial = data.devices.emplace_back();
+        partial.id = kPartial;
+        partial.name = "Partial analyser";
+        partial.eventTypes = {"leavePosition", "cityManagement", "takingElevatorDetection"};
+        data.areas.front().cameras.push_back({"Gate P", kPartial, 1, {}});
+    });
+    m_shared->setSelectedKind(Patrolvue::SearchKindLift);
+    const enginetest::CScriptedDevice::Hook capabilityFails =
+        [](int, const DeviceRequest& request) -> std::optional<DeviceReply> {
+        if (request.line.starts_with(testsupport::kCapabilityLine)) {
+            return enginetest::CommFailure(linkwright::CommError::kBusy);
+        }
+        return std::nullopt;
+    };
+    struct Refusal {
+        const char* name;
+        std::function<void()> arrange;
+        enginetest::CScriptedDevice::Hook hook;
+        QString notice;
+        bool emptied;
+    };
+    const Refusal refusals[] = {
+        {"cameras of two devices",
+         [this] { Cameras()->setAllChecked(true); },
+         {},
+         QStringLiteral("Select cameras of one device only."),
+         false},
+        {"no camera",
+         [this] { Cameras()->setAllChecked(false); },
+         {},
+         QStringLiteral("Select at least one camera."),
+         false},
+        {"capability request fails", [] {}, capabilityFails,
+         QStringLiteral(
+             "Could not read the device's search capabilities. The device is busy; try again later."),
+         false},
+        {"device lacks a kind",
+         [this, kPartial] { Cameras()->checkCamerasOfDevice(kPartial, QModelIndex()); },
+         {},
+         QStringLiteral("This device does not support all four event kinds."),
+         false},
+        {"no kind box",
+         [this] {
+             for (int kind = 1; kind <= 4; ++kind) {
+                 KindBox(kind)->setChecked(false);
+             }
+         },
+         {},
+         QStringLiteral("Select at least one event type."),
+         true},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        m_device->SetHook({});
+        m_page->initPage(Patrolvue::ResultPage);
+        ASSERT_EQ(CardCount(Cards()), CSearchDetailDlg::kPageSize);
+        ASSERT_TRUE(TakeNotices().isEmpty());
+        refusal.arrange();
+        auto searched = std::make_shared<std::atomic<bool>>(false);
+        m_device->SetHook([searched, hook = refusal.hook](int number, const DeviceRequest& request) {
+            if (request.line.starts_with(testsupport::kCreateLine)) {
+                *searched = true;
+            }
+            return hook ? hook(number, request) : std::nullopt;
+        });
+        Filter();
+        EXPECT_EQ(TakeNotices(), QStringList{refusal.notice});
+        EXPECT_FALSE(*searched);
+        if (refusal.emptied) {
+            ExpectEmptied();
+            continue;
+        }
+        EXPECT_EQ(CardCount(Cards()), CSearchDetailDlg::kPageSize);
+        EXPECT_EQ(Count(), QStringLiteral("Anomalies found : 25"));
+        EXPECT_EQ(Pager()->GetPageCount(), 2);
+        EXPECT_TRUE(ExportBarShown());
+        EXPECT_EQ(m_coordinator->getTotalCount(), 25);
+    }
+}
+
+// A search that finds nothing: no pages, the placeholder, and nothing to export.
+TEST_F(DetailPageTest, ASearchWithoutEventsShowsThePlaceholderAndNoExportAndBackLeadsToTheResults) {
+    Enter({0, 0, 0, 0}, Patrolvue::SearchKindLift);
+    EXPECT_TRUE(TakeNotices().isEmpty());
+    EXPECT_EQ(CardCount(Cards()), 0);
+    EXPECT_TRUE(Cards()->findChild<Patrolvue::CBlankPictureFrame*>()->isVisibleTo(m_page));
+    EXPECT_EQ(Pager()->GetPageCount(), 0);
+    EXPECT_EQ(Count(), QStringLiteral("Anomalies found : 0"));
+    EXPECT_TRUE(ExportBarShown());
+    EXPECT_FALSE(m_page->findChild<QLabel*>(QStringLiteral("m_pLabelLine"))->isVisibleTo(m_page));
+    EXPECT_FALSE(m_page->findChild<QToolButton*>(QStringLiteral("m_pToolExport"))->isVisibleTo(m_page));
+
+    QSignalSpy pages(m_page, &CSearchDetailDlg::signalChangePage);
+    QTest::mouseClick(m_page->findChild<QToolButton*>(QStringLiteral("m_pBtnBack")), Qt::LeftButton);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages.at(0).at(0).toInt(), Patrolvue::ResultPage);
 }
 
 class TwoDevicePageTest : public DetailPageTest {
@@ -448,6 +556,18 @@ TEST_F(CameraTreeTest, AClickTogglesACameraUpToTheLimitAndAnAreaOnlyAtItsCheckBo
     const QModelIndex area = m_model->index(0, 0);
     Click(area, QPoint(m_view->visualRect(area).width() - 5, 5));
     EXPECT_EQ(Checked(), 1) << "a click beside the area's check box changes nothing";
+
+    // Ctrl counts as no modifier; another modifier alone makes the click no check.
+    struct ModifierRow {
+        Qt::KeyboardModifiers modifiers;
+        int checked;
+    };
+    for (const ModifierRow& row : {ModifierRow{Qt::AltModifier, 1}, ModifierRow{Qt::ControlModifier, 2}}) {
+        QTest::mouseClick(m_view->viewport(), Qt::LeftButton, row.modifiers,
+                          m_view->visualRect(Camera(0)).center());
+        EXPECT_EQ(Checked(), row.checked) << row.modifiers;
+    }
+    EXPECT_EQ(clicks.size(), 5);
 }
 
 // With Shift the click works on the selection, the whole of an area too, and tells nobody.

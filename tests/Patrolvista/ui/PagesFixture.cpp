@@ -53,8 +53,9 @@ void PagesTest::TearDown() {
     EngineTest::TearDown();
 }
 
-void PagesTest::RunSearch(const std::array<int, 4>& counts) {
-    InstallSite(counts, 0);
+void PagesTest::RunSearch(const std::array<int, 4>& counts,
+                          const std::function<void(site::SiteData&)>& adjust) {
+    InstallSite(counts, 0, adjust);
     m_shared->setSearchTime(QString::fromLatin1(kSearchStart), QString::fromLatin1(kSearchEnd));
     m_shared->setDeviceId(enginetest::kDeviceId);
     m_coordinator->reset();

@@ -42,7 +42,8 @@ protected:
     void TearDown() override;
 
     // Searches the site's four kinds as the home page does, and stores the search in the shared context.
-    void RunSearch(const std::array<int, 4>& counts);
+    // `adjust` may change the site before it is installed.
+    void RunSearch(const std::array<int, 4>& counts, const std::function<void(site::SiteData&)>& adjust = {});
     // The pop-up of a page (its only one).
     static Patrolvue::AlarmPopupDlg* PopupOf(QWidget* page);
     // Clicks card `number` (from 1) of a card list and waits until the pop-up runs. Then runs

@@ -3,6 +3,7 @@
 #include "PagesFixture.h"
 #include "Patrolvista/logical/SearchLogical/SearchManager.h"
 #include "Patrolvista/logical/SearchLogical/ShareDataMgr.h"
+#include "Patrolvista/ui/BlankPictureFrame.h"
 #include "Patrolvista/ui/DetaiCardList.h"
 #include "Patrolvista/ui/DetailCard.h"
 #include "Patrolvista/ui/EventOpener.h"
@@ -79,6 +80,18 @@ TEST_F(ResultPageTest, ShowsTheFirstFourOfEachKindOncePerSearch) {
     m_page->initPage(Patrolvue::HomePage);
     ExpectRows({0, 4, 0, 0});
     EXPECT_EQ(Label("m_pLabelAbnormal"), QStringLiteral("Anomalies found : 6"));
+}
+
+TEST_F(ResultPageTest, ASearchWithoutAnomaliesShowsEachRowsPlaceholderAndNoViewMore) {
+    RunSearch({0, 0, 0, 0});
+    m_window->show();
+    m_page->initPage(Patrolvue::HomePage);
+    EXPECT_TRUE(TakeNotices().isEmpty());
+    ExpectRows({0, 0, 0, 0});
+    for (int kind = 1; kind <= 4; ++kind) {
+        EXPECT_TRUE(Cards(kind)->findChild<Patrolvue::CBlankPictureFrame*>()->isVisibleTo(m_page)) << kind;
+    }
+    EXPECT_EQ(Label("m_pLabelAbnormal"), QStringLiteral("Anomalies found : 0"));
 }
 
 TEST_F(ResultPageTest, AClickedCardOpensItsEventWithATenSecondClip) {
