@@ -125,6 +125,167 @@ private:
     std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> m_spies;
 };
 
+// The controller's mirror routines, open to a test that compares an event's effect with its routine's.
+class RoutineProbe : public CBaseCameraPlaybackController {
+public:
+    using CBaseCameraPlaybackController::CBaseCameraPlaybackController;
+    using CBaseCameraPlaybackController::RefreshSpeedState;
+    using CBaseCameraPlaybackController::SetFrameState;
+    using CBaseCameraPlaybackController::SetPauseState;
+    using CBaseCameraPlaybackController::SetPlayingState;
+    using CBaseCameraPlaybackController::SetRunningState;
+    using CBaseCameraPlaybackController::SetStopState;
+    using CBaseCameraPlaybackController::SetSyncPauseState;
+    using CBaseCameraPlaybackController::SetWaitPlayState;
+};
+
+// The signals and slots as the controller declares them, in order, by the signatures that connections
+// name.
+TEST(ControllerDeclarations, DeclaresItsSignalsAndSlotsInTheirOrder) {
+    const QStringList signalsInOrder = {
+        "SignalInitPlayState()",
+        "SignalReadyPlayState()",
+        "SignalPlaybackStarted()",
+        "SignalSwitchFile()",
+        "SignalPlaybackStopped()",
+        "SignalUpdateOSDTime(time_t)",
+        "SignalSetPlayTime(time_t)",
+        "SignalPlaySpeedChanged(int)",
+        "SignalSyncPause()",
+        "SignalCancelPause()",
+        "SignalRecordChanged(bool)",
+        "SignalPictureSizeChanged()",
+        "SignalPlayStateChanged()",
+        "SignalAboutToClear(std::string)",
+        "SignalSkyglintStateChanged(bool)",
+        "signalSkyglintStateFromDev(bool)",
+        "SignalPelorixPlayException(int,int)",
+        "SignalPelorixStreamKeyInput()",
+        "signalNeedInputStreamKey()",
+        "signalInputStreamKey(std::string,bool)",
+        "signalFishEyeTriggered()",
+        "signalCloseFisheye()",
+        "signalRefreshFisheye()",
+        "signalPlaybackException(int,int)",
+        "signalStateAnalyzeResult(QByteArray)",
+        "SignalParamChanged()",
+        "SignalPlaybackEvent(Reelpane::CPlaybackRemoteEvent)",
+    };
+    const QStringList slotsInOrder = {
+        "public OnDrawDigitalZoom(QVector<Vorlux::Sharp>)",
+        "private OnPlaybackEvent(Reelpane::CPlaybackRemoteEvent)",
+        "private OnTimerout()",
+        "public OnRealRects(QMap<int,QPolygon>)",
+    };
+    const QMetaObject& meta = CBaseCameraPlaybackController::staticMetaObject;
+    QStringList declaredSignals;
+    QStringList declaredSlots;
+    for (int index = meta.methodOffset(); index < meta.methodCount(); ++index) {
+        const QMetaMethod method = meta.method(index);
+        const QString signature = QString::fromLatin1(method.methodSignature());
+        if (method.methodType() == QMetaMethod::Signal) {
+            declaredSignals << signature;
+        } else if (method.methodType() == QMetaMethod::Slot) {
+            declaredSlots << (method.access() == QMetaMethod::Public ? QStringLiteral("public ")
+                                                                     : QStringLiteral("private ")) +
+                                 signature;
+        }
+    }
+    EXPECT_EQ(declaredSignals, signalsInOrder);
+    EXPECT_EQ(declaredSlots, slotsInOrder);
+}
+
+// The routine column of the event table: while the engine plays, is paused and steps, each kind leaves the
+// mirror and the menu as the routine of its row does from the same start, and the kinds without a routine
+// leave them as they were. A start or a switch of files finds the engine held or playing and keeps to it.
+TEST_F(ControllerEvents, EachKindRunsTheMirrorRoutineOfItsRow) {
+    RoutineProbe probe(nullptr, true);
+    enum class Routine { None, Wait, Running, Playing, Pause, SyncPause, Frame, Stop, Speed };
+    const std::map<Routine, std::function<void()>> routines = {
+        {Routine::None, [] {}},
+        {Routine::Wait, [&] { probe.SetWaitPlayState(); }},
+        {Routine::Running, [&] { probe.SetRunningState(); }},
+        {Routine::Playing, [&] { probe.SetPlayingState(); }},
+        {Routine::Pause, [&] { probe.SetPauseState(); }},
+        {Routine::SyncPause, [&] { probe.SetSyncPauseState(); }},
+        {Routine::Frame, [&] { probe.SetFrameState(); }},
+        {Routine::Stop, [&] { probe.SetStopState(); }},
+        {Routine::Speed, [&] { probe.RefreshSpeedState(); }},
+    };
+    std::map<int, Routine> rows;
+    for (int kind = 0; kind <= 34; ++kind) {
+        rows[kind] = Routine::None;
+    }
+    for (const int kind : {1, 3}) {
+        rows[kind] = Routine::Wait;
+    }
+    for (const int kind : {2, 4}) {
+        rows[kind] = Routine::Running;
+    }
+    for (const int kind : {10, 13}) {
+        rows[kind] = Routine::Playing;
+    }
+    for (const int kind : {5, 6, 7, 29}) {
+        rows[kind] = Routine::Stop;
+    }
+    rows[8] = Routine::Pause;
+    rows[9] = Routine::SyncPause;
+    rows[11] = Routine::Speed;
+    rows[12] = Routine::Frame;
+
+    Reelpane::CPlaybackMenuManager menu(nullptr);
+    menu.InitMenu(AllMenuItems());
+    probe.SetPlaybackMenu(&menu);
+    QWidget window;
+    ASSERT_TRUE(BindOther(probe, window));
+    QSignalSpy started(&probe, &CBaseCameraPlaybackController::SignalPlaybackStarted);
+    ASSERT_TRUE(probe.StartPlayback(-1, true));
+    ASSERT_TRUE(started.wait(3000));
+    // Every value and item on, so that whatever a routine turns off shows.
+    const auto preset = [&] {
+        for (unsigned int id = 1; id <= 50; ++id) {
+            if (probe.GetMappedValue(id).isValid()) {
+                probe.SetMappedValue(id, true);
+            }
+        }
+        for (int item = Reelpane::PlaybackMenuBackPlay; item <= Reelpane::PlaybackMenuVCAConfig; ++item) {
+            menu.SetActionVisible(item, true);
+            menu.SetActionEnabled(item, true);
+        }
+    };
+    const auto mirror = [&] {
+        std::string state;
+        for (unsigned int id = 1; id <= 50; ++id) {
+            state += probe.GetMappedValue(id).toBool() ? '1' : '0';
+        }
+        state += ' ';
+        for (int item = Reelpane::PlaybackMenuBackPlay; item <= Reelpane::PlaybackMenuVCAConfig; ++item) {
+            state += menu.IsActionVisible(item) ? 'V' : '-';
+            menu.SetActionVisible(item, true);
+            state += menu.IsActionEnabled(item) ? 'E' : '-';
+        }
+        return state;
+    };
+    const auto runRows = [&](const char* engine) {
+        for (const auto& [kind, routine] : rows) {
+            SCOPED_TRACE(std::string(engine) + ", kind " + std::to_string(kind));
+            preset();
+            emit probe.SignalPlaybackEvent(CPlaybackRemoteEvent(kind));
+            const std::string byEvent = mirror();
+            preset();
+            routines.at(routine)();
+            EXPECT_EQ(byEvent, mirror());
+        }
+    };
+    runRows("playing");
+    ASSERT_TRUE(probe.Pause(true));
+    runRows("paused");
+    ASSERT_TRUE(probe.Pause(false));
+    ASSERT_TRUE(probe.SingleFrame());
+    runRows("stepping");
+    EXPECT_TRUE(probe.IsFrame()) << "the events were the controller's alone, the engine kept its state";
+}
+
 // Each event kind while nothing plays: its signals, operation-log entries, notices and menu text, and
 // every kind reaches the delegate at the end.
 TEST_F(ControllerEvents, HandlesEveryKindAsItsTableSays) {
