@@ -2,14 +2,17 @@
 #include "Gauntry/PlaybackAbilities.h"
 #include "PlaybackFixture.h"
 #include "Reelpane/controller/Playback/Base/AbstractCameraPlaybackDelegate.h"
+#include "Reelpane/controller/Playback/Base/CameraPlaybackDelegate.h"
 #include "Reelpane/controller/Playback/Base/PlaybackAbilityManager.h"
 #include "Reelpane/controller/Playback/Base/PlaybackServiceRegistry.h"
+#include "Reelpane/controller/Playback/Base/PlaybackThermometricData.h"
 #include "Reelpane/controller/Playback/BaseCameraWithSearchController.h"
 #include "Reelwright/PlaybackCamera.h"
 
 #include <QDateTime>
 #include <QMetaMethod>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <cstring>
 #include <map>
@@ -193,6 +196,39 @@ TEST(ControllerDeclarations, DeclaresItsSignalsAndSlotsInTheirOrder) {
     }
     EXPECT_EQ(declaredSignals, signalsInOrder);
     EXPECT_EQ(declaredSlots, slotsInOrder);
+}
+
+// A controller as constructed, member by member, before anything is bound to it.
+TEST(ControllerDeclarations, ANewControllerStartsFromTheInitialValueOfEveryMember) {
+    CBaseCameraPlaybackController controller(nullptr, true);
+    QObject* delegate = controller.GetDelegate();
+    ASSERT_NE(delegate, nullptr);
+    EXPECT_NE(dynamic_cast<Reelpane::CCameraPlaybackDelegate*>(delegate), nullptr);
+    EXPECT_EQ(delegate->parent(), &controller);
+    ASSERT_NE(controller.GetPlayback(), nullptr);
+    EXPECT_TRUE(controller.GetPlayback()->HasObserver(&controller));
+    EXPECT_EQ(controller.GetPlayWindow(), nullptr);
+    EXPECT_EQ(controller.GetPlaybackMenu(), nullptr);
+    EXPECT_EQ(controller.GetCamera(), nullptr);
+    EXPECT_EQ(controller.GetCameraInfo().szCameraGUID, "");
+    EXPECT_EQ(controller.GetCameraInfo().szDisplayName, "");
+    const QList<QTimer*> timers = controller.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(timers.size(), 1);
+    EXPECT_FALSE(timers.first()->isActive());
+    EXPECT_FALSE(controller.IsSync());
+    EXPECT_FALSE(controller.IsTemperatureShown());
+    EXPECT_FALSE(controller.GetSkyglintState());
+    EXPECT_FALSE(controller.GetParamsFlag());
+    EXPECT_EQ(controller.GetPelorixSession(), "");
+    QMap<int, QPolygon> shapes = {{1, QPolygon({QPoint(1, 1)})}};
+    controller.GetThermometricShapes(shapes);
+    EXPECT_EQ(shapes.size(), 1) << "no shapes kept, so none are given";
+    ASSERT_NE(controller.GetThermometricData(), nullptr);
+    EXPECT_EQ(controller.GetThermometricData()->parent(), nullptr);
+    for (const unsigned int id : {19U, 25U, 30U}) {
+        EXPECT_TRUE(controller.HasMapping(id)) << id;
+        EXPECT_FALSE(controller.GetMappedValue(id).toBool()) << id;
+    }
 }
 
 // The routine column of the event table: while the engine plays, is paused and steps, each kind leaves the
