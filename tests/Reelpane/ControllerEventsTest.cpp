@@ -1,5 +1,6 @@
 #include "Dravik/Dravik.h"
 #include "Gauntry/PlaybackAbilities.h"
+#include "Glassmoor/ErrorInfoMgr.h"
 #include "PlaybackFixture.h"
 #include "Reelpane/controller/Playback/Base/AbstractCameraPlaybackDelegate.h"
 #include "Reelpane/controller/Playback/Base/CameraPlaybackDelegate.h"
@@ -472,6 +473,54 @@ TEST_F(ControllerEvents, ShowsEachEngineErrorOnceExceptThoseThatALostSessionSile
         EXPECT_EQ(FailureNotices(), test.shown) << NoticeTexts().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(exceptions.size(), test.exceptions);
         EXPECT_EQ(stopped.size(), stops);
+    }
+}
+
+// The standard failure message: the client's text for the error, after the name of the camera it concerns,
+// under the operation's own text. A failed command names the bound camera and the engine's last error; a
+// reported failure names the camera of its report and the report's own error pair.
+TEST_F(ControllerEvents, EachFailureShowsItsErrorUnderItsOperationForItsCamera) {
+    const auto report = [this](int code, int module, int error) {
+        Param param;
+        param.iCode = code;
+        param.iErrorModule = module;
+        param.iErrorCode = error;
+        param.struCameraInfo = m_camera.camera;
+        param.struCameraInfo.szDisplayName = "Reported camera";
+        m_controller->OnPlaybackObserverMessage(param);
+        QCoreApplication::processEvents();
+        return Glassmoor::CErrorInfoMgr::GetInstance()->GetErrorInfoByCode(module, error);
+    };
+    const auto lastError = [] { return Glassmoor::CErrorInfoMgr::GetInstance()->GetErrorInfo(); };
+    struct Row {
+        const char* what;
+        std::function<QString()> fail; // fails and gives the error text to be shown
+        const char* title;
+        const char* camera;
+    };
+    const std::vector<Row> rows = {
+        {"sound of a recording without", [&] { return m_controller->OpenSound() ? QString() : lastError(); },
+         "OpeningSoundFailed", "Gate 1"},
+        {"a file that is not bound",
+         [&] { return m_controller->SetPlaybackByFile(9) ? QString() : lastError(); }, "PlaybackFailed",
+         "Gate 1"},
+        {"an engine error", [&] { return report(Reelwright::NotifyException, 50, 3); }, "PlaybackFailed",
+         "Reported camera"},
+        {"a failed clip", [&] { return report(Reelwright::NotifyClipFailed, 54, 9); }, "ClippingFailed",
+         "Reported camera"},
+        {"a clip that could not be written", [&] { return report(Reelwright::NotifyClipWriteFailed, 54, 7); },
+         "ClippingFailed", "Reported camera"},
+    };
+    QSignalSpy started(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStarted);
+    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
+    ASSERT_TRUE(started.wait(3000));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CloseNotices();
+        const QString error = row.fail();
+        ASSERT_FALSE(error.isEmpty());
+        EXPECT_EQ(NoticeTexts(),
+                  QStringList{QString::fromLatin1(row.title) + " | " + row.camera + ": " + error});
     }
 }
 
