@@ -18,6 +18,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace reelpanetest {
 
@@ -230,6 +231,14 @@ TEST(ControllerDeclarations, ANewControllerStartsFromTheInitialValueOfEveryMembe
         EXPECT_TRUE(controller.HasMapping(id)) << id;
         EXPECT_FALSE(controller.GetMappedValue(id).toBool()) << id;
     }
+    // A status at its defaults: no window, nothing playing, no time, normal speed, the sound closed.
+    const Reelpane::PlaybackStatusInfo status;
+    EXPECT_EQ(std::make_tuple(status.iWindowIndex, status.bPlaying, status.bReverse, status.bPaused,
+                              status.bSingleFrame, status.bSync, status.bClipping, status.tmOSD,
+                              status.iSpeedLevel, status.iReserved, status.bSoundOpen, status.usVolume,
+                              status.szCameraGUID),
+              std::make_tuple(-1, false, false, false, false, false, false, std::int64_t{-1}, 0, 0, false,
+                              static_cast<unsigned short>(0), std::string()));
 }
 
 // The routine column of the event table: while the engine plays, is paused and steps, each kind leaves the

@@ -165,7 +165,10 @@ TEST_F(ControllerOperations, ATranscodedStartGivesItsCodesAndNeedsTheRight) {
     CloseNotices();
 
     QSignalSpy changed(m_controller, &CBaseCameraPlaybackController::SignalPlayStateChanged);
+    m_controller->SetSync(true);
     ASSERT_TRUE(m_controller->StartConvertPlayback(19, 23, 14, kRecordingStart + 1));
+    EXPECT_TRUE(Param().bSync) << "a transcoded start plays in step as the window does";
+    m_controller->SetSync(false);
     EXPECT_GE(changed.size(), 1);
     EXPECT_TRUE(m_controller->IsConvertPlaybacking());
     EXPECT_TRUE(Param().bMode);

@@ -59,6 +59,15 @@ TEST(PlaybackMenu, BuildsItsItemsInTheirOrderWithTheSeparatorRule) {
     }
 }
 
+// The record of a choice starts empty and is known by its name, so that it can travel queued.
+TEST(PlaybackMenu, ItsChoiceStartsEmptyUnderItsOwnName) {
+    const PlaybackMenuParam empty;
+    EXPECT_EQ(std::make_tuple(empty.iMenuID, empty.dtPrecisePosition.isNull(), empty.iResolution,
+                              empty.iBitRate, empty.iFrameRate),
+              std::make_tuple(0, true, 0, 0, 0));
+    EXPECT_EQ(QMetaType::type("Reelpane::PlaybackMenuParam"), qMetaTypeId<PlaybackMenuParam>());
+}
+
 TEST(PlaybackMenu, StartsItemsInTheirStateAndFindsSubItems) {
     CPlaybackMenuManager clip(nullptr);
     clip.InitMenu({PlaybackMenuPlay, PlaybackMenuPause, PlaybackMenuStop, PlaybackMenuSlowForward,
