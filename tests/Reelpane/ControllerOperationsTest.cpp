@@ -218,6 +218,14 @@ TEST_F(ControllerOperations, AJumpStopsTheTimerUntilThePlaybackGoesOnAndMinusOne
     EXPECT_FALSE(m_controller->SetPlaybackTime(kRecordingStart + 4))
         << "the engine refuses a stopped playback";
     EXPECT_FALSE(Timer()->isActive());
+
+    // The engine has ended the playback and the controller has not heard of it yet: the jump that the
+    // engine refuses stops the timer all the same.
+    ASSERT_TRUE(Start());
+    m_controller->GetPlayback()->StopPlayback(false, 4, 0, false);
+    ASSERT_TRUE(Timer()->isActive());
+    EXPECT_FALSE(m_controller->SetPlaybackTime(kRecordingStart + 4));
+    EXPECT_FALSE(Timer()->isActive());
 }
 
 TEST_F(ControllerOperations, ThePlaybackStatusHoldsThePlayingStateAndOnlyThePartsThatExist) {
