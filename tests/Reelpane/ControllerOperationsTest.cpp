@@ -128,6 +128,24 @@ TEST_F(ControllerOperations, EveryRefusedOperationReturnsFalseQuietly) {
         {"StartPlayback while playing forward", [this] { return m_controller->StartPlayback(-1, true); }},
         {"SetPlaybackTime(-1)", [this] { return m_controller->SetPlaybackTime(-1); }},
     };
+    // Speed and steps need a playback that runs freely; a held one is resumed first.
+    const std::vector<Case> paused = {
+        {"Fast", [this] { return m_controller->Fast(); }},
+        {"Slow", [this] { return m_controller->Slow(); }},
+        {"SetSpeedTo", [this] { return m_controller->SetSpeedTo(1); }},
+        {"SingleFrame", [this] { return m_controller->SingleFrame(); }},
+    };
+    const std::vector<Case> stepping = {
+        {"Pause", [this] { return m_controller->Pause(true); }, true},
+        {"Resume", [this] { return m_controller->Pause(false); }, true},
+        {"Fast", [this] { return m_controller->Fast(); }},
+        {"Slow", [this] { return m_controller->Slow(); }},
+        {"SetSpeedTo", [this] { return m_controller->SetSpeedTo(1); }},
+    };
+    const std::vector<Case> reverse = {
+        {"StartReversePlayback while playing backwards",
+         [this] { return m_controller->StartReversePlayback(-1, false); }},
+    };
     const std::vector<Case> unbound = {
         {"StartPlayback", [this] { return m_controller->StartPlayback(-1, true); }},
         {"StartReversePlayback", [this] { return m_controller->StartReversePlayback(-1, false); }},
@@ -149,6 +167,18 @@ TEST_F(ControllerOperations, EveryRefusedOperationReturnsFalseQuietly) {
     ASSERT_TRUE(Start());
     refuse(playing);
     EXPECT_TRUE(m_controller->IsPlaybacking());
+    ASSERT_TRUE(m_controller->Pause(true));
+    refuse(paused);
+    ASSERT_TRUE(m_controller->Pause(false));
+    ASSERT_TRUE(m_controller->SingleFrame());
+    refuse(stepping);
+    EXPECT_TRUE(m_controller->IsFrame());
+    m_controller->StopPlayback();
+    QSignalSpy started(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStarted);
+    ASSERT_TRUE(m_controller->StartReversePlayback(-1, false));
+    ASSERT_TRUE(started.wait(3000));
+    refuse(reverse);
+    EXPECT_TRUE(m_controller->IsReversePlaybacking());
     m_controller->Clear();
     refuse(unbound);
     EXPECT_FALSE(m_controller->IsPlaybacking());
