@@ -37,21 +37,26 @@ public:
     std::vector<int> kinds;
 };
 
+// Every argument of each report but the time of the report, which goes to its own list.
 class Recorder : public Reelpane::IFileRecorder {
 public:
-    std::string RecordClip(const std::string& guid, const std::string&, const std::string& name,
-                           const std::string&, const std::string&, std::int64_t, std::int64_t start,
-                           std::int64_t) override {
-        clips.push_back(guid + "|" + name + "|" + std::to_string(start));
+    std::string RecordClip(const std::string& guid, const std::string& device, const std::string& name,
+                           const std::string& path, const std::string& text, std::int64_t now,
+                           std::int64_t start, std::int64_t stop) override {
+        clips.push_back(guid + "|" + device + "|" + name + "|" + path + "|" + text + "|" +
+                        std::to_string(start) + "|" + std::to_string(stop));
+        times.push_back(now);
         return "clip-listed";
     }
-    std::string RecordPicture(const std::string& guid, const std::string&, const std::string& name,
-                              const std::string&, std::int64_t) override {
-        pictures.push_back(guid + "|" + name);
+    std::string RecordPicture(const std::string& guid, const std::string& device, const std::string& name,
+                              const std::string& path, std::int64_t now) override {
+        pictures.push_back(guid + "|" + device + "|" + name + "|" + path);
+        times.push_back(now);
         return "picture-listed";
     }
     std::vector<std::string> clips;
     std::vector<std::string> pictures;
+    std::vector<std::int64_t> times;
 };
 
 class SavedFiles : public Reelpane::ISavedFileService {
@@ -611,15 +616,17 @@ TEST_F(ControllerEvents, ASavedClipOrPictureIsShownListedAndLogged) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(HasNotice(QStringLiteral("/clips/Gate 1_1.mp4")));
     ASSERT_EQ(saved.recorder.clips.size(), 1U);
-    EXPECT_EQ(saved.recorder.clips[0],
-              m_camera.camera.szCameraGUID + "|Gate 1_1.mp4|" + std::to_string(kRecordingStart));
+    EXPECT_EQ(saved.recorder.clips[0], m_camera.camera.szCameraGUID +
+                                           "|dev-1|Gate 1_1.mp4|/clips/Gate 1_1.mp4||" +
+                                           std::to_string(kRecordingStart) + "|-1");
 
     param.iCode = Reelwright::NotifyPictureSaved;
     param.struFileInfo.szFilePath = "C:\\pictures\\shot.jpg";
     m_controller->OnPlaybackObserverMessage(param);
     QCoreApplication::processEvents();
     ASSERT_EQ(saved.recorder.pictures.size(), 1U);
-    EXPECT_EQ(saved.recorder.pictures[0], m_camera.camera.szCameraGUID + "|shot.jpg");
+    EXPECT_EQ(saved.recorder.pictures[0],
+              m_camera.camera.szCameraGUID + "|dev-1|shot.jpg|C:\\pictures\\shot.jpg");
 
     const auto logs = Glassmoor::CLocalLogManager::GetEntries();
     ASSERT_EQ(logs.size(), 3U);
@@ -645,8 +652,11 @@ TEST_F(ControllerEvents, EachOperationLogEntryNamesWhatItsTypeSays) {
     param.struCameraInfo.szCameraID = "event-cam";
     param.struCameraInfo.szDisplayName = "Event camera";
     param.struCameraInfo.szCameraGUID = "event-guid";
+    param.struCameraInfo.szDeviceID = "event-dev";
     param.struFileInfo.szFilePath = "/saved/file";
+    param.struFileInfo.szFileText = "listed as file";
     param.struFileInfo.tmStartTime = 42;
+    param.struFileInfo.tmStopTime = 44;
     const std::int64_t before = QDateTime::currentSecsSinceEpoch();
     for (const int code :
          {Reelwright::NotifyOpening, Reelwright::NotifyStopped, Reelwright::NotifyClipStarted,
@@ -686,9 +696,15 @@ TEST_F(ControllerEvents, EachOperationLogEntryNamesWhatItsTypeSays) {
     EXPECT_GE(logs[2].tmTime, before);
     EXPECT_LE(logs[2].tmTime, after);
     ASSERT_EQ(saved.recorder.clips.size(), 1U);
-    EXPECT_EQ(saved.recorder.clips[0], "event-guid|file|42") << "the recorder hears of the event's camera";
+    EXPECT_EQ(saved.recorder.clips[0], "event-guid|event-dev|file|/saved/file|listed as file|42|44")
+        << "the recorder hears of the event's camera";
     ASSERT_EQ(saved.recorder.pictures.size(), 1U);
-    EXPECT_EQ(saved.recorder.pictures[0], guid + "|file") << "and of the controller's camera for a picture";
+    EXPECT_EQ(saved.recorder.pictures[0], guid + "|dev-1|file|/saved/file")
+        << "and of the controller's camera for a picture";
+    for (const std::int64_t time : saved.recorder.times) {
+        EXPECT_GE(time, before);
+        EXPECT_LE(time, after);
+    }
 }
 
 TEST_F(ControllerEvents, AStreamKeyIsAskedForOnlyWhenMissingOrRejected) {
