@@ -729,6 +729,20 @@ TEST_F(ControllerEvents, AStreamKeyIsAskedForOnlyWhenMissingOrRejected) {
     m_camera.device.szStreamKey = "an old key";
     Report(Reelwright::NotifyStreamKeyNeeded);
     EXPECT_EQ(exception.size(), 2) << "a rejected key is asked for again";
+
+    // Only a device that checks keys and rejects this one asks for it; any other failure asks nothing.
+    Gauntry::ConfigCapXML::SetDeviceStreamKey(7, std::nullopt);
+    Report(Reelwright::NotifyStreamKeyNeeded);
+    EXPECT_EQ(exception.size(), 2) << "a check that fails for another reason";
+    Gauntry::ConfigCapXML::SetDeviceStreamKey(7, "the device's key");
+    capability.bCheckInfo = false;
+    Gauntry::ConfigCapXML::SetNetworkAnswer(7, capability);
+    Report(Reelwright::NotifyStreamKeyNeeded);
+    EXPECT_EQ(exception.size(), 2) << "a device that checks no keys";
+    Gauntry::ConfigCapXML::SetNetworkAnswer(7, std::nullopt);
+    Report(Reelwright::NotifyStreamKeyNeeded);
+    EXPECT_EQ(exception.size(), 2) << "a device that does not answer";
+    EXPECT_EQ(inputKey.size(), 2);
 }
 
 TEST_F(ControllerEvents, AnOpeningReversePlaybackHoldsTheReverseListUntilItStops) {
