@@ -558,9 +558,12 @@ TEST(PlaybackMenu, HoldsEveryItemOfItsTable) {
         EXPECT_TRUE(place.contains(item)) << "under " << row.parent;
         EXPECT_EQ(item->parent(), &menu);
     }
-    // The sub-menus of 14 and 16 are the two widgets.
+    // The sub-menus of 14 and 16 are the two widgets; every sub-menu goes with the menu.
     EXPECT_NE(qobject_cast<CConvertPlaybackMenuWidget*>(menu.GetAction(14)->menu()), nullptr);
     EXPECT_NE(qobject_cast<CPrecisePositionMenuWidget*>(menu.GetAction(16)->menu()), nullptr);
+    for (const int parent : {10, 14, 16, 18, 29}) {
+        EXPECT_EQ(menu.GetAction(parent)->menu()->parent(), &menu) << parent;
+    }
 
     struct Toggle {
         int id;
