@@ -707,6 +707,51 @@ TEST_F(ControllerEvents, EachOperationLogEntryNamesWhatItsTypeSays) {
     }
 }
 
+// A saved clip's entry is dated from the start of its recording: the controller's construction at first,
+// then the recording's start, and after a saved clip the moment it was logged.
+TEST_F(ControllerEvents, ASavedClipIsDatedFromTheStartOfItsRecording) {
+    using Clock = QDateTime;
+    const auto nextSecond = [] {
+        const std::int64_t now = Clock::currentSecsSinceEpoch();
+        return QTest::qWaitFor([now] { return Clock::currentSecsSinceEpoch() > now; }, 3000);
+    };
+    // Each time is read at the start of a second, so that the controller reads the same one.
+    ASSERT_TRUE(nextSecond());
+    const std::int64_t built = Clock::currentSecsSinceEpoch();
+    CBaseCameraPlaybackController controller(nullptr, true);
+    QWidget window;
+    ASSERT_TRUE(BindOther(controller, window));
+    const auto report = [&controller, this](int code) {
+        Param param;
+        param.iCode = code;
+        param.struCameraInfo = m_camera.camera;
+        controller.OnPlaybackObserverMessage(param);
+        QCoreApplication::processEvents();
+    };
+    // The time of the dated entry of a clip saved now, and the time it was saved at.
+    const auto saveClip = [&] {
+        Glassmoor::CLocalLogManager::ClearEntries();
+        const std::int64_t saved = Clock::currentSecsSinceEpoch();
+        report(Reelwright::NotifyClipSaved);
+        const auto logs = Glassmoor::CLocalLogManager::GetEntries();
+        return std::pair{logs.empty() || logs.front().iType != 807 ? -1 : logs.front().tmTime, saved};
+    };
+    ASSERT_TRUE(nextSecond());
+    auto [since, saved] = saveClip();
+    EXPECT_EQ(since, built) << "dated from the construction";
+    ASSERT_TRUE(nextSecond());
+    const std::int64_t recorded = Clock::currentSecsSinceEpoch();
+    report(Reelwright::NotifyClipStarted);
+    ASSERT_TRUE(nextSecond());
+    std::tie(since, saved) = saveClip();
+    EXPECT_EQ(since, recorded) << "dated from the start of the recording";
+    ASSERT_TRUE(nextSecond());
+    const std::int64_t before = saved;
+    std::tie(since, saved) = saveClip();
+    EXPECT_EQ(since, before) << "dated from the clip saved before";
+    CloseNotices();
+}
+
 TEST_F(ControllerEvents, AStreamKeyIsAskedForOnlyWhenMissingOrRejected) {
     QSignalSpy exception(m_controller, &CBaseCameraPlaybackController::SignalPelorixPlayException);
     QSignalSpy inputKey(m_controller, &CBaseCameraPlaybackController::signalInputStreamKey);
