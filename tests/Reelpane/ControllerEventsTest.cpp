@@ -1,19 +1,24 @@
 #include "Dravik/Dravik.h"
 #include "Gauntry/PlaybackAbilities.h"
+#include "Glassmoor/ErrorInfoMgr.h"
 #include "PlaybackFixture.h"
 #include "Reelpane/controller/Playback/Base/AbstractCameraPlaybackDelegate.h"
+#include "Reelpane/controller/Playback/Base/CameraPlaybackDelegate.h"
 #include "Reelpane/controller/Playback/Base/PlaybackAbilityManager.h"
 #include "Reelpane/controller/Playback/Base/PlaybackServiceRegistry.h"
+#include "Reelpane/controller/Playback/Base/PlaybackThermometricData.h"
 #include "Reelpane/controller/Playback/BaseCameraWithSearchController.h"
 #include "Reelwright/PlaybackCamera.h"
 
 #include <QDateTime>
 #include <QMetaMethod>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <cstring>
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace reelpanetest {
 
@@ -32,21 +37,26 @@ public:
     std::vector<int> kinds;
 };
 
+// Every argument of each report but the time of the report, which goes to its own list.
 class Recorder : public Reelpane::IFileRecorder {
 public:
-    std::string RecordClip(const std::string& guid, const std::string&, const std::string& name,
-                           const std::string&, const std::string&, std::int64_t, std::int64_t start,
-                           std::int64_t) override {
-        clips.push_back(guid + "|" + name + "|" + std::to_string(start));
+    std::string RecordClip(const std::string& guid, const std::string& device, const std::string& name,
+                           const std::string& path, const std::string& text, std::int64_t now,
+                           std::int64_t start, std::int64_t stop) override {
+        clips.push_back(guid + "|" + device + "|" + name + "|" + path + "|" + text + "|" +
+                        std::to_string(start) + "|" + std::to_string(stop));
+        times.push_back(now);
         return "clip-listed";
     }
-    std::string RecordPicture(const std::string& guid, const std::string&, const std::string& name,
-                              const std::string&, std::int64_t) override {
-        pictures.push_back(guid + "|" + name);
+    std::string RecordPicture(const std::string& guid, const std::string& device, const std::string& name,
+                              const std::string& path, std::int64_t now) override {
+        pictures.push_back(guid + "|" + device + "|" + name + "|" + path);
+        times.push_back(now);
         return "picture-listed";
     }
     std::vector<std::string> clips;
     std::vector<std::string> pictures;
+    std::vector<std::int64_t> times;
 };
 
 class SavedFiles : public Reelpane::ISavedFileService {
@@ -124,6 +134,208 @@ public:
 private:
     std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> m_spies;
 };
+
+// The controller's mirror routines, open to a test that compares an event's effect with its routine's.
+class RoutineProbe : public CBaseCameraPlaybackController {
+public:
+    using CBaseCameraPlaybackController::CBaseCameraPlaybackController;
+    using CBaseCameraPlaybackController::RefreshSpeedState;
+    using CBaseCameraPlaybackController::SetFrameState;
+    using CBaseCameraPlaybackController::SetPauseState;
+    using CBaseCameraPlaybackController::SetPlayingState;
+    using CBaseCameraPlaybackController::SetRunningState;
+    using CBaseCameraPlaybackController::SetStopState;
+    using CBaseCameraPlaybackController::SetSyncPauseState;
+    using CBaseCameraPlaybackController::SetWaitPlayState;
+};
+
+// The signals and slots as the controller declares them, in order, by the signatures that connections
+// name.
+TEST(ControllerDeclarations, DeclaresItsSignalsAndSlotsInTheirOrder) {
+    const QStringList signalsInOrder = {
+        "SignalInitPlayState()",
+        "SignalReadyPlayState()",
+        "SignalPlaybackStarted()",
+        "SignalSwitchFile()",
+        "SignalPlaybackStopped()",
+        "SignalUpdateOSDTime(time_t)",
+        "SignalSetPlayTime(time_t)",
+        "SignalPlaySpeedChanged(int)",
+        "SignalSyncPause()",
+        "SignalCancelPause()",
+        "SignalRecordChanged(bool)",
+        "SignalPictureSizeChanged()",
+        "SignalPlayStateChanged()",
+        "SignalAboutToClear(std::string)",
+        "SignalSkyglintStateChanged(bool)",
+        "signalSkyglintStateFromDev(bool)",
+        "SignalPelorixPlayException(int,int)",
+        "SignalPelorixStreamKeyInput()",
+        "signalNeedInputStreamKey()",
+        "signalInputStreamKey(std::string,bool)",
+        "signalFishEyeTriggered()",
+        "signalCloseFisheye()",
+        "signalRefreshFisheye()",
+        "signalPlaybackException(int,int)",
+        "signalStateAnalyzeResult(QByteArray)",
+        "SignalParamChanged()",
+        "SignalPlaybackEvent(Reelpane::CPlaybackRemoteEvent)",
+    };
+    const QStringList slotsInOrder = {
+        "public OnDrawDigitalZoom(QVector<Vorlux::Sharp>)",
+        "private OnPlaybackEvent(Reelpane::CPlaybackRemoteEvent)",
+        "private OnTimerout()",
+        "public OnRealRects(QMap<int,QPolygon>)",
+    };
+    const QMetaObject& meta = CBaseCameraPlaybackController::staticMetaObject;
+    QStringList declaredSignals;
+    QStringList declaredSlots;
+    for (int index = meta.methodOffset(); index < meta.methodCount(); ++index) {
+        const QMetaMethod method = meta.method(index);
+        const QString signature = QString::fromLatin1(method.methodSignature());
+        if (method.methodType() == QMetaMethod::Signal) {
+            declaredSignals << signature;
+        } else if (method.methodType() == QMetaMethod::Slot) {
+            declaredSlots << (method.access() == QMetaMethod::Public ? QStringLiteral("public ")
+                                                                     : QStringLiteral("private ")) +
+                                 signature;
+        }
+    }
+    EXPECT_EQ(declaredSignals, signalsInOrder);
+    EXPECT_EQ(declaredSlots, slotsInOrder);
+}
+
+// A controller as constructed, member by member, before anything is bound to it.
+TEST(ControllerDeclarations, ANewControllerStartsFromTheInitialValueOfEveryMember) {
+    CBaseCameraPlaybackController controller(nullptr, true);
+    QObject* delegate = controller.GetDelegate();
+    ASSERT_NE(delegate, nullptr);
+    EXPECT_NE(dynamic_cast<Reelpane::CCameraPlaybackDelegate*>(delegate), nullptr);
+    EXPECT_EQ(delegate->parent(), &controller);
+    ASSERT_NE(controller.GetPlayback(), nullptr);
+    EXPECT_TRUE(controller.GetPlayback()->HasObserver(&controller));
+    EXPECT_EQ(controller.GetPlayWindow(), nullptr);
+    EXPECT_EQ(controller.GetPlaybackMenu(), nullptr);
+    EXPECT_EQ(controller.GetCamera(), nullptr);
+    EXPECT_EQ(controller.GetCameraInfo().szCameraGUID, "");
+    EXPECT_EQ(controller.GetCameraInfo().szDisplayName, "");
+    const QList<QTimer*> timers = controller.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(timers.size(), 1);
+    EXPECT_FALSE(timers.first()->isActive());
+    EXPECT_FALSE(controller.IsSync());
+    EXPECT_FALSE(controller.IsTemperatureShown());
+    EXPECT_FALSE(controller.GetSkyglintState());
+    EXPECT_FALSE(controller.GetParamsFlag());
+    EXPECT_EQ(controller.GetPelorixSession(), "");
+    QMap<int, QPolygon> shapes = {{1, QPolygon({QPoint(1, 1)})}};
+    controller.GetThermometricShapes(shapes);
+    EXPECT_EQ(shapes.size(), 1) << "no shapes kept, so none are given";
+    ASSERT_NE(controller.GetThermometricData(), nullptr);
+    EXPECT_EQ(controller.GetThermometricData()->parent(), nullptr);
+    for (const unsigned int id : {19U, 25U, 30U}) {
+        EXPECT_TRUE(controller.HasMapping(id)) << id;
+        EXPECT_FALSE(controller.GetMappedValue(id).toBool()) << id;
+    }
+    // A status at its defaults: no window, nothing playing, no time, normal speed, the sound closed.
+    const Reelpane::PlaybackStatusInfo status;
+    EXPECT_EQ(std::make_tuple(status.iWindowIndex, status.bPlaying, status.bReverse, status.bPaused,
+                              status.bSingleFrame, status.bSync, status.bClipping, status.tmOSD,
+                              status.iSpeedLevel, status.iReserved, status.bSoundOpen, status.usVolume,
+                              status.szCameraGUID),
+              std::make_tuple(-1, false, false, false, false, false, false, std::int64_t{-1}, 0, 0, false,
+                              static_cast<unsigned short>(0), std::string()));
+}
+
+// The routine column of the event table: while the engine plays, is paused and steps, each kind leaves the
+// mirror and the menu as the routine of its row does from the same start, and the kinds without a routine
+// leave them as they were. A start or a switch of files finds the engine held or playing and keeps to it.
+TEST_F(ControllerEvents, EachKindRunsTheMirrorRoutineOfItsRow) {
+    RoutineProbe probe(nullptr, true);
+    enum class Routine { None, Wait, Running, Playing, Pause, SyncPause, Frame, Stop, Speed };
+    const std::map<Routine, std::function<void()>> routines = {
+        {Routine::None, [] {}},
+        {Routine::Wait, [&] { probe.SetWaitPlayState(); }},
+        {Routine::Running, [&] { probe.SetRunningState(); }},
+        {Routine::Playing, [&] { probe.SetPlayingState(); }},
+        {Routine::Pause, [&] { probe.SetPauseState(); }},
+        {Routine::SyncPause, [&] { probe.SetSyncPauseState(); }},
+        {Routine::Frame, [&] { probe.SetFrameState(); }},
+        {Routine::Stop, [&] { probe.SetStopState(); }},
+        {Routine::Speed, [&] { probe.RefreshSpeedState(); }},
+    };
+    std::map<int, Routine> rows;
+    for (int kind = 0; kind <= 34; ++kind) {
+        rows[kind] = Routine::None;
+    }
+    for (const int kind : {1, 3}) {
+        rows[kind] = Routine::Wait;
+    }
+    for (const int kind : {2, 4}) {
+        rows[kind] = Routine::Running;
+    }
+    for (const int kind : {10, 13}) {
+        rows[kind] = Routine::Playing;
+    }
+    for (const int kind : {5, 6, 7, 29}) {
+        rows[kind] = Routine::Stop;
+    }
+    rows[8] = Routine::Pause;
+    rows[9] = Routine::SyncPause;
+    rows[11] = Routine::Speed;
+    rows[12] = Routine::Frame;
+
+    Reelpane::CPlaybackMenuManager menu(nullptr);
+    menu.InitMenu(AllMenuItems());
+    probe.SetPlaybackMenu(&menu);
+    QWidget window;
+    ASSERT_TRUE(BindOther(probe, window));
+    QSignalSpy started(&probe, &CBaseCameraPlaybackController::SignalPlaybackStarted);
+    ASSERT_TRUE(probe.StartPlayback(-1, true));
+    ASSERT_TRUE(started.wait(3000));
+    // Every value and item on, so that whatever a routine turns off shows.
+    const auto preset = [&] {
+        for (unsigned int id = 1; id <= 50; ++id) {
+            if (probe.GetMappedValue(id).isValid()) {
+                probe.SetMappedValue(id, true);
+            }
+        }
+        for (int item = Reelpane::PlaybackMenuBackPlay; item <= Reelpane::PlaybackMenuVCAConfig; ++item) {
+            menu.SetActionVisible(item, true);
+            menu.SetActionEnabled(item, true);
+        }
+    };
+    const auto mirror = [&] {
+        std::string state;
+        for (unsigned int id = 1; id <= 50; ++id) {
+            state += probe.GetMappedValue(id).toBool() ? '1' : '0';
+        }
+        state += ' ';
+        for (int item = Reelpane::PlaybackMenuBackPlay; item <= Reelpane::PlaybackMenuVCAConfig; ++item) {
+            state += menu.IsActionVisible(item) ? 'V' : '-';
+            menu.SetActionVisible(item, true);
+            state += menu.IsActionEnabled(item) ? 'E' : '-';
+        }
+        return state;
+    };
+    const auto runRows = [&](const char* engine) {
+        for (const auto& [kind, routine] : rows) {
+            SCOPED_TRACE(std::string(engine) + ", kind " + std::to_string(kind));
+            preset();
+            emit probe.SignalPlaybackEvent(CPlaybackRemoteEvent(kind));
+            const std::string byEvent = mirror();
+            preset();
+            routines.at(routine)();
+            EXPECT_EQ(byEvent, mirror());
+        }
+    };
+    runRows("playing");
+    ASSERT_TRUE(probe.Pause(true));
+    runRows("paused");
+    ASSERT_TRUE(probe.Pause(false));
+    ASSERT_TRUE(probe.SingleFrame());
+    runRows("stepping");
+    EXPECT_TRUE(probe.IsFrame()) << "the events were the controller's alone, the engine kept its state";
+}
 
 // Each event kind while nothing plays: its signals, operation-log entries, notices and menu text, and
 // every kind reaches the delegate at the end.
@@ -278,6 +490,54 @@ TEST_F(ControllerEvents, ShowsEachEngineErrorOnceExceptThoseThatALostSessionSile
     }
 }
 
+// The standard failure message: the client's text for the error, after the name of the camera it concerns,
+// under the operation's own text. A failed command names the bound camera and the engine's last error; a
+// reported failure names the camera of its report and the report's own error pair.
+TEST_F(ControllerEvents, EachFailureShowsItsErrorUnderItsOperationForItsCamera) {
+    const auto report = [this](int code, int module, int error) {
+        Param param;
+        param.iCode = code;
+        param.iErrorModule = module;
+        param.iErrorCode = error;
+        param.struCameraInfo = m_camera.camera;
+        param.struCameraInfo.szDisplayName = "Reported camera";
+        m_controller->OnPlaybackObserverMessage(param);
+        QCoreApplication::processEvents();
+        return Glassmoor::CErrorInfoMgr::GetInstance()->GetErrorInfoByCode(module, error);
+    };
+    const auto lastError = [] { return Glassmoor::CErrorInfoMgr::GetInstance()->GetErrorInfo(); };
+    struct Row {
+        const char* what;
+        std::function<QString()> fail; // fails and gives the error text to be shown
+        const char* title;
+        const char* camera;
+    };
+    const std::vector<Row> rows = {
+        {"sound of a recording without", [&] { return m_controller->OpenSound() ? QString() : lastError(); },
+         "OpeningSoundFailed", "Gate 1"},
+        {"a file that is not bound",
+         [&] { return m_controller->SetPlaybackByFile(9) ? QString() : lastError(); }, "PlaybackFailed",
+         "Gate 1"},
+        {"an engine error", [&] { return report(Reelwright::NotifyException, 50, 3); }, "PlaybackFailed",
+         "Reported camera"},
+        {"a failed clip", [&] { return report(Reelwright::NotifyClipFailed, 54, 9); }, "ClippingFailed",
+         "Reported camera"},
+        {"a clip that could not be written", [&] { return report(Reelwright::NotifyClipWriteFailed, 54, 7); },
+         "ClippingFailed", "Reported camera"},
+    };
+    QSignalSpy started(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStarted);
+    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
+    ASSERT_TRUE(started.wait(3000));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CloseNotices();
+        const QString error = row.fail();
+        ASSERT_FALSE(error.isEmpty());
+        EXPECT_EQ(NoticeTexts(),
+                  QStringList{QString::fromLatin1(row.title) + " | " + row.camera + ": " + error});
+    }
+}
+
 TEST_F(ControllerEvents, SomeKindsReachOnlyTheDelegate) {
     QSignalSpy changed(m_controller, &CBaseCameraPlaybackController::SignalPlayStateChanged);
     for (const int code : std::initializer_list<int>{0, Reelwright::NotifyStreamLocated,
@@ -356,15 +616,17 @@ TEST_F(ControllerEvents, ASavedClipOrPictureIsShownListedAndLogged) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(HasNotice(QStringLiteral("/clips/Gate 1_1.mp4")));
     ASSERT_EQ(saved.recorder.clips.size(), 1U);
-    EXPECT_EQ(saved.recorder.clips[0],
-              m_camera.camera.szCameraGUID + "|Gate 1_1.mp4|" + std::to_string(kRecordingStart));
+    EXPECT_EQ(saved.recorder.clips[0], m_camera.camera.szCameraGUID +
+                                           "|dev-1|Gate 1_1.mp4|/clips/Gate 1_1.mp4||" +
+                                           std::to_string(kRecordingStart) + "|-1");
 
     param.iCode = Reelwright::NotifyPictureSaved;
     param.struFileInfo.szFilePath = "C:\\pictures\\shot.jpg";
     m_controller->OnPlaybackObserverMessage(param);
     QCoreApplication::processEvents();
     ASSERT_EQ(saved.recorder.pictures.size(), 1U);
-    EXPECT_EQ(saved.recorder.pictures[0], m_camera.camera.szCameraGUID + "|shot.jpg");
+    EXPECT_EQ(saved.recorder.pictures[0],
+              m_camera.camera.szCameraGUID + "|dev-1|shot.jpg|C:\\pictures\\shot.jpg");
 
     const auto logs = Glassmoor::CLocalLogManager::GetEntries();
     ASSERT_EQ(logs.size(), 3U);
@@ -390,8 +652,11 @@ TEST_F(ControllerEvents, EachOperationLogEntryNamesWhatItsTypeSays) {
     param.struCameraInfo.szCameraID = "event-cam";
     param.struCameraInfo.szDisplayName = "Event camera";
     param.struCameraInfo.szCameraGUID = "event-guid";
+    param.struCameraInfo.szDeviceID = "event-dev";
     param.struFileInfo.szFilePath = "/saved/file";
+    param.struFileInfo.szFileText = "listed as file";
     param.struFileInfo.tmStartTime = 42;
+    param.struFileInfo.tmStopTime = 44;
     const std::int64_t before = QDateTime::currentSecsSinceEpoch();
     for (const int code :
          {Reelwright::NotifyOpening, Reelwright::NotifyStopped, Reelwright::NotifyClipStarted,
@@ -431,9 +696,60 @@ TEST_F(ControllerEvents, EachOperationLogEntryNamesWhatItsTypeSays) {
     EXPECT_GE(logs[2].tmTime, before);
     EXPECT_LE(logs[2].tmTime, after);
     ASSERT_EQ(saved.recorder.clips.size(), 1U);
-    EXPECT_EQ(saved.recorder.clips[0], "event-guid|file|42") << "the recorder hears of the event's camera";
+    EXPECT_EQ(saved.recorder.clips[0], "event-guid|event-dev|file|/saved/file|listed as file|42|44")
+        << "the recorder hears of the event's camera";
     ASSERT_EQ(saved.recorder.pictures.size(), 1U);
-    EXPECT_EQ(saved.recorder.pictures[0], guid + "|file") << "and of the controller's camera for a picture";
+    EXPECT_EQ(saved.recorder.pictures[0], guid + "|dev-1|file|/saved/file")
+        << "and of the controller's camera for a picture";
+    for (const std::int64_t time : saved.recorder.times) {
+        EXPECT_GE(time, before);
+        EXPECT_LE(time, after);
+    }
+}
+
+// A saved clip's entry is dated from the start of its recording: the controller's construction at first,
+// then the recording's start, and after a saved clip the moment it was logged.
+TEST_F(ControllerEvents, ASavedClipIsDatedFromTheStartOfItsRecording) {
+    using Clock = QDateTime;
+    const auto nextSecond = [] {
+        const std::int64_t now = Clock::currentSecsSinceEpoch();
+        return QTest::qWaitFor([now] { return Clock::currentSecsSinceEpoch() > now; }, 3000);
+    };
+    // Each time is read at the start of a second, so that the controller reads the same one.
+    ASSERT_TRUE(nextSecond());
+    const std::int64_t built = Clock::currentSecsSinceEpoch();
+    CBaseCameraPlaybackController controller(nullptr, true);
+    QWidget window;
+    ASSERT_TRUE(BindOther(controller, window));
+    const auto report = [&controller, this](int code) {
+        Param param;
+        param.iCode = code;
+        param.struCameraInfo = m_camera.camera;
+        controller.OnPlaybackObserverMessage(param);
+        QCoreApplication::processEvents();
+    };
+    // The time of the dated entry of a clip saved now, and the time it was saved at.
+    const auto saveClip = [&] {
+        Glassmoor::CLocalLogManager::ClearEntries();
+        const std::int64_t saved = Clock::currentSecsSinceEpoch();
+        report(Reelwright::NotifyClipSaved);
+        const auto logs = Glassmoor::CLocalLogManager::GetEntries();
+        return std::pair{logs.empty() || logs.front().iType != 807 ? -1 : logs.front().tmTime, saved};
+    };
+    ASSERT_TRUE(nextSecond());
+    auto [since, saved] = saveClip();
+    EXPECT_EQ(since, built) << "dated from the construction";
+    ASSERT_TRUE(nextSecond());
+    const std::int64_t recorded = Clock::currentSecsSinceEpoch();
+    report(Reelwright::NotifyClipStarted);
+    ASSERT_TRUE(nextSecond());
+    std::tie(since, saved) = saveClip();
+    EXPECT_EQ(since, recorded) << "dated from the start of the recording";
+    ASSERT_TRUE(nextSecond());
+    const std::int64_t before = saved;
+    std::tie(since, saved) = saveClip();
+    EXPECT_EQ(since, before) << "dated from the clip saved before";
+    CloseNotices();
 }
 
 TEST_F(ControllerEvents, AStreamKeyIsAskedForOnlyWhenMissingOrRejected) {
@@ -458,6 +774,20 @@ TEST_F(ControllerEvents, AStreamKeyIsAskedForOnlyWhenMissingOrRejected) {
     m_camera.device.szStreamKey = "an old key";
     Report(Reelwright::NotifyStreamKeyNeeded);
     EXPECT_EQ(exception.size(), 2) << "a rejected key is asked for again";
+
+    // Only a device that checks keys and rejects this one asks for it; any other failure asks nothing.
+    Gauntry::ConfigCapXML::SetDeviceStreamKey(7, std::nullopt);
+    Report(Reelwright::NotifyStreamKeyNeeded);
+    EXPECT_EQ(exception.size(), 2) << "a check that fails for another reason";
+    Gauntry::ConfigCapXML::SetDeviceStreamKey(7, "the device's key");
+    capability.bCheckInfo = false;
+    Gauntry::ConfigCapXML::SetNetworkAnswer(7, capability);
+    Report(Reelwright::NotifyStreamKeyNeeded);
+    EXPECT_EQ(exception.size(), 2) << "a device that checks no keys";
+    Gauntry::ConfigCapXML::SetNetworkAnswer(7, std::nullopt);
+    Report(Reelwright::NotifyStreamKeyNeeded);
+    EXPECT_EQ(exception.size(), 2) << "a device that does not answer";
+    EXPECT_EQ(inputKey.size(), 2);
 }
 
 TEST_F(ControllerEvents, AnOpeningReversePlaybackHoldsTheReverseListUntilItStops) {

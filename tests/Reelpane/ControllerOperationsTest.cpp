@@ -128,6 +128,24 @@ TEST_F(ControllerOperations, EveryRefusedOperationReturnsFalseQuietly) {
         {"StartPlayback while playing forward", [this] { return m_controller->StartPlayback(-1, true); }},
         {"SetPlaybackTime(-1)", [this] { return m_controller->SetPlaybackTime(-1); }},
     };
+    // Speed and steps need a playback that runs freely; a held one is resumed first.
+    const std::vector<Case> paused = {
+        {"Fast", [this] { return m_controller->Fast(); }},
+        {"Slow", [this] { return m_controller->Slow(); }},
+        {"SetSpeedTo", [this] { return m_controller->SetSpeedTo(1); }},
+        {"SingleFrame", [this] { return m_controller->SingleFrame(); }},
+    };
+    const std::vector<Case> stepping = {
+        {"Pause", [this] { return m_controller->Pause(true); }, true},
+        {"Resume", [this] { return m_controller->Pause(false); }, true},
+        {"Fast", [this] { return m_controller->Fast(); }},
+        {"Slow", [this] { return m_controller->Slow(); }},
+        {"SetSpeedTo", [this] { return m_controller->SetSpeedTo(1); }},
+    };
+    const std::vector<Case> reverse = {
+        {"StartReversePlayback while playing backwards",
+         [this] { return m_controller->StartReversePlayback(-1, false); }},
+    };
     const std::vector<Case> unbound = {
         {"StartPlayback", [this] { return m_controller->StartPlayback(-1, true); }},
         {"StartReversePlayback", [this] { return m_controller->StartReversePlayback(-1, false); }},
@@ -149,6 +167,18 @@ TEST_F(ControllerOperations, EveryRefusedOperationReturnsFalseQuietly) {
     ASSERT_TRUE(Start());
     refuse(playing);
     EXPECT_TRUE(m_controller->IsPlaybacking());
+    ASSERT_TRUE(m_controller->Pause(true));
+    refuse(paused);
+    ASSERT_TRUE(m_controller->Pause(false));
+    ASSERT_TRUE(m_controller->SingleFrame());
+    refuse(stepping);
+    EXPECT_TRUE(m_controller->IsFrame());
+    m_controller->StopPlayback();
+    QSignalSpy started(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStarted);
+    ASSERT_TRUE(m_controller->StartReversePlayback(-1, false));
+    ASSERT_TRUE(started.wait(3000));
+    refuse(reverse);
+    EXPECT_TRUE(m_controller->IsReversePlaybacking());
     m_controller->Clear();
     refuse(unbound);
     EXPECT_FALSE(m_controller->IsPlaybacking());
@@ -165,7 +195,10 @@ TEST_F(ControllerOperations, ATranscodedStartGivesItsCodesAndNeedsTheRight) {
     CloseNotices();
 
     QSignalSpy changed(m_controller, &CBaseCameraPlaybackController::SignalPlayStateChanged);
+    m_controller->SetSync(true);
     ASSERT_TRUE(m_controller->StartConvertPlayback(19, 23, 14, kRecordingStart + 1));
+    EXPECT_TRUE(Param().bSync) << "a transcoded start plays in step as the window does";
+    m_controller->SetSync(false);
     EXPECT_GE(changed.size(), 1);
     EXPECT_TRUE(m_controller->IsConvertPlaybacking());
     EXPECT_TRUE(Param().bMode);
@@ -214,6 +247,14 @@ TEST_F(ControllerOperations, AJumpStopsTheTimerUntilThePlaybackGoesOnAndMinusOne
     m_controller->StopPlayback();
     EXPECT_FALSE(m_controller->SetPlaybackTime(kRecordingStart + 4))
         << "the engine refuses a stopped playback";
+    EXPECT_FALSE(Timer()->isActive());
+
+    // The engine has ended the playback and the controller has not heard of it yet: the jump that the
+    // engine refuses stops the timer all the same.
+    ASSERT_TRUE(Start());
+    m_controller->GetPlayback()->StopPlayback(false, 4, 0, false);
+    ASSERT_TRUE(Timer()->isActive());
+    EXPECT_FALSE(m_controller->SetPlaybackTime(kRecordingStart + 4));
     EXPECT_FALSE(Timer()->isActive());
 }
 

@@ -172,6 +172,134 @@ TEST(PlaybackServiceEvents, StartAtTheirDefaultsAndDropOnlyTheirOwnTexts) {
     EXPECT_EQ(built.GetErrorCode(), 3);
 }
 
+// Each event class built by its default constructor, against its members table: the numbers in member
+// order (the kind first, the error pair last, bools as 0 or 1), every text empty, a user event, and the
+// name that queued signals know it by.
+TEST(PlaybackServiceEvents, StartAtTheDefaultsOfTheirTablesUnderTheirOwnNames) {
+    using Numbers = std::vector<std::int64_t>;
+    struct Built {
+        QEvent::Type type;
+        Numbers numbers;
+        std::string texts;
+        int metaType;
+    };
+    struct Row {
+        const char* name;
+        std::function<Built()> build;
+        Numbers numbers;
+    };
+    const auto record = [](const PlaybackCameraInfo& camera) {
+        return camera.szDeviceID + camera.szCameraID + camera.szCameraGUID + camera.szChannelName +
+               camera.szGroupGUID + camera.szDisplayName + camera.szAreaName + camera.szRemark;
+    };
+    const auto remote = [&](const CPlaybackRemoteEvent& event) {
+        const auto analysis = event.GetStateAnalysis().aiValues;
+        return Built{event.type(),
+                     {event.GetEventType(), event.IsReversePlayback(), event.GetFirstNumber(),
+                      event.GetSecondNumber(), event.GetFileStartTime(), event.GetFileStopTime(),
+                      event.GetSoundState(), event.IsCompleted(), event.GetErrorModule(),
+                      event.GetErrorCode(), analysis[0], analysis[1], analysis[2], analysis[3], analysis[4]},
+                     record(event.GetCameraInfo()) + event.GetFilePath() + event.GetFileText(),
+                     qMetaTypeId<CPlaybackRemoteEvent>()};
+    };
+    const std::vector<Row> rows = {
+        {"Reelpane::CPlaybackRemoteEvent",
+         [&] { return remote(CPlaybackRemoteEvent()); },
+         {0, 0, -1, -1, -1, -1, 0, 0, 4, 0, 0, 0, 0, 0, 0}},
+        // The controller's own kind: complete, and every other member at its default.
+        {"Reelpane::CPlaybackRemoteEvent",
+         [&] { return remote(CPlaybackRemoteEvent(PlaybackEventSoundStateChanged)); },
+         {23, 0, -1, -1, -1, -1, 0, 1, 4, 0, 0, 0, 0, 0, 0}},
+        {"Reelpane::CEventDownloadEvent",
+         [&] {
+             const CEventDownloadEvent event;
+             const auto info = event.GetInfo();
+             return Built{event.type(),
+                          {event.GetEventType(), info.iTaskId, info.iProgress, info.iFileIndex,
+                           info.iFileCount, info.tmStart, info.tmStop, event.GetErrorModule(),
+                           event.GetErrorCode()},
+                          record(info.struCameraInfo) + info.szFilePath + info.szEventText,
+                          qMetaTypeId<CEventDownloadEvent>()};
+         },
+         {0, -1, 0, 0, 0, -1, -1, 4, 0}},
+        {"Reelpane::CLiveViewEvent",
+         [&] {
+             const CLiveViewEvent event;
+             const auto info = event.GetInfo();
+             const std::int32_t* values = info.aiValues;
+             const Numbers numbers = {event.GetEventType(),
+                                      info.bValid,
+                                      values[0],
+                                      values[1],
+                                      values[2],
+                                      values[3],
+                                      values[4],
+                                      values[5],
+                                      event.GetErrorModule(),
+                                      event.GetErrorCode()};
+             return Built{event.type(), numbers, info.szCameraGUID + info.szText,
+                          qMetaTypeId<CLiveViewEvent>()};
+         },
+         {1, 1, 0, 0, 0, 0, 0, 0, 4, 0}},
+        {"Reelpane::CPictureDownloadEvent",
+         [&] {
+             const CPictureDownloadEvent event;
+             const auto info = event.GetInfo();
+             return Built{event.type(),
+                          {event.GetEventType(), info.iTaskId, info.iProgress, event.GetErrorModule(),
+                           event.GetErrorCode()},
+                          record(info.struCameraInfo) + info.szPicturePath + info.szPictureUrl,
+                          qMetaTypeId<CPictureDownloadEvent>()};
+         },
+         {0, -1, 0, 4, 0}},
+        {"Reelpane::CPlaybackDownloadEvent",
+         [&] {
+             const CPlaybackDownloadEvent event;
+             const auto info = event.GetInfo();
+             return Built{event.type(),
+                          {event.GetEventType(), info.iTaskId, info.iProgress, info.tmStart, info.tmStop,
+                           info.iFileSize, event.GetErrorModule(), event.GetErrorCode()},
+                          record(info.struCameraInfo) + info.szTaskText + info.szFilePath + info.szFileName +
+                              info.szFileText,
+                          qMetaTypeId<CPlaybackDownloadEvent>()};
+         },
+         {0, -1, -1, -1, -1, 0, 4, 0}},
+        {"Reelpane::CSearchFileEvent",
+         [&] {
+             const CSearchFileEvent event;
+             return Built{event.type(),
+                          {event.GetEventType(), event.GetErrorModule(), event.GetErrorCode()},
+                          record(event.GetInfo().struCameraInfo),
+                          qMetaTypeId<CSearchFileEvent>()};
+         },
+         {0, 4, 0}},
+        {"Reelpane::CTaskPlaybackDownloadEvent",
+         [&] {
+             const CTaskPlaybackDownloadEvent event;
+             const auto info = event.GetInfo();
+             const PlaybackTaskInfo& task = info.struTaskInfo;
+             return Built{event.type(),
+                          {event.GetEventType(), task.iTaskType, task.iProgress, task.bEnable, task.bVisible,
+                           info.iTaskId, info.iProgress, info.tmStart, info.tmStop, info.iFileSize,
+                           event.GetErrorModule(), event.GetErrorCode()},
+                          task.szTaskID + task.szCameraGUID + task.szCameraName + task.szDeviceID +
+                              task.szFileName + task.szFilePath + task.szStartTime + task.szStopTime +
+                              task.szRemark + info.szTaskText + info.szFilePath + info.szFileName +
+                              info.szFileText,
+                          qMetaTypeId<CTaskPlaybackDownloadEvent>()};
+         },
+         {0, 0, 0, 1, 1, -1, -1, -1, -1, 0, 4, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Built built = row.build();
+        EXPECT_EQ(built.type, QEvent::User);
+        EXPECT_EQ(built.numbers, row.numbers);
+        EXPECT_EQ(built.texts, "");
+        EXPECT_EQ(QMetaType::type(row.name), built.metaType);
+    }
+}
+
 TEST(PlaybackServiceEvents, MapTheirOwnCodes) {
     EXPECT_EQ(CLiveViewEvent().GetEventType(), 1);
     EXPECT_EQ(CSearchFileEvent().GetEventType(), 0);

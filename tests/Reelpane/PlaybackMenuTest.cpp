@@ -59,6 +59,15 @@ TEST(PlaybackMenu, BuildsItsItemsInTheirOrderWithTheSeparatorRule) {
     }
 }
 
+// The record of a choice starts empty and is known by its name, so that it can travel queued.
+TEST(PlaybackMenu, ItsChoiceStartsEmptyUnderItsOwnName) {
+    const PlaybackMenuParam empty;
+    EXPECT_EQ(std::make_tuple(empty.iMenuID, empty.dtPrecisePosition.isNull(), empty.iResolution,
+                              empty.iBitRate, empty.iFrameRate),
+              std::make_tuple(0, true, 0, 0, 0));
+    EXPECT_EQ(QMetaType::type("Reelpane::PlaybackMenuParam"), qMetaTypeId<PlaybackMenuParam>());
+}
+
 TEST(PlaybackMenu, StartsItemsInTheirStateAndFindsSubItems) {
     CPlaybackMenuManager clip(nullptr);
     clip.InitMenu({PlaybackMenuPlay, PlaybackMenuPause, PlaybackMenuStop, PlaybackMenuSlowForward,
@@ -549,9 +558,12 @@ TEST(PlaybackMenu, HoldsEveryItemOfItsTable) {
         EXPECT_TRUE(place.contains(item)) << "under " << row.parent;
         EXPECT_EQ(item->parent(), &menu);
     }
-    // The sub-menus of 14 and 16 are the two widgets.
+    // The sub-menus of 14 and 16 are the two widgets; every sub-menu goes with the menu.
     EXPECT_NE(qobject_cast<CConvertPlaybackMenuWidget*>(menu.GetAction(14)->menu()), nullptr);
     EXPECT_NE(qobject_cast<CPrecisePositionMenuWidget*>(menu.GetAction(16)->menu()), nullptr);
+    for (const int parent : {10, 14, 16, 18, 29}) {
+        EXPECT_EQ(menu.GetAction(parent)->menu()->parent(), &menu) << parent;
+    }
 
     struct Toggle {
         int id;
