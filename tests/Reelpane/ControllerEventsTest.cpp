@@ -18,6 +18,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 namespace reelpanetest {
@@ -711,44 +712,54 @@ TEST_F(ControllerEvents, EachOperationLogEntryNamesWhatItsTypeSays) {
 // then the recording's start, and after a saved clip the moment it was logged.
 TEST_F(ControllerEvents, ASavedClipIsDatedFromTheStartOfItsRecording) {
     using Clock = QDateTime;
-    const auto nextSecond = [] {
-        const std::int64_t now = Clock::currentSecsSinceEpoch();
-        return QTest::qWaitFor([now] { return Clock::currentSecsSinceEpoch() > now; }, 3000);
+    // The seconds around a step: the controller read its time somewhere between the two.
+    struct Span {
+        std::int64_t from = 0;
+        std::int64_t to = 0;
+        bool holds(std::int64_t time) const { return from <= time && time <= to; }
     };
-    // Each time is read at the start of a second, so that the controller reads the same one.
-    ASSERT_TRUE(nextSecond());
-    const std::int64_t built = Clock::currentSecsSinceEpoch();
-    CBaseCameraPlaybackController controller(nullptr, true);
+    const auto around = [](const auto& step) {
+        Span span;
+        span.from = Clock::currentSecsSinceEpoch();
+        step();
+        span.to = Clock::currentSecsSinceEpoch();
+        return span;
+    };
+    // Lets the clock pass the end of a span, so that a time read after it is told apart from it.
+    const auto pass = [](const Span& span) {
+        return QTest::qWaitFor([&span] { return Clock::currentSecsSinceEpoch() > span.to; }, 3000);
+    };
+    std::optional<CBaseCameraPlaybackController> controller;
+    const Span built = around([&controller] { controller.emplace(nullptr, true); });
     QWidget window;
-    ASSERT_TRUE(BindOther(controller, window));
+    ASSERT_TRUE(BindOther(*controller, window));
     const auto report = [&controller, this](int code) {
         Param param;
         param.iCode = code;
         param.struCameraInfo = m_camera.camera;
-        controller.OnPlaybackObserverMessage(param);
+        controller->OnPlaybackObserverMessage(param);
         QCoreApplication::processEvents();
     };
-    // The time of the dated entry of a clip saved now, and the time it was saved at.
+    // The time of the dated entry of a clip saved now, and the span it was saved in.
     const auto saveClip = [&] {
         Glassmoor::CLocalLogManager::ClearEntries();
-        const std::int64_t saved = Clock::currentSecsSinceEpoch();
-        report(Reelwright::NotifyClipSaved);
+        const Span saved = around([&report] { report(Reelwright::NotifyClipSaved); });
         const auto logs = Glassmoor::CLocalLogManager::GetEntries();
-        return std::pair{logs.empty() || logs.front().iType != 807 ? -1 : logs.front().tmTime, saved};
+        return std::pair{logs.empty() || logs.front().iType != 807 ? std::int64_t{-1} : logs.front().tmTime,
+                         saved};
     };
-    ASSERT_TRUE(nextSecond());
+    ASSERT_TRUE(pass(built));
     auto [since, saved] = saveClip();
-    EXPECT_EQ(since, built) << "dated from the construction";
-    ASSERT_TRUE(nextSecond());
-    const std::int64_t recorded = Clock::currentSecsSinceEpoch();
-    report(Reelwright::NotifyClipStarted);
-    ASSERT_TRUE(nextSecond());
+    EXPECT_TRUE(built.holds(since)) << "dated from the construction, not " << since;
+    ASSERT_TRUE(pass(saved));
+    const Span recorded = around([&report] { report(Reelwright::NotifyClipStarted); });
+    ASSERT_TRUE(pass(recorded));
     std::tie(since, saved) = saveClip();
-    EXPECT_EQ(since, recorded) << "dated from the start of the recording";
-    ASSERT_TRUE(nextSecond());
-    const std::int64_t before = saved;
+    EXPECT_TRUE(recorded.holds(since)) << "dated from the start of the recording, not " << since;
+    ASSERT_TRUE(pass(saved));
+    const Span before = saved;
     std::tie(since, saved) = saveClip();
-    EXPECT_EQ(since, before) << "dated from the clip saved before";
+    EXPECT_TRUE(before.holds(since)) << "dated from the clip saved before, not " << since;
     CloseNotices();
 }
 
