@@ -2,7 +2,8 @@
 // show full-HD JPEG pictures, driven by the operator's walk.
 // - A click on a page number of the detail page until the new cards have painted their pictures,
 //   against decoding the site's twenty pictures alone, side by side on the thread pool as a page's loads
-//   decode them (decoding them one after another is printed beside it).
+//   decode them (decoding them one after another is printed beside it); the turn's wait, building of
+//   the cards, and showing and painting of them are printed apart.
 // - The longest time the event loop is held over the walks.
 // - The peak memory over the walks, and the growth of resident memory from the fifth walk to the last.
 // Needs a screen of 1920 x 1080 (scripts/with-xvfb). Prints each measure beside its limit; exits 1 when
@@ -163,20 +164,26 @@ private:
     CStallSampler* m_pSampler = nullptr;
 };
 
-// The card pictures that have painted since the last Clear().
+// The card pictures that have painted since the last Clear(), and when the wait dialog last closed.
 class CPaintWatch : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched->objectName() == QStringLiteral("m_pLabelPicture")) {
             m_painted.insert(watched);
+        } else if (event->type() == QEvent::Hide && watched->inherits("Quilvane::CChaseDialog")) {
+            m_waitClosed.start();
         }
         return false;
     }
     void Clear() { m_painted.clear(); }
+    void ForgetWait() { m_waitClosed.invalidate(); }
     bool Painted(QObject* label) const { return m_painted.contains(label); }
+    // Milliseconds since the wait dialog closed.
+    double SinceWaitClosed() const { return m_waitClosed.isValid() ? Milliseconds(m_waitClosed) : -1; }
 
 private:
     QSet<QObject*> m_painted;
+    QElapsedTimer m_waitClosed;
 };
 
 template <class T> T* FindShown(const QString& name) {
@@ -213,20 +220,33 @@ QPushButton* OtherFullPage(nimbrel::CPageController* pager) {
     return nullptr;
 }
 
-// Milliseconds from a click on a page number of the shown detail page until every card on screen has
-// painted its picture; a negative value when that does not happen.
-double PageTurnMs(CPaintWatch& watch) {
+// One page turn, in milliseconds from the click: until the wait for the page's records and pictures
+// ended, until the page had built its cards, and until every card on screen had painted its picture.
+struct PageTurn {
+    double loaded = -1;
+    double built = -1;
+    double painted = -1;
+};
+
+// A click on a page number of the shown detail page, timed; painted stays negative when the cards do not
+// paint.
+PageTurn TurnPage(CPaintWatch& watch) {
+    PageTurn turn;
     auto* pager = FindShown<nimbrel::CPageController>(QStringLiteral("m_pWidgetPage"));
     auto* cards = FindShown<QWidget>(QStringLiteral("m_pFrameResult"));
     QPushButton* page = pager != nullptr ? OtherFullPage(pager) : nullptr;
     if (cards == nullptr || page == nullptr) {
         std::fprintf(stderr, "the detail page shows no page number to turn to\n");
-        return -1;
+        return turn;
     }
+    watch.ForgetWait();
     QElapsedTimer timer;
     timer.start();
-    // The click returns once the page has loaded and its cards are in place, before they paint.
+    // The click returns once the page has loaded and its cards are in place, before they show and paint.
     QTest::mouseClick(page, Qt::LeftButton);
+    turn.built = Milliseconds(timer);
+    const double sinceWait = watch.SinceWaitClosed();
+    turn.loaded = sinceWait < 0 ? -1 : turn.built - sinceWait;
     watch.Clear();
     const QDeadlineTimer deadline(kPaintWaitMs);
     while (!deadline.hasExpired()) {
@@ -235,12 +255,13 @@ double PageTurnMs(CPaintWatch& watch) {
         if (shown.size() == kPictures && std::all_of(shown.begin(), shown.end(), [&watch](QLabel* label) {
                 return watch.Painted(label);
             })) {
-            return Milliseconds(timer);
+            turn.painted = Milliseconds(timer);
+            return turn;
         }
     }
     std::fprintf(stderr, "the cards of the new page did not paint (%d on screen)\n",
                  static_cast<int>(ShownPictures(cards).size()));
-    return -1;
+    return turn;
 }
 
 // Decoding the pictures alone, one after another, as the reference for showing them.
@@ -328,7 +349,7 @@ int main(int argc, char* argv[]) {
         loop.Sample(sampler.get());
     }
     CPaintWatch paints;
-    std::vector<double> turns;
+    std::vector<PageTurn> turns;
     double steadyMb = 0;
     double lastMb = 0;
     for (int walk = 1; walk <= walks; ++walk) {
@@ -348,7 +369,7 @@ int main(int argc, char* argv[]) {
                 loop.Step(QStringLiteral("page turns"));
                 application.installEventFilter(&paints);
                 for (int turn = 0; turn < kRepeats; ++turn) {
-                    turns.push_back(PageTurnMs(paints));
+                    turns.push_back(TurnPage(paints));
                 }
                 application.removeEventFilter(&paints);
             }
@@ -367,15 +388,28 @@ int main(int argc, char* argv[]) {
                     lastMb, benchsite::PeakMegabytes(), loop.LongestMs(), qUtf8Printable(loop.LongestStep()));
         std::fflush(stdout);
     }
-    if (std::any_of(turns.begin(), turns.end(), [](double ms) { return ms < 0; })) {
+    if (std::any_of(turns.begin(), turns.end(),
+                    [](const PageTurn& turn) { return turn.painted < 0 || turn.loaded < 0; })) {
+        std::fprintf(stderr, "a page turn did not paint its cards or showed no wait\n");
         return kExitBroken;
     }
-
-    const double turn = Median(turns);
+    const auto median = [&turns](auto part) {
+        std::vector<double> values;
+        for (const PageTurn& turn : turns) {
+            values.push_back(part(turn));
+        }
+        return Median(values);
+    };
+    const double turn = median([](const PageTurn& t) { return t.painted; });
     std::printf(
         "decoding %d full-HD pictures one after another: %.1f ms, side by side on %d threads: %.1f ms, "
         "page turn to painted cards: %.1f ms (medians of %d)\n",
         kPictures, decode, QThreadPool::globalInstance()->maxThreadCount(), sideBySide, turn, kRepeats);
+    std::printf("the page turn's parts: waiting for the page's records and pictures %.1f ms, building its "
+                "cards %.1f ms, showing and painting them %.1f ms (medians of each)\n",
+                median([](const PageTurn& t) { return t.loaded; }),
+                median([](const PageTurn& t) { return t.built - t.loaded; }),
+                median([](const PageTurn& t) { return t.painted - t.built; }));
     bool ok = benchsite::Report("page turn to painted cards / decoding their pictures side by side",
                                 turn / sideBySide, kPageToDecodeLimit, "x ");
     std::printf("the event loop was held longest in the step %s\n", qUtf8Printable(loop.LongestStep()));
