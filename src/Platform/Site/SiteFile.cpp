@@ -103,11 +103,9 @@ public:
         const double number = value.toDouble(-1);
         // The range is checked before the number is made an int, which a larger one would not fit.
         if (!value.isDouble() || number < minimum || number > maximum || number != std::trunc(number)) {
-            throw Fault(
-                PlaceOf(key),
-                maximum == std::numeric_limits<int>::max()
-                    ? QStringLiteral("must be a whole number of at least %1").arg(minimum)
-                    : QStringLiteral("must be a whole number from %1 to %2").arg(minimum).arg(maximum));
+            // Both ends are named: a number above the largest that fits is refused as well.
+            throw Fault(PlaceOf(key),
+                        QStringLiteral("must be a whole number from %1 to %2").arg(minimum).arg(maximum));
         }
         return static_cast<int>(number);
     }

@@ -50,9 +50,9 @@ TEST_F(SiteFile, AnInvalidFileGivesOneLineWithFilePlaceAndFault) {
     const std::vector<Case> cases{
         {"{\"devices\": [\n  {\"id\": 1,}", "line 2, column", ""},
         {R"({"devices": [], "colour": 1})", "colour", "is not a known key"},
-        {R"({"devices": [{"id": "a", "latencyMs": -3}]})", "devices[0].latencyMs", "at least 0"},
-        {R"({"devices": [{"id": "a", "searchMs": 1e300}]})", "devices[0].searchMs", "at least 0"},
-        {R"({"devices": [{"id": "a", "type": 2147483648}]})", "devices[0].type", "at least 0"},
+        {R"({"devices": [{"id": "a", "latencyMs": -3}]})", "devices[0].latencyMs", "must be a whole number from 0 to 2147483647"},
+        {R"({"devices": [{"id": "a", "searchMs": 1e300}]})", "devices[0].searchMs", "must be a whole number from 0 to 2147483647"},
+        {R"({"devices": [{"id": "a", "type": 2147483648}]})", "devices[0].type", "must be a whole number from 0 to 2147483647"},
         {"{\"devices\": [], \"are\nas\x01\": []}", "are\\nas\\u0001", "is not a known key"},
         {R"({"devices": [{"id": "a", "eventTypes": ["parking"]}]})", "devices[0].eventTypes[0]",
          "not an event type"},
