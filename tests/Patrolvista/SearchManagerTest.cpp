@@ -24,6 +24,7 @@
 #include <condition_variable>
 #include <limits>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -302,6 +303,35 @@ TEST_F(SearchManagerTest, ReportsOfACancelledSearchDoNotCountForTheNextOne) {
     EXPECT_FALSE(failed);
     EXPECT_FALSE(cancelled);
     EXPECT_EQ(m_coordinator->getTotalCount(), 7 + 9);
+}
+
+// A second start while the search runs, with nothing new given, runs the same search to its end: it
+// is not ended at once as if it had been done.
+TEST_F(SearchManagerTest, AStartWhileTheSearchRunsRunsItToItsEnd) {
+    InstallSite({3, 5, 7, 9}, 300);
+    AddConditions({1, 2, 3, 4});
+    QSignalSpy finished(m_coordinator, &CSearchManager::signalSearchFinished);
+    QSignalSpy progress(m_coordinator, &CSearchManager::signalProgressChange);
+    m_coordinator->startAllThreads();
+    ASSERT_TRUE(progress.wait(20000));
+    m_coordinator->startAllThreads();
+    progress.clear();
+    ASSERT_TRUE(finished.wait(20000));
+    std::set<int> completed;
+    for (const QList<QVariant>& report : progress) {
+        if (report.at(1).toInt() == 100) {
+            completed.insert(report.at(0).toInt());
+        }
+    }
+    EXPECT_EQ(completed, (std::set<int>{1, 2, 3, 4}));
+    bool failed = true;
+    bool cancelled = true;
+    int module = 0;
+    int code = 0;
+    m_coordinator->getSearchState(failed, cancelled, module, code);
+    EXPECT_FALSE(failed);
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(m_coordinator->getTotalCount(), 3 + 5 + 7 + 9);
 }
 
 // A list of conditions starts a new set: the conditions added before it no longer count.

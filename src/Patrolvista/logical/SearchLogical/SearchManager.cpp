@@ -130,9 +130,13 @@ void CSearchManager::startAllThreads() {
 }
 
 void CSearchManager::beginRun(bool loadAfterSearch) {
-    // What is left of an earlier run ends before this one starts.
+    // What is left of an earlier run ends before this one starts, when new work awaits the worker: the
+    // work given clears the cancel. A worker given nothing new runs its work again, so it must not carry
+    // a cancel into the new run, which would end that at once as if it had been done.
     for (CSearchThread* worker : m_running) {
-        worker->cancel();
+        if (m_setups.count(worker) != 0) {
+            worker->cancel();
+        }
     }
     {
         std::lock_guard lock(m_waitMutex);
