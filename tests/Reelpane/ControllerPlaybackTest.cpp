@@ -172,6 +172,24 @@ TEST_F(ControllerPlayback, SnapshotsAndRecordedClipsAreFilesThatDecode) {
     }
 }
 
+TEST_F(ControllerPlayback, AClipUnderWayIsKeptWhenItsWindowGoesAway) {
+    ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 20));
+    QSignalSpy started(m_controller, &CBaseCameraPlaybackController::SignalPlaybackStarted);
+    ASSERT_TRUE(m_controller->StartPlayback(-1, true));
+    ASSERT_TRUE(started.wait(3000));
+    ASSERT_TRUE(m_controller->StartClip());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_controller->GetOSDTime() >= kRecordingStart + 2; }, 4000));
+    delete m_controller.data();
+    const QStringList clips =
+        QDir(Reelwright::CBasePlayback::SaveFolder()).entryList({QStringLiteral("*.mp4")});
+    ASSERT_EQ(clips.size(), 1);
+    Corlith::Error::ErrorCode error;
+    const auto reader = Reelwright::CMediaReader::Open(
+        (Reelwright::CBasePlayback::SaveFolder() + QLatin1Char('/') + clips.first()).toStdString(), error);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->NextFrame(), Reelwright::CMediaReader::Read::Frame);
+}
+
 TEST_F(ControllerPlayback, SurvivesQuickStartsAndStopsAndGoingAwayMidPlayback) {
     ASSERT_TRUE(Bind(kRecordingStart, kRecordingStart + 4));
     for (int round = 0; round < 200; ++round) {
